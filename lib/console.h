@@ -1,0 +1,99 @@
+// The console of every program: line replies, single keys, a model of the
+// 80 x 25 text screen (cursor row and column, wrapping at column 80, scrolling
+// after row 25), and the dialogue mechanics built on it.
+//
+// Contracts relied on by tests and by navigators who pipe a file of answers in:
+// - When input is not a terminal, a reply is written after the "? " and the line
+//   is ended, so a piped run reads exactly like the screen.
+// - A key wait reads one raw keystroke on a terminal; on a pipe one line stands
+//   for one key and nothing is echoed.
+// - clearScreen writes the ANSI clear-and-home sequence on a terminal and a
+//   single form feed otherwise.
+// - Output is flushed before every read.
+// - End of input while a reply or a key is awaited throws InputEnded; the
+//   program's main reports it on standard error and exits with status 1.
+#pragma once
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nav {
+
+struct InputEnded : std::runtime_error {
+  InputEnded() : std::runtime_error("input ended while a reply was awaited") {}
+};
+
+class Console {
+ public:
+  static constexpr int kColumns = 80;
+  static constexpr int kRows = 25;
+
+  // terminal: input is a keyboard (replies echoed by the terminal, raw keys).
+  Console(std::istream& in, std::ostream& out, bool terminal = false);
+
+  // Writes text on the current line; wraps at column 80. Newlines in text
+  // end the line.
+  void write(const std::string& text);
+  // Ends the current line (a line of exactly 80 characters has already taken
+  // its row and is not followed by an empty one).
+  void endLine();
+  // Clears the screen and homes the cursor.
+  void clear();
+  // The bell (BEL, code 7); it takes no room on the screen.
+  void bell();
+
+  // Reads one reply line (flushes output first). On a pipe the reply is echoed
+  // and the line ended; on a terminal only the model advances. Throws
+  // InputEnded at end of input.
+  std::string readReply();
+  // Reads one key (a line on a pipe), discarding it. Throws InputEnded.
+  void readKey();
+
+  // 1-based row of the output position (1..25) and 0-based count of characters
+  // already on the current row (0..80).
+  int cursorRow() const { return row_; }
+  int column() const { return col_; }
+  bool terminal() const { return terminal_; }
+  std::ostream& out() { return out_; }
+
+ private:
+  void putChar(char c, bool echo);
+  void newRow();
+
+  std::istream& in_;
+  std::ostream& out_;
+  bool terminal_;
+  int row_ = 1;
+  int col_ = 0;
+};
+
+// --- Output -------------------------------------------------------------
+void printText(Console& c, const std::string& text);  // no line end
+void printLine(Console& c, const std::string& text);
+void printBlank(Console& c, int count = 1);
+// Moves the output position of the current line to the 1-based column; if the
+// position is already beyond it, continues on the next line at that column.
+void printAt(Console& c, int column);
+void printNumber(Console& c, float value);  // formatNumber, printed
+void clearScreen(Console& c);
+
+// --- Questions ----------------------------------------------------------
+// Prompt, "? ", one reply: its number. Empty is 0; a non-number, a comma or a
+// value too large for a single-precision number gets "Redo from start".
+float askNumber(Console& c, const std::string& prompt);
+// Prompt, "? ", one reply with surrounding spaces removed; a comma gets
+// "Redo from start".
+std::string askText(Console& c, const std::string& prompt);
+// askNumber until low <= value <= high; the message after each value outside.
+float askInRange(Console& c, const std::string& prompt, float low, float high,
+                 const std::string& message);
+// askText until the reply equals one of the accepted texts exactly.
+std::string askChoice(Console& c, const std::string& prompt,
+                      const std::vector<std::string>& accepted, const std::string& message);
+// The yes/no question: accepts exactly Y, y, N, n; true for yes.
+bool askYesNo(Console& c, const std::string& prompt, const std::string& message);
+// One keystroke, discarded.
+void waitForKey(Console& c);
+
+}  // namespace nav

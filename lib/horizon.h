@@ -1,0 +1,54 @@
+// The place of a body for the instant of a sight, its conversion from ecliptic to
+// equatorial coordinates, and the computed altitude Hc and true azimuth Zn seen
+// from the assumed position, with the lines that present them.
+#pragma once
+#include <string>
+
+namespace nav {
+
+class Console;
+
+struct BodyPosition {
+  float sha = 0;                 // [deg] sidereal hour angle; may lie outside 0..360
+  float declination = 0;         // [rad] north positive
+  float semiDiameter = 0;        // [deg] Sun and Moon; 0 for stars and planets
+  float horizontalParallax = 0;  // [deg] Moon only
+};
+
+struct EquatorialPlace {
+  float declination = 0;  // [rad]
+  float sha = 0;          // [deg] 0..360
+};
+
+struct HorizonCoordinates {
+  float gha = 0;  // [deg] 0..360
+  float lha = 0;  // [deg] 0..360
+  float hc = 0;   // [deg] computed altitude, negative below the horizon
+  float z = 0;    // [deg] azimuth angle 0..180
+  float zn = 0;   // [deg] true azimuth 0..360 (360 can occur)
+};
+
+// Ecliptic longitude [deg] and latitude [rad] to declination and SHA with the mean
+// obliquity of the date (jd of 0 h) plus a nutation in obliquity [deg].
+EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, double jd,
+                                     float deltaEpsDeg);
+
+// Hc and Zn of a body from the hour angle of Aries [deg] and the assumed
+// latitude and longitude [deg, west negative].
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
+                                      float latitudeDeg, float longitudeDeg);
+
+// Two blank lines and the result line: name, HC= degrees, minutes, ZN=.
+void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h);
+
+// How the azimuth on the body line is shown: rounded (half to even), or the
+// whole degrees below Zn.
+enum class AzimuthShown { Rounded, WholeDegreesBelow };
+
+// The intercept line (toward or away; none when Ho equals Hc) and the body line;
+// returns the signed intercept Ho - Hc [deg], positive toward the body.
+float printIntercept(Console& c, const std::string& name, float hoDeg,
+                     const HorizonCoordinates& h,
+                     AzimuthShown shown = AzimuthShown::Rounded);
+
+}  // namespace nav

@@ -1,0 +1,134 @@
+#include "numbers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace nav {
+
+double truncate(double x) { return std::trunc(x); }
+
+double floorInt(double x) { return std::floor(x); }
+
+// The default rounding mode rounds to nearest with halves to even.
+double roundHalfEven(double x) { return std::nearbyint(x); }
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest prefix of text[pos..] that forms a number
+// (sign, digits, point, exponent); 0 if none. At least one digit is needed.
+std::size_t numberPrefix(const std::string& text, std::size_t pos) {
+  std::size_t i = pos;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    std::size_t expDigits = 0;
+    while (j < text.size() && isDigit(text[j])) ++j, ++expDigits;
+    if (expDigits > 0) i = j;
+  }
+  return i - pos;
+}
+
+double valueOfPrefix(const std::string& text, std::size_t pos, std::size_t len) {
+  std::string number = text.substr(pos, len);
+  return std::strtod(number.c_str(), nullptr);
+}
+
+bool fitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
+
+}  // namespace
+
+double textValue(const std::string& text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  std::size_t len = numberPrefix(text, pos);
+  if (len == 0) return 0.0;
+  double v = valueOfPrefix(text, pos, len);
+  return fitsSingle(v) ? v : 0.0;
+}
+
+bool parseNumberReply(const std::string& text, float& value) {
+  std::string t = trimSpaces(text);
+  if (t.empty()) {
+    value = 0.0f;
+    return true;
+  }
+  std::size_t len = numberPrefix(t, 0);
+  if (len == 0 || len != t.size()) return false;
+  double v = valueOfPrefix(t, 0, len);
+  if (!fitsSingle(v)) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
+std::string formatNumber(float value) {
+  if (std::isnan(value)) value = 0.0f;
+  if (std::isinf(value)) value = value > 0 ? FLT_MAX : -FLT_MAX;
+  if (value == 0.0f) return " 0 ";
+  const bool negative = value < 0.0f;
+  const float magnitude = std::fabs(value);
+
+  // Shortest digit string (1 to 7 significant digits) that reads back as the same
+  // single-precision value; 7 digits when none does.
+  char buf[64];
+  int sig = 7;
+  for (int p = 1; p <= 7; ++p) {
+    std::snprintf(buf, sizeof buf, "%.*e", p - 1, static_cast<double>(magnitude));
+    if (std::strtof(buf, nullptr) == magnitude) {
+      sig = p;
+      break;
+    }
+  }
+  std::snprintf(buf, sizeof buf, "%.*e", sig - 1, static_cast<double>(magnitude));
+  // buf is d.ddddde[+-]xx: collect the digits and the exponent of the first digit.
+  std::string digits;
+  const char* c = buf;
+  for (; *c && *c != 'e'; ++c)
+    if (isDigit(*c)) digits += *c;
+  int exponent = std::atoi(c + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int nd = static_cast<int>(digits.size());
+
+  std::string body;
+  const int placesAfterPoint = nd - 1 - exponent;
+  if (exponent >= 7 || placesAfterPoint > 7) {
+    body = digits.substr(0, 1);
+    if (nd > 1) body += "." + digits.substr(1);
+    char e[16];
+    std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    body += e;
+  } else if (exponent < 0) {
+    body = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (nd <= exponent + 1) {
+    body = digits + std::string(static_cast<std::size_t>(exponent + 1 - nd), '0');
+  } else {
+    body = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(exponent + 1));
+  }
+  return (negative ? "-" : " ") + body + " ";
+}
+
+std::string padRight(const std::string& text, std::size_t width) {
+  if (text.size() >= width) return text;
+  return text + std::string(width - text.size(), ' ');
+}
+
+std::string trimSpaces(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return text.substr(b, e - b);
+}
+
+}  // namespace nav

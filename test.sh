@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: once in the ordinary build and once
+# more with the address and undefined-behaviour sanitizers. The benchmarks are
+# built but not run (run build/bench/benchmarks by hand).
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+jobs=$(nproc)
+"$here/scripts/deps.sh"
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j"$jobs"
+(cd "$here/build" && ctest --output-on-failure -j"$jobs")
+cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DNAV_SANITIZE=ON \
+  -DNAV_BENCHMARKS=OFF >/dev/null
+cmake --build "$here/build-sanitize" -j"$jobs"
+(cd "$here/build-sanitize" && ctest --output-on-failure -j"$jobs")
