@@ -1,0 +1,76 @@
+// Star places and the STAR2000 round trip.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "stars.h"
+
+namespace {
+
+void BM_StarPosition(benchmark::State& state) {
+  const nav::CatalogueRow& vega = nav::kStarCatalogue[55];
+  nav::StarRecord record{std::string(vega.name), vega.raHours,    vega.raMinutes,
+                         vega.raSeconds,         vega.decDegrees, vega.decMinutes,
+                         vega.decSeconds};
+  float t2000 = -0.07798768f;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(record);
+    benchmark::DoNotOptimize(t2000);
+    nav::StarPlace place = nav::starPosition(record, t2000);
+    benchmark::DoNotOptimize(place);
+  }
+}
+BENCHMARK(BM_StarPosition);
+
+// A scratch directory for STAR2000, removed when the benchmark ends.
+struct ScratchDir {
+  std::string dir;
+  std::string file;
+  ScratchDir() {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "stars_bench.XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+      dir = pattern;
+      file = (fs::path(dir) / "STAR2000").string();
+    }
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+};
+
+void BM_WriteAllStars(benchmark::State& state) {
+  ScratchDir scratch;
+  if (scratch.dir.empty()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  for (auto _ : state) {
+    nav::StarFile file = nav::writeStarFile(nav::kQuendraStars, scratch.file);
+    benchmark::DoNotOptimize(file.fd);
+  }
+}
+BENCHMARK(BM_WriteAllStars)->Unit(benchmark::kMicrosecond);
+
+// What QUENDRA and PLANNER do before every search or list: write all 290
+// records, then read every one back.
+void BM_WriteAndReadAllStars(benchmark::State& state) {
+  ScratchDir scratch;
+  if (scratch.dir.empty()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  for (auto _ : state) {
+    nav::StarFile file = nav::writeStarFile(nav::kQuendraStars, scratch.file);
+    for (int n = 1; n <= nav::kQuendraStars.rows; ++n) {
+      nav::StarRecord record = nav::readStarRecord(file, n);
+      benchmark::DoNotOptimize(record);
+    }
+  }
+}
+BENCHMARK(BM_WriteAndReadAllStars)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

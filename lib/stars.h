@@ -1,0 +1,131 @@
+// The star catalogue, the STAR2000 scratch file and star places for the date.
+//
+// Every program carries the catalogue built in (J2000.0 places to whole seconds),
+// copies it into the random-access file STAR2000 in the current directory before
+// it uses stars, reads single stars back by record number (record number = star
+// number) and precesses the catalogue place to the date of the sight.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace nav {
+
+// ---------------------------------------------------------------------------
+// Body numbers: one numbering for every body a program can name. The Sun and
+// the Moon have no number; the programs choose them by menu.
+using BodyNumber = int;
+
+inline constexpr BodyNumber kFirstNavigationalStar = 1;   // 1..57 alphabetical
+inline constexpr BodyNumber kLastNavigationalStar = 57;
+inline constexpr BodyNumber kPolaris = 58;
+inline constexpr BodyNumber kFirstFurtherStar = 59;       // 59..290 by right ascension
+inline constexpr BodyNumber kLastStar = 290;
+inline constexpr BodyNumber kVenus = 291;
+inline constexpr BodyNumber kMars = 292;
+inline constexpr BodyNumber kJupiter = 293;
+inline constexpr BodyNumber kSaturn = 294;
+
+inline constexpr int kNavigationalStarCount = 58;  // rows 1..58, Polaris included
+inline constexpr int kCatalogueRows = 290;
+
+// ---------------------------------------------------------------------------
+// One catalogue row: J2000.0 mean place to whole seconds. Each declination
+// component carries the sign of the declination by itself (-40 -18 -17 is
+// -40d18m17s). A southern declination under one degree has degrees 0 and the
+// sign on the minutes and seconds (0 -17 -57 is -0d17m57s).
+struct CatalogueRow {
+  BodyNumber number;
+  std::string_view name;
+  int raHours, raMinutes, raSeconds;        // [h] [min] [s] of time
+  int decDegrees, decMinutes, decSeconds;   // [deg] [arcmin] [arcsec], signed
+};
+
+// The built-in catalogue, rows 1..290 in order of number (row n at index n - 1).
+extern const CatalogueRow kStarCatalogue[kCatalogueRows];
+
+// ---------------------------------------------------------------------------
+// What distinguishes the four programs' copies of the catalogue and their files.
+struct StarFileVariant {
+  int rows;             // records written: 58 or 290
+  int recordLength;     // [bytes] 30, or 32 with the flag field
+  bool flagField;       // seventh number after the place: 1 rows 1..58, 0 others
+  bool aCarTenSeconds;  // row 142 aCAR carries -10 instead of -01 seconds of declination
+};
+
+inline constexpr StarFileVariant kTalvorinStars{58, 30, false, false};
+inline constexpr StarFileVariant kQuendraStars{290, 30, false, true};
+inline constexpr StarFileVariant kZoltraneStars{290, 32, true, false};
+inline constexpr StarFileVariant kPlannerStars{290, 30, false, false};
+
+// Catalogue row n (1..variant.rows) as this program's copy holds it.
+// Throws std::out_of_range for a number outside the variant's rows.
+CatalogueRow catalogueRow(const StarFileVariant& variant, BodyNumber number);
+
+// ---------------------------------------------------------------------------
+// Any failure to create, write or read STAR2000. what() names the file and the
+// system's reason, e.g. "cannot write STAR2000: No space left on device".
+struct StarFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// An open STAR2000 file. Move-only; the descriptor is closed exactly once, by
+// closeStarFile or when the handle goes out of scope.
+struct StarFile {
+  int fd = -1;
+  StarFileVariant variant{};
+  std::string path = "STAR2000";
+
+  StarFile() = default;
+  StarFile(const StarFile&) = delete;
+  StarFile& operator=(const StarFile&) = delete;
+  StarFile(StarFile&& other) noexcept;
+  StarFile& operator=(StarFile&& other) noexcept;
+  ~StarFile();
+
+  bool isOpen() const { return fd >= 0; }
+};
+
+// Closes the file if it is open; the handle is left closed. Never throws.
+void closeStarFile(StarFile& file);
+
+// Opens the file for random access (created if missing, not emptied if present)
+// and writes catalogue rows 1..variant.rows as records 1..rows, in order, in one
+// buffered write. Record layout, all integers 16-bit little-endian two's
+// complement: star number, a space, the name left-justified in 15 characters
+// (space-filled, a longer name cut), RA h m s, Dec d m s, then the flag when the
+// variant has one. Bytes of the file beyond the records written are left as
+// they were. The file stays open for reading. Throws StarFileError.
+StarFile writeStarFile(const StarFileVariant& variant,
+                       const std::string& path = "STAR2000");
+
+// One record as read back from the file.
+struct StarRecord {
+  std::string name;  // 15 characters as stored
+  int raHours = 0, raMinutes = 0, raSeconds = 0;
+  int decDegrees = 0, decMinutes = 0, decSeconds = 0;
+};
+
+// Reads record n (1..rows) from the open file. The star-number field is not
+// used. Throws StarFileError on a closed file, a record number outside the rows
+// written, a failed or short read.
+StarRecord readStarRecord(const StarFile& file, int n);
+
+// ---------------------------------------------------------------------------
+// The star's place for the date.
+struct StarPlace {
+  float sha;          // [deg] sidereal hour angle, not reduced to 0..360
+  float declination;  // [rad]
+};
+
+// Precesses the J2000.0 catalogue place to the date t2000 [Julian centuries from
+// J2000.0] with the annual precession in right ascension (3.0742 s + 1.33589 s
+// sin(ra) tan(dec)) and in declination (20.0383" cos(ra)), linear in the years.
+// Single precision throughout (SHA to about 3e-5 deg). The rates are those of
+// J2000 held constant, so the error grows with the square of the years and with
+// tan(dec) near the pole; proper motion (up to about 2" a year for the bright
+// stars here), nutation and aberration (each up to about 20") are left out.
+// SHA is 360 - RA in degrees, not reduced: it may come out at or above 360.
+StarPlace starPosition(const StarRecord& place, float t2000);
+
+}  // namespace nav

@@ -1,0 +1,424 @@
+// Star catalogue, STAR2000 file and star places for the date.
+#include "stars.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "numbers.h"
+
+namespace nav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory per test, removed afterwards; STAR2000 lives in it.
+class StarFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "stars_test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    path_ = (dir_ / "STAR2000").string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  std::vector<unsigned char> fileBytes() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path dir_;
+  std::string path_;
+};
+
+int int16At(const std::vector<unsigned char>& bytes, std::size_t offset) {
+  return static_cast<std::int16_t>(
+      static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
+}
+
+std::string textAt(const std::vector<unsigned char>& bytes, std::size_t offset,
+                   std::size_t length) {
+  return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(offset + length));
+}
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+TEST(StarCatalogue, NumbersRunInOrderAndNamesFitTheRecord) {
+  for (int i = 0; i < kCatalogueRows; ++i) {
+    const CatalogueRow& row = kStarCatalogue[i];
+    EXPECT_EQ(row.number, i + 1);
+    EXPECT_FALSE(row.name.empty()) << row.number;
+    EXPECT_LE(row.name.size(), 15u) << row.number;
+    EXPECT_TRUE(row.raHours >= 0 && row.raHours < 24 && row.raMinutes >= 0 &&
+                row.raMinutes < 60 && row.raSeconds >= 0 && row.raSeconds < 60)
+        << row.number;
+    // No declination mixes signs between its components.
+    const bool south = row.decDegrees < 0 || row.decMinutes < 0 || row.decSeconds < 0;
+    const bool north = row.decDegrees > 0 || row.decMinutes > 0 || row.decSeconds > 0;
+    EXPECT_FALSE(south && north) << row.number;
+  }
+}
+
+TEST(StarCatalogue, FurtherStarsAreInOrderOfRightAscension) {
+  for (int n = kFirstFurtherStar + 1; n <= kLastStar; ++n) {
+    const CatalogueRow& a = kStarCatalogue[n - 2];
+    const CatalogueRow& b = kStarCatalogue[n - 1];
+    const int ra = a.raHours * 3600 + a.raMinutes * 60 + a.raSeconds;
+    const int rb = b.raHours * 3600 + b.raMinutes * 60 + b.raSeconds;
+    EXPECT_LE(ra, rb) << "row " << n;
+  }
+}
+
+TEST(StarCatalogue, RowsAsStored) {
+  struct Case {
+    int number;
+    const char* name;
+    int rh, rm, rs, dd, dm, ds;
+  };
+  const Case cases[] = {
+      {1, "ACAMAR", 2, 58, 16, -40, -18, -17},
+      {9, "ALNILAM", 5, 36, 13, -1, -12, -7},
+      {49, "RIGIL KENTAURUS", 14, 39, 37, -60, -50, -2},
+      {57, "ZUBENELGENUBI", 14, 50, 53, -16, -2, -30},
+      {58, "POLARIS", 2, 31, 50, 89, 15, 51},
+      {59, "CAPH", 0, 9, 11, 59, 8, 59},
+      {63, "DENEB KAITOS", 0, 43, 35, -17, -59, -12},
+      {102, "MINTAKA", 5, 32, 0, 0, -17, -57},
+      {124, "OMI-CMA", 7, 3, 2, -23, -50, 0},
+      {133, "ZET-PUP", 8, 3, 35, -40, 0, -12},
+      {141, "LAM-VEL", 9, 8, 0, -43, -25, -57},
+      {142, "aCAR", 9, 10, 58, -58, -58, -1},
+      {147, "THE-UMa", 9, 32, 51, 51, 40, 38},
+      {152, "qCAR", 10, 17, 5, -61, -19, -56},
+      {153, "TANIA BOREALIS", 10, 17, 6, 42, 54, 52},
+      {156, "pCAR", 10, 32, 1, -61, -41, -7},
+      {185, "ZET-VIR", 13, 34, 42, 0, -35, -46},
+      {191, "BET-CEN", 14, 3, 49, -60, -22, -22},
+      {195, "AL2-CEN", 14, 39, 35, -60, -50, -13},
+      {225, "ZRT-HER", 16, 41, 17, 31, 36, 11},
+      {246, "G SCO", 17, 49, 52, -37, -2, -36},
+      {267, "THE-AQL", 20, 11, 18, 0, -49, -17},
+      {278, "DENEG ALGEDI", 21, 47, 2, -16, -7, -38},
+      {280, "SADALMELIK", 22, 5, 47, 0, -19, -11},
+      {290, "ERRAI", 23, 39, 21, 77, 37, 57},
+  };
+  for (const Case& c : cases) {
+    const CatalogueRow& row = kStarCatalogue[c.number - 1];
+    EXPECT_EQ(row.number, c.number);
+    EXPECT_EQ(row.name, c.name) << c.number;
+    EXPECT_EQ(row.raHours, c.rh) << c.name;
+    EXPECT_EQ(row.raMinutes, c.rm) << c.name;
+    EXPECT_EQ(row.raSeconds, c.rs) << c.name;
+    EXPECT_EQ(row.decDegrees, c.dd) << c.name;
+    EXPECT_EQ(row.decMinutes, c.dm) << c.name;
+    EXPECT_EQ(row.decSeconds, c.ds) << c.name;
+  }
+}
+
+TEST(StarCatalogue, OnlyQuendraCarriesTenSecondsOnACar) {
+  EXPECT_EQ(catalogueRow(kQuendraStars, 142).decSeconds, -10);
+  EXPECT_EQ(catalogueRow(kPlannerStars, 142).decSeconds, -1);
+  EXPECT_EQ(catalogueRow(kZoltraneStars, 142).decSeconds, -1);
+  // The other rows of QUENDRA's copy are the common ones.
+  EXPECT_EQ(catalogueRow(kQuendraStars, 141).decSeconds, -57);
+  EXPECT_EQ(catalogueRow(kQuendraStars, 143).decSeconds, -31);
+  EXPECT_THROW(catalogueRow(kTalvorinStars, 59), std::out_of_range);
+  EXPECT_THROW(catalogueRow(kPlannerStars, 0), std::out_of_range);
+  EXPECT_THROW(catalogueRow(kPlannerStars, kVenus), std::out_of_range);
+}
+
+// ---------------------------------------------------------------------------
+// STAR2000
+
+TEST_F(StarFileTest, TalvorinFileHoldsFiftyEightThirtyByteRecords) {
+  StarFile file = writeStarFile(kTalvorinStars, path_);
+  const std::vector<unsigned char> bytes = fileBytes();
+  ASSERT_EQ(bytes.size(), 1740u);
+
+  // Record 58, byte for byte.
+  const std::size_t r58 = 57 * 30;
+  EXPECT_EQ(int16At(bytes, r58), 58);
+  EXPECT_EQ(bytes[r58 + 2], ' ');
+  EXPECT_EQ(textAt(bytes, r58 + 3, 15), "POLARIS        ");
+  const int place58[6] = {2, 31, 50, 89, 15, 51};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(int16At(bytes, r58 + 18 + 2 * i), place58[i]);
+  EXPECT_EQ(bytes[r58 + 18], 2);  // little-endian: low byte first
+  EXPECT_EQ(bytes[r58 + 19], 0);
+
+  // Record 1: negative components in two's complement.
+  EXPECT_EQ(int16At(bytes, 0), 1);
+  EXPECT_EQ(textAt(bytes, 3, 15), "ACAMAR         ");
+  EXPECT_EQ(int16At(bytes, 24), -40);
+  EXPECT_EQ(int16At(bytes, 26), -18);
+  EXPECT_EQ(int16At(bytes, 28), -17);
+  EXPECT_EQ(bytes[24], 0xD8);
+  EXPECT_EQ(bytes[25], 0xFF);
+
+  // Every record carries its own number.
+  for (int n = 1; n <= 58; ++n) EXPECT_EQ(int16At(bytes, (n - 1) * 30u), n);
+}
+
+TEST_F(StarFileTest, ReadsBackEveryRowOfEveryVariant) {
+  const StarFileVariant variants[] = {kTalvorinStars, kQuendraStars, kZoltraneStars,
+                                      kPlannerStars};
+  for (const StarFileVariant& v : variants) {
+    StarFile file = writeStarFile(v, path_);
+    for (int n = 1; n <= v.rows; ++n) {
+      const CatalogueRow row = catalogueRow(v, n);
+      const StarRecord r = readStarRecord(file, n);
+      ASSERT_EQ(r.name.size(), 15u);
+      EXPECT_EQ(trimSpaces(r.name), row.name) << n;
+      EXPECT_EQ(r.raHours, row.raHours) << n;
+      EXPECT_EQ(r.raMinutes, row.raMinutes) << n;
+      EXPECT_EQ(r.raSeconds, row.raSeconds) << n;
+      EXPECT_EQ(r.decDegrees, row.decDegrees) << n;
+      EXPECT_EQ(r.decMinutes, row.decMinutes) << n;
+      EXPECT_EQ(r.decSeconds, row.decSeconds) << n;
+    }
+  }
+}
+
+TEST_F(StarFileTest, RecordOneAndPolarisReadBack) {
+  StarFile file = writeStarFile(kTalvorinStars, path_);
+  const StarRecord acamar = readStarRecord(file, 1);
+  EXPECT_EQ(acamar.name, "ACAMAR         ");
+  EXPECT_EQ(acamar.decDegrees, -40);
+  EXPECT_EQ(acamar.decMinutes, -18);
+  EXPECT_EQ(acamar.decSeconds, -17);
+  const StarRecord polaris = readStarRecord(file, kPolaris);
+  EXPECT_EQ(polaris.name, "POLARIS        ");
+  EXPECT_EQ(polaris.raHours, 2);
+  EXPECT_EQ(polaris.decSeconds, 51);
+}
+
+TEST_F(StarFileTest, QuendraFileHasTenSecondsOnACarOnly) {
+  StarFile file = writeStarFile(kQuendraStars, path_);
+  EXPECT_EQ(fileBytes().size(), 290u * 30u);
+  const StarRecord acar = readStarRecord(file, 142);
+  EXPECT_EQ(acar.name, "aCAR           ");
+  EXPECT_EQ(acar.decSeconds, -10);
+  EXPECT_EQ(readStarRecord(file, 141).decSeconds, -57);
+
+  StarFile planner = writeStarFile(kPlannerStars, path_);
+  EXPECT_EQ(readStarRecord(planner, 142).decSeconds, -1);
+}
+
+TEST_F(StarFileTest, ZoltraneRecordsAreThirtyTwoBytesWithTheFlag) {
+  StarFile file = writeStarFile(kZoltraneStars, path_);
+  const std::vector<unsigned char> bytes = fileBytes();
+  ASSERT_EQ(bytes.size(), 290u * 32u);
+  for (int n = 1; n <= 290; ++n) {
+    const std::size_t at = (n - 1) * 32u;
+    EXPECT_EQ(int16At(bytes, at), n);
+    EXPECT_EQ(int16At(bytes, at + 30), n <= 58 ? 1 : 0) << n;
+  }
+  EXPECT_EQ(textAt(bytes, 57 * 32u + 3, 15), "POLARIS        ");
+  EXPECT_EQ(textAt(bytes, 58 * 32u + 3, 15), "CAPH           ");
+  const StarRecord mintaka = readStarRecord(file, 102);
+  EXPECT_EQ(mintaka.name, "MINTAKA        ");
+  EXPECT_EQ(mintaka.decMinutes, -17);
+}
+
+TEST_F(StarFileTest, LongerFileIsOverwrittenAtTheFrontOnly) {
+  std::vector<unsigned char> junk(290 * 32);
+  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<unsigned char>(i * 37 + 11);
+  {
+    std::ofstream out(path_, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(junk.data()), static_cast<std::streamsize>(junk.size()));
+  }
+  StarFile file = writeStarFile(kTalvorinStars, path_);
+  const std::vector<unsigned char> bytes = fileBytes();
+  ASSERT_EQ(bytes.size(), junk.size());
+  EXPECT_TRUE(std::equal(bytes.begin() + 1740, bytes.end(), junk.begin() + 1740));
+
+  const StarRecord vega = readStarRecord(file, 56);
+  EXPECT_EQ(vega.name, "VEGA           ");
+  EXPECT_EQ(vega.raHours, 18);
+  EXPECT_EQ(vega.decSeconds, 1);
+  const StarRecord polaris = readStarRecord(file, 58);
+  EXPECT_EQ(polaris.name, "POLARIS        ");
+  EXPECT_EQ(polaris.decSeconds, 51);
+  // Only the records written in this pass are readable.
+  EXPECT_THROW(readStarRecord(file, 59), StarFileError);
+}
+
+TEST_F(StarFileTest, RecordNumberOutsideTheWrittenRowsIsAnError) {
+  StarFile file = writeStarFile(kPlannerStars, path_);
+  EXPECT_THROW(readStarRecord(file, 0), StarFileError);
+  EXPECT_THROW(readStarRecord(file, 291), StarFileError);
+  EXPECT_NO_THROW(readStarRecord(file, 290));
+}
+
+TEST_F(StarFileTest, FileThatCannotBeOpenedIsReported) {
+  fs::create_directory(dir_ / "taken");
+  fs::create_directory(dir_ / "taken" / "STAR2000");
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {(dir_ / "taken" / "STAR2000").string(), "Is a directory"},
+      {(dir_ / "missing" / "STAR2000").string(), "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    try {
+      writeStarFile(kTalvorinStars, c.path);
+      ADD_FAILURE() << "no error for " << c.path;
+    } catch (const StarFileError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("STAR2000"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+    }
+  }
+}
+
+TEST_F(StarFileTest, ReadOnlyPlaceIsReported) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  try {
+    writeStarFile(kQuendraStars, path_);
+    FAIL() << "no error";
+  } catch (const StarFileError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("STAR2000"), std::string::npos) << what;
+    EXPECT_NE(what.find("Permission denied"), std::string::npos) << what;
+  }
+}
+
+TEST_F(StarFileTest, WriteFailureIsReported) {
+  // /dev/full accepts the open and refuses every write.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  try {
+    writeStarFile(kPlannerStars, "/dev/full");
+    FAIL() << "no error";
+  } catch (const StarFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos)
+        << e.what();
+  }
+}
+
+TEST_F(StarFileTest, FileCutShortAfterWritingIsAShortRead) {
+  StarFile file = writeStarFile(kTalvorinStars, path_);
+  fs::resize_file(path_, 57 * 30 + 10);
+  EXPECT_NO_THROW(readStarRecord(file, 57));
+  try {
+    readStarRecord(file, 58);
+    FAIL() << "no error";
+  } catch (const StarFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("STAR2000"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(StarFileTest, HandleClosesOnceAndMovesSafely) {
+  StarFile file = writeStarFile(kTalvorinStars, path_);
+  ASSERT_TRUE(file.isOpen());
+  StarFile moved = std::move(file);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(moved.isOpen());
+  EXPECT_EQ(readStarRecord(moved, 1).decDegrees, -40);
+
+  closeStarFile(moved);
+  EXPECT_FALSE(moved.isOpen());
+  closeStarFile(moved);  // a second close does nothing
+  EXPECT_THROW(readStarRecord(moved, 1), StarFileError);
+
+  // Assigning a new file over an open handle closes the old descriptor.
+  StarFile a = writeStarFile(kTalvorinStars, path_);
+  const int oldFd = a.fd;
+  a = writeStarFile(kPlannerStars, path_);
+  EXPECT_EQ(a.variant.rows, 290);
+  EXPECT_EQ(readStarRecord(a, 290).name, "ERRAI          ");
+  EXPECT_NE(a.fd, oldFd);
+}
+
+TEST_F(StarFileTest, FileIsNotEmptiedWhenRewrittenShorter) {
+  { StarFile z = writeStarFile(kZoltraneStars, path_); }
+  StarFile t = writeStarFile(kTalvorinStars, path_);
+  EXPECT_EQ(fileBytes().size(), 290u * 32u);
+  EXPECT_EQ(readStarRecord(t, 58).name, "POLARIS        ");
+  EXPECT_EQ(readStarRecord(t, 30).name, "FOMALHAUT      ");
+}
+
+// ---------------------------------------------------------------------------
+// Star places for the date
+
+constexpr float k1992March15 = -0.07798768f;  // t2000 of 1992 March 15, 0 h
+
+StarRecord recordOf(const CatalogueRow& row) {
+  return {std::string(row.name), row.raHours,    row.raMinutes,  row.raSeconds,
+          row.decDegrees,        row.decMinutes, row.decSeconds};
+}
+
+// Tolerance at the last digit given. A single-precision SHA that comes out of
+// 360 - 279.2 moves in steps of 3e-5, so VEGA's SHA lands 1.7e-5 from the value.
+TEST(StarPosition, WorkedPlacesOfVegaAndSirius) {
+  struct Case {
+    int number;
+    float shaDeg, decDeg;
+  };
+  const Case cases[] = {{56, 80.83214f, 38.77664f}, {53, 258.79962f, -16.70761f}};
+  for (const Case& c : cases) {
+    const StarPlace p = starPosition(recordOf(kStarCatalogue[c.number - 1]), k1992March15);
+    EXPECT_NEAR(p.sha, c.shaDeg, 2e-5) << c.number;
+    EXPECT_NEAR(p.declination * kDegPerRad, c.decDeg, 2e-5) << c.number;
+  }
+}
+
+TEST_F(StarFileTest, PlaceFromTheFileMatchesThePlaceFromTheTable) {
+  StarFile file = writeStarFile(kTalvorinStars, path_);
+  const StarPlace vega = starPosition(readStarRecord(file, 56), k1992March15);
+  EXPECT_NEAR(vega.sha, 80.83214f, 2e-5);
+  EXPECT_NEAR(vega.declination * kDegPerRad, 38.77664f, 2e-5);
+}
+
+TEST(StarPosition, RightAscensionZeroGivesThreeSixtyUnreduced) {
+  const StarRecord origin{"", 0, 0, 0, 10, 0, 0};
+  EXPECT_EQ(starPosition(origin, 0.0f).sha, 360.0f);
+  // Some years after J2000 the precession takes SHA below 360, never to 0.
+  const float later = starPosition(origin, 0.1f).sha;
+  EXPECT_LT(later, 360.0f);
+  EXPECT_GT(later, 359.8f);
+  // Before J2000 it stays above 360.
+  EXPECT_GT(starPosition(origin, k1992March15).sha, 360.0f);
+}
+
+TEST(StarPosition, SignOnMinutesAndSecondsAloneGivesSouth) {
+  struct Case {
+    int number;
+    float decDeg;  // J2000 place [deg]
+  };
+  const Case cases[] = {
+      {102, -(17.0f / 60 + 57.0f / 3600)},  // MINTAKA   -00 -17 -57
+      {185, -(35.0f / 60 + 46.0f / 3600)},  // ZET-VIR    00 -35 -46
+      {267, -(49.0f / 60 + 17.0f / 3600)},  // THE-AQL   -00 -49 -17
+      {280, -(19.0f / 60 + 11.0f / 3600)},  // SADALMELIK -00 -19 -11
+  };
+  for (const Case& c : cases) {
+    const StarPlace p = starPosition(recordOf(kStarCatalogue[c.number - 1]), 0.0f);
+    EXPECT_LT(p.declination, 0.0f) << c.number;
+    EXPECT_NEAR(p.declination * kDegPerRad, c.decDeg, 1e-6) << c.number;
+  }
+}
+
+TEST(StarPosition, AtJ2000TheCataloguePlaceIsReturned) {
+  // ACAMAR 02 58 16, -40 -18 -17: SHA = 360 - 44.56667, dec = -40.30472.
+  const StarPlace p = starPosition(recordOf(kStarCatalogue[0]), 0.0f);
+  EXPECT_NEAR(p.sha, 360.0f - (2.0f + 58.0f / 60 + 16.0f / 3600) * 15.0f, 2e-5);
+  EXPECT_NEAR(p.declination * kDegPerRad, -(40.0f + 18.0f / 60 + 17.0f / 3600), 2e-5);
+}
+
+}  // namespace
+}  // namespace nav
