@@ -1,0 +1,25 @@
+// Cost of one apparent planet place (elements of all four planets, the Sun, two
+// light-time passes with perturbations, nutation and aberration).
+#include <benchmark/benchmark.h>
+
+#include "planets.h"
+#include "sighttime.h"
+
+namespace {
+
+void BM_PlanetPosition(benchmark::State& state) {
+  const int k = static_cast<int>(state.range(0));
+  nav::TimeQuantities t;
+  t.jd = 2451544.5;
+  t.ut = 12.0f;
+  int step = 0;
+  for (auto _ : state) {
+    t.t1900 = 1.0 + 1e-4 * (step++ % 10000);  // a new instant each call, 2000..2100
+    benchmark::DoNotOptimize(t);
+    nav::PlanetPosition p = nav::planetPosition(k, t);
+    benchmark::DoNotOptimize(p);
+  }
+}
+BENCHMARK(BM_PlanetPosition)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

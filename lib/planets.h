@@ -1,0 +1,52 @@
+// Apparent geocentric places of Venus, Mars, Jupiter and Saturn by the calculator
+// planet theory: mean orbital elements of the date as cubic polynomials in Julian
+// centuries from 1900 January 0.5, the periodic perturbations of Venus, Mars,
+// Jupiter and Saturn, Kepler's equation, the Sun's place to turn heliocentric
+// coordinates geocentric, one light-time correction, nutation in longitude and
+// annual aberration.
+//
+// Precision: the day count and the centuries are double; the element table, the
+// elements, the perturbations and every later quantity are single precision. The
+// product of the mean motion and the centuries is rounded to single before its
+// whole revolutions are removed, which limits the mean longitudes to about 1E-5 of
+// a turn; the result agrees with a double-precision evaluation of the same theory
+// to about 0.001 deg. Left out: semi-diameter, parallax, phase and magnitude (the
+// sight corrections treat a planet like a star).
+#pragma once
+
+namespace nav {
+
+struct TimeQuantities;
+
+// First and last planet index: 1 Venus, 2 Mars, 3 Jupiter, 4 Saturn.
+inline constexpr int kFirstPlanet = 1;
+inline constexpr int kLastPlanet = 4;
+
+struct PlanetPosition {
+  float longitude = 0;              // [deg] 0..360, apparent geocentric ecliptic longitude
+  float latitude = 0;               // [rad] apparent geocentric ecliptic latitude
+  float radius = 0;                 // [AU] heliocentric radius vector r (light-time pass)
+  float distance = 0;               // [AU] distance from the Earth Delta (light-time pass)
+  float heliocentricLongitude = 0;  // [rad] l, not raised when it falls below 0
+};
+
+// Arc sine written as arctan(x / (sqrt(1 - x^2) + 9.999999E-21)); finite at x = +-1
+// (and beyond, where it gives +-pi/2).
+float arcsinSafe(float x);
+
+// x less its whole turns of the double-precision full circle 6.283185308 [rad].
+double reduceTurn(double x);
+
+// Name of planet k as printed: "VENUS", "MARS", "JUPITER", "SATURN"; an empty
+// text for any other index.
+const char* planetName(int k);
+
+// Apparent geocentric ecliptic place of planet k (1 Venus .. 4 Saturn) for the
+// instant of the sight (jd of 0 h and t1900 with the time of day). Any other k
+// gives a zero record, as does a time that is not finite. The latitude is formed
+// from the geometric longitude (the nutation in longitude does not enter it) and,
+// near the line Sun-Earth, from the distance projected on the ecliptic, so it
+// stays finite and smooth through opposition and conjunction.
+PlanetPosition planetPosition(int k, const TimeQuantities& t);
+
+}  // namespace nav
