@@ -4,9 +4,24 @@
 
 #include <cmath>
 
+#include "console.h"
 #include "numbers.h"
 
 namespace nav {
+
+namespace {
+
+// An angle [deg] brought into 0..360 by whole turns, added or subtracted one at
+// a time as the hour angles are. A value so large that a turn no longer changes
+// it is first reduced by the remainder, and a value that is not a number or
+// infinite counts as 0, so that no input can make the reduction run for ever.
+float reduceTurns(float angleDeg) {
+  if (!std::isfinite(angleDeg)) return 0.0f;
+  if (std::fabs(angleDeg) > 1.0e6f) angleDeg = std::fmod(angleDeg, 360.0f);
+  return angleDeg;
+}
+
+}  // namespace
 
 // Mean obliquity of the date (a cubic in centuries counted from JD 2451544.0,
 // one day before J2000.0) plus the nutation in obliquity; single precision.
@@ -31,14 +46,109 @@ EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, doub
   // x = 0 (longitude 90 or 270): the arc tangent of +-infinity, 90 or 270.
   float alpha = std::atan(y / x) * kDegPerRad;
   if (x < 0.0f) alpha += 180.0f;
-  if (std::isfinite(alpha)) {
-    while (alpha > 360.0f) alpha -= 360.0f;
-    while (alpha < 0.0f) alpha += 360.0f;
-  } else {
-    alpha = 0.0f;
-  }
+  alpha = reduceTurns(alpha);
+  while (alpha > 360.0f) alpha -= 360.0f;
+  while (alpha < 0.0f) alpha += 360.0f;
   p.sha = 360.0f - alpha;
   return p;
+}
+
+// Hour angles by whole turns; the altitude and the cosine of the azimuth angle
+// are formed in double from the single-precision declination, latitude and LHA
+// and stored in single. In single precision a body on the meridian gives a
+// cosine a unit of the last place inside -1 or +1, which misses the clamp and
+// turns the azimuth angle 180 into about 179.97 (or 0 into 0.03); in double
+// it rounds to -1 or +1 exactly. Zenith and nadir (cos Hc = 0, no azimuth):
+// Z = 180, so that Zn = 180, as for a body on the meridian south of the
+// observer. No NaN can come out: the sine of the altitude and the cosine of
+// the azimuth are clamped to -1..+1 before their inverse is taken.
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
+                                      float latitudeDeg, float longitudeDeg) {
+  HorizonCoordinates h;
+  float gha = reduceTurns(ghaAries + body.sha);
+  while (gha > 360.0f) gha -= 360.0f;
+  while (gha < 0.0f) gha += 360.0f;
+  float lha = reduceTurns(gha + longitudeDeg);
+  while (lha < 0.0f) lha += 360.0f;
+  while (lha > 360.0f) lha -= 360.0f;
+  h.gha = gha;
+  h.lha = lha;
+
+  const double dec = body.declination;
+  const double phi = static_cast<float>(latitudeDeg / kDegPerRad);
+  const double lhaRad = static_cast<float>(lha / kDegPerRad);
+  const double sinDec = std::sin(dec);
+  const double sinPhi = std::sin(phi);
+  const double cosPhi = std::cos(phi);
+
+  double sinHc = sinDec * sinPhi + std::cos(dec) * cosPhi * std::cos(lhaRad);
+  if (sinHc > 1.0) sinHc = 1.0;
+  if (sinHc < -1.0) sinHc = -1.0;
+  if (std::isnan(sinHc)) sinHc = 0.0;
+  const double hcRad = std::asin(sinHc);
+  h.hc = static_cast<float>(hcRad * kDegPerRad);
+
+  const double denominator = std::cos(hcRad) * cosPhi;
+  float z = 180.0f;  // zenith or nadir
+  if (denominator != 0.0) {
+    float c = static_cast<float>((sinDec - sinPhi * sinHc) / denominator);
+    if (std::isnan(c)) c = -1.0f;
+    if (c <= -1.0f) {
+      z = 180.0f;
+    } else if (c >= 1.0f) {
+      z = 0.0f;
+    } else {
+      const float oneMinusSquare = std::fmax(1.0f - c * c, 0.0f);
+      z = (1.570796f - std::atan(c / std::sqrt(oneMinusSquare))) * kDegPerRad;
+    }
+  }
+  h.z = z;
+  h.zn = lha < 180.0f ? 360.0f - z : z;  // east of the meridian, and LHA 180: Z
+  return h;
+}
+
+void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
+  const float degrees = static_cast<float>(truncate(h.hc));
+  const float minutes = (h.hc - degrees) * 60.0f;
+  printBlank(c, 2);
+  printText(c, name);
+  printAt(c, 16);
+  printText(c, "HC=");
+  printNumber(c, degrees);
+  printAt(c, 24);
+  printText(c, "DEG");
+  printAt(c, 29);
+  printNumber(c, minutes);
+  printAt(c, 39);
+  printText(c, "MIN");
+  printAt(c, 46);
+  printText(c, "ZN=");
+  printNumber(c, static_cast<float>(roundHalfEven(h.zn)));
+  printAt(c, 54);
+  printLine(c, "DEG");
+}
+
+float printIntercept(Console& c, const std::string& name, float hoDeg,
+                     const HorizonCoordinates& h, AzimuthShown shown) {
+  const float d = std::fabs(hoDeg - h.hc) * 60.0f;  // [nautical miles]
+  const float miles = static_cast<float>(roundHalfEven(d));
+  if (hoDeg != h.hc) {
+    printText(c, "INTERCEPT =");
+    printAt(c, 13);
+    printNumber(c, miles);
+    printAt(c, 18);
+    printLine(c, hoDeg > h.hc ? "MILES TOWARD" : "MILES AWAY");
+  }
+  const double zn = shown == AzimuthShown::Rounded ? roundHalfEven(h.zn) : floorInt(h.zn);
+  printText(c, "BODY:");
+  printAt(c, 8);
+  printText(c, name);
+  printAt(c, 24);
+  printText(c, "ZN=");
+  printNumber(c, static_cast<float>(zn));
+  printAt(c, 32);
+  printLine(c, "DEG");
+  return hoDeg >= h.hc ? d / 60.0f : -d / 60.0f;
 }
 
 }  // namespace nav

@@ -35,6 +35,10 @@ EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, doub
 
 // Hc and Zn of a body from the hour angle of Aries [deg] and the assumed
 // latitude and longitude [deg, west negative].
+// Altitude and azimuth cosine are formed in double from the single inputs, so a
+// body on the meridian gives Z = 180 (south of the observer) or 0 exactly. A
+// body exactly in the zenith or nadir, where the azimuth has no value, gets
+// Z = 180 (Zn = 180 at LHA 0). The result is never NaN.
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
                                       float latitudeDeg, float longitudeDeg);
 

@@ -1,0 +1,44 @@
+// The Moon's geocentric place by the short form of Brown's lunar theory
+// published for pocket calculators: six fundamental arguments from 1900
+// January 0.5 with their secular terms and additive corrections, and three
+// trigonometric series (50 terms in longitude, 45 in latitude, a constant and
+// 30 terms in horizontal parallax).
+#pragma once
+#include "horizon.h"
+
+namespace nav {
+
+struct TimeQuantities;
+
+struct MoonState {
+  // The six arguments after the additive corrections [deg], not reduced to 0..360.
+  float meanLongitude = 0;       // L'
+  float meanAnomalySun = 0;      // M
+  float meanAnomaly = 0;         // M'
+  float elongation = 0;          // D
+  float argumentOfLatitude = 0;  // F
+  float node = 0;                // Omega (negative for dates after about 1970)
+  float e = 0;                   // eccentricity factor of the Earth's orbit
+  float sigmaLongitude = 0;      // [deg] sum of the longitude series
+  float longitude = 0;           // [deg] geocentric ecliptic longitude, nutation included
+  float latitudeSeries = 0;      // [deg] B, sum of the latitude series
+  float latitude = 0;            // [rad] geocentric ecliptic latitude beta
+  float horizontalParallax = 0;  // [deg] HP
+  float semiDiameter = 0;        // [deg] 0.2725 x HP
+  float deltaPsi = 0;            // [deg] nutation in longitude of the date
+  float deltaEps = 0;            // [deg] nutation in obliquity of the date
+};
+
+// The Moon for the instant of the sight (jd of the date plus ut). Day count and
+// centuries in double; each revolution count d / P rounded to single before its
+// whole revolutions are removed (the arguments move in steps of about 0.044 deg
+// near 1992, which is part of the results); the series summed in single. The
+// place is geocentric: no topocentric parallax, no aberration.
+MoonState moonPosition(const TimeQuantities& t);
+
+// The Moon as an observed body: SHA and declination with the mean obliquity of
+// the date plus the nutation in obliquity, semi-diameter and horizontal
+// parallax [deg].
+BodyPosition moonBodyPosition(const TimeQuantities& t);
+
+}  // namespace nav

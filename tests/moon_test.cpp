@@ -1,0 +1,131 @@
+// The Moon by the short lunar series against the worked values.
+#include "moon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "horizon.h"
+#include "sighttime.h"
+
+namespace nav {
+namespace {
+
+// One row of a reference table: computed value, reference value, tolerance
+// (one unit of the reference's last digit).
+struct Check {
+  const char* name;
+  double actual;
+  double expected;
+  double tolerance;
+};
+
+// Every row out of tolerance is listed, with the largest error relative to its
+// tolerance.
+void expectTable(const std::vector<Check>& rows) {
+  std::ostringstream failures;
+  failures.precision(10);
+  double worst = 0;
+  const char* worstName = "";
+  for (const Check& r : rows) {
+    const double error = std::fabs(r.actual - r.expected);
+    if (!(error <= r.tolerance)) {
+      failures << "  " << r.name << ": " << r.actual << " expected " << r.expected << " +- "
+               << r.tolerance << "\n";
+    }
+    if (!(error / r.tolerance <= worst)) {
+      worst = error / r.tolerance;
+      worstName = r.name;
+    }
+  }
+  const std::string text = failures.str();
+  EXPECT_TRUE(text.empty()) << text << "largest error: " << worstName << " at " << worst
+                            << " tolerances";
+}
+
+TimeQuantities at(float month, float day, float year, float hour) {
+  Observation o;
+  o.month = month;
+  o.day = day;
+  o.year = year;
+  o.yearText = "1992";
+  o.hour = hour;
+  return computeTimeQuantities(o);
+}
+
+// 1992 March 16, 2 h 00 m 00 s GMT.
+TimeQuantities march16At2h() { return at(3, 16, 1992, 2); }
+
+TEST(MoonPosition, WorkedInstantArgumentsAndSeries) {
+  const TimeQuantities t = march16At2h();
+  ASSERT_EQ(t.jd, 2448697.5);
+  ASSERT_NEAR(t.t1900, 0.922041980, 1e-9);
+  const MoonState s = moonPosition(t);
+  expectTable({
+      {"L' [deg]", s.meanLongitude, 499.6100, 1e-4},
+      {"M [deg]", s.meanAnomalySun, 431.1101, 1e-4},
+      {"M' [deg]", s.meanAnomaly, 373.5021, 1e-4},
+      {"D [deg]", s.elongation, 505.7351, 1e-4},
+      {"F [deg]", s.argumentOfLatitude, 223.7966, 1e-4},
+      {"Omega [deg]", s.node, -84.1751, 1e-4},
+      {"e", s.e, 0.9976931, 1e-7},
+      {"sigma-lambda [deg]", s.sigmaLongitude, -0.89381, 1e-5},
+      {"delta-psi [deg]", s.deltaPsi, 0.0048302, 1e-7},
+      {"delta-eps [deg]", s.deltaEps, 0.0003952, 1e-7},
+      {"longitude [deg]", s.longitude, 138.72102, 1e-5},
+      {"B [deg]", s.latitudeSeries, -3.38879, 1e-5},
+      {"beta [deg]", s.latitude * 57.29578, -3.38889, 1e-5},
+      {"HP [deg]", s.horizontalParallax, 1.0075943, 1e-7},
+      {"SD [deg]", s.semiDiameter, 0.2745695, 1e-7},
+  });
+}
+
+TEST(MoonPosition, ObservedBodyAndHorizonCoordinatesOnTheWorkedInstant) {
+  const TimeQuantities t = march16At2h();
+  ASSERT_NEAR(t.ghaAries, 203.91202, 1e-5);
+  const BodyPosition b = moonBodyPosition(t);
+  const HorizonCoordinates h = horizonCoordinates(b, t.ghaAries, 40.0f, -70.0f);
+  expectTable({
+      {"declination [deg]", b.declination * 57.29578, 11.99027, 1e-5},
+      {"SHA [deg]", b.sha, 219.92152, 1e-5},
+      {"SD [deg]", b.semiDiameter, 0.2745695, 1e-7},
+      {"HP [deg]", b.horizontalParallax, 1.0075943, 1e-7},
+      {"LHA [deg]", h.lha, 353.8336, 1e-4},
+      {"Hc [deg]", h.hc, 61.46582, 1e-5},
+      // Zn: the reference formed the azimuth's cosine in single precision, this
+      // code in double; 13 deg from the meridian that moves the fourth decimal.
+      {"Zn [deg]", h.zn, 167.2931, 2e-4},
+  });
+}
+
+// Over fifty years the place stays within the bounds of the lunar orbit and
+// moves at the Moon's rate from hour to hour: a wrong sign or multiplier in a
+// large term shows as a jump or a value out of bounds.
+TEST(MoonPosition, StaysWithinTheOrbitAndMovesSmoothly) {
+  for (int year = 1990; year <= 2040; year += 5) {
+    for (float day = 1; day <= 28; day += 3) {
+      float previous = -1;
+      for (float hour = 0; hour < 24; hour += 1) {
+        const MoonState s = moonPosition(at(7, day, static_cast<float>(year), hour));
+        ASSERT_GE(s.longitude, -0.01f);
+        ASSERT_LE(s.longitude, 360.01f);
+        ASSERT_LE(std::fabs(s.latitude * 57.29578f), 5.33f);
+        ASSERT_GE(s.horizontalParallax, 0.89f);
+        ASSERT_LE(s.horizontalParallax, 1.03f);
+        if (previous >= 0) {
+          float step = s.longitude - previous;
+          if (step < -180) step += 360;
+          ASSERT_GT(step, 0.40f) << year << " " << day << " " << hour;
+          ASSERT_LT(step, 0.70f) << year << " " << day << " " << hour;
+        }
+        previous = s.longitude;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nav
