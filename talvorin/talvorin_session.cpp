@@ -1,11 +1,295 @@
 #include "talvorin_session.h"
 
 #include "console.h"
+#include "moon.h"
+#include "numbers.h"
+#include "planets.h"
+#include "sun.h"
 
 namespace nav {
 
-int talvorinSession(Console& console) {
-  clearScreen(console);
+namespace {
+
+// The screens of a session, in the order of the dialogue.
+enum class Step {
+  Ready, NavigationalData, SightTime, BodyMenu, StarLists, StarChoice, PlanetList,
+  PlanetChoice, ResultLine, SightData, Intercept, PairsQuestion, Designation,
+  AdditionalBodies, SameData, QuitConfirmation, SignOff, End
+};
+
+const char* const kYesNoReminder = "PLEASE USE Y FOR YES OR N FOR NO;  Y/N";
+
+void banner(Console& c) {
+  clearScreen(c);
+  printLine(c, std::string(24, ' ') + "********************");
+  printLine(c, "***************************  TALVORIN  ****************************");
+  printLine(c, std::string(14, ' ') + "******  CELESTIAL SIGHT REDUCTION FOR SMALL BOATS  ******");
+  printBlank(c);
+  printLine(c, "TALVORIN WILL COMPUTE LOP'S FOR THE SUN, MOON, THE 58 NAVIGATIONAL");
+  printLine(c, "STARS AND THE 4 NAVIGATIONAL PLANETS TO SMALL BOAT NAVIGATION");
+  printLine(c, "ACCURACIES. LATITUDE BY POLARIS MAY BE OBTAINED IF POLARIS IS CHOSEN.");
+  printLine(c, "COMPUTED FIXES ARE AVAILABLE FOR PAIRS IF 2 OR 3 BODIES ARE ENTERED.");
+  printLine(c, "AN AVERAGE FIX IS AVAILABLE FOR ALL THREE PAIRS WHEN SELECTED.");
+  printLine(c, "EACH INTERCEPT IS PRESENTED FOR HAND PLOTTING IF DESIRED.");
+  printBlank(c);
+  printLine(c, "INPUTS NEEDED ARE DATE, GMT, LATITUDE, LONGITUDE, SEXTANT READINGS");
+  printLine(c, "BODY NAMES AND, IF YOU WISH, METEOROLOGICAL CONDITIONS.");
+  printBlank(c);
+}
+
+Step ready(Console& c) {
+  bool yes = askYesNo(c, "ARE YOU READY TO ENTER YOUR NAVIGATIONAL DATA AND SIGHT TIME Y/N",
+                      "PLEASE USE Y FOR YES OR N FOR NO; Y/N");
+  return yes ? Step::NavigationalData : Step::QuitConfirmation;
+}
+
+Step navigationalData(Console& c, SightSession& s) {
+  printBlank(c);
+  closeStarFile(s.starFile);
+  printLine(c, std::string(15, ' ') + "[  ENTER YOUR NAVIGATIONAL DATA  ]");
+  printBlank(c);
+  readObservation(c, s.observation);
+  return Step::SightTime;
+}
+
+Step sightTime(Console& c, SightSession& s) {
+  readSightTime(c, s.observation);
+  s.time = computeTimeQuantities(s.observation);
+  return Step::BodyMenu;
+}
+
+Step bodyMenu(Console& c, SightSession& s) {
+  for (;;) {
+    printLine(c, std::string(16, ' ') + "[  ENTER YOUR BODY CHOICES  ]");
+    printBlank(c);
+    const std::string indent(15, ' ');
+    printLine(c, indent + "FOR SUN,       CHOOSE    1");
+    printLine(c, indent + "FOR MOON,      CHOOSE    2");
+    printLine(c, indent + "FOR STARS,     CHOOSE    3");
+    printLine(c, indent + "FOR PLANETS,   CHOOSE    4");
+    printBlank(c);
+    std::string choice = askText(c, std::string(20, ' ') + "YOUR CHOICE" + std::string(7, ' '));
+    if (choice == "1") {
+      s.bodyKind = TalvorinBody::Sun;
+      s.bodyName = "SUN";
+      s.position = sunBodyPosition(s.time);
+      s.polarisLatitude = false;
+      return Step::ResultLine;
+    }
+    if (choice == "2") {
+      s.bodyKind = TalvorinBody::Moon;
+      s.bodyName = "MOON";
+      s.position = moonBodyPosition(s.time);
+      s.polarisLatitude = false;
+      return Step::ResultLine;
+    }
+    if (choice == "3") {
+      s.bodyKind = TalvorinBody::Star;
+      closeStarFile(s.starFile);
+      s.starFile = writeStarFile(kTalvorinStars);
+      return Step::StarLists;
+    }
+    if (choice == "4") {
+      s.bodyKind = TalvorinBody::Planet;
+      return Step::PlanetList;
+    }
+    printLine(c, "USE 1 THRU 4 FOR SELECTION");
+  }
+}
+
+Step starLists(Console& c) {
+  printBlank(c);
+  printLine(c, std::string(7, ' ') + "NORTHERN HEMISPHERE STARS");
+  printLine(c, "ALDEBERAN=5,ALIOTH=6,ALKAID=7,ALPHECCA=11,ALPHERATZ=12,ALTAIR=13");
+  printLine(c, "ARCTURUS=16,BELLATRIX=19,BETELGEUSE=20,CAPELLA=22,DENEB=23,DENEBOLA=24");
+  printLine(c, "DUBHE=26,ELNATH=27,ELTANIN=28,ENIF=29,HAMAL=34,KOCHAB=36,MARKAB=37");
+  printLine(c, "MENKAR=38,MIRFAK=41,POLLUX=44,PROCYON=45,RASALHAGUE=46,REGULUS=47");
+  printLine(c, "SCHEDAR=51,VEGA=56,POLARIS=58");
+  printBlank(c);
+  printLine(c, std::string(6, ' ') + "SOUTHERN HEMISPHERE STARS");
+  printLine(c, "ACAMAR=1,ACHERNAR=2,ACRUX=3,ADHARA=4,AL NA'IR=8,ALNILAM=9,ALPHARD=10");
+  printLine(c, "ANKAA=14,ANTARES=15,ATRIA=17,AVIOR=18,CANOPUS=21,DIPHDA=25");
+  printLine(c, "FOMALHAUT=30,GACRUX=31,GOENAH=32,HADAR=33,KAUS AUSTRALIS=35");
+  printLine(c, "MENKENT=39,MIAPLACIDUS=40,NUNKI-42,PEACOCK=43,RIGEL=48,RIGIL");
+  printLine(c, "KENTAURUS=49,SABIK=50,SHAULA=52,SIRIUS=53,SPICA=54,SUHAIL=55");
+  printLine(c, "ZUBENELGENUBI=57");
+  return Step::StarChoice;
+}
+
+Step starChoice(Console& c, SightSession& s) {
+  double value = 0;
+  for (;;) {
+    printBlank(c, 2);
+    value = textValue(askText(c, "CHOOSE STAR NUMBER,1 THROUGH 58"));
+    if (value >= 1 && value <= 58) break;
+    printLine(c, "INVALID STAR NUMBER");
+  }
+  s.body = static_cast<int>(roundHalfEven(value));
+  StarRecord record = readStarRecord(s.starFile, s.body);
+  s.bodyName = record.name;
+  s.polarisLatitude = false;
+  if (value == 58) {
+    s.polarisAnswer = polarisQuestion(c);
+    if (polarisLatitudeChosen(s.polarisAnswer)) {
+      s.polarisLatitude = true;
+      s.polaris = polarisPlace(s.time, s.observation.latitude, s.observation.longitude);
+      return Step::SightData;
+    }
+  }
+  StarPlace place = starPosition(record, s.time.t2000);
+  s.position = BodyPosition{place.sha, place.declination, 0, 0};
+  return Step::ResultLine;
+}
+
+Step planetList(Console& c) {
+  printBlank(c);
+  printLine(c, std::string(22, ' ') + "PLANETS");
+  printBlank(c);
+  printLine(c, std::string(5, ' ') + "VENUS=291, MARS=292, JUPITER=293, SATURN=294");
+  return Step::PlanetChoice;
+}
+
+Step planetChoice(Console& c, SightSession& s) {
+  double value = 0;
+  for (;;) {
+    printBlank(c);
+    value = textValue(askText(c, "CHOOSE PLANET NUMBER, 291 THRU 294"));
+    if (value == kVenus || value == kMars || value == kJupiter || value == kSaturn) break;
+    printLine(c, "INVALID NUMBER");
+  }
+  s.body = static_cast<int>(value);
+  const int k = s.body - kVenus + 1;
+  s.bodyName = planetName(k);
+  s.polarisLatitude = false;
+  PlanetPosition planet = planetPosition(k, s.time);
+  EquatorialPlace eq = eclipticToEquatorial(planet.longitude, planet.latitude, s.time.jd,
+                                            nutation(s.time.jd).deltaEps);
+  s.position = BodyPosition{eq.sha, eq.declination, 0, 0};
+  return Step::ResultLine;
+}
+
+Step resultLine(Console& c, SightSession& s) {
+  s.horizon = horizonCoordinates(s.position, s.time.ghaAries, s.observation.latitude,
+                                 s.observation.longitude);
+  printHcLine(c, s.bodyName, s.horizon);
+  if (s.pairMode) return Step::SightData;
+  printBlank(c, 2);
+  bool yes = askYesNo(c, "DO YOU WANT TO CALCULATE THE INTERCEPT,Y/N", kYesNoReminder);
+  return yes ? Step::SightData : Step::AdditionalBodies;
+}
+
+Step sightData(Console& c, SightSession& s) {
+  readSightData(c, s.sight, talvorinSightTexts());
+  BodyKind kind = s.bodyKind == TalvorinBody::Sun    ? BodyKind::Sun
+                  : s.bodyKind == TalvorinBody::Moon ? BodyKind::Moon
+                                                     : BodyKind::Other;
+  s.ho = observedAltitude(s.sight.data, kind, s.position);
+  if (s.polarisLatitude) {
+    polarisLatitude(c, s.ho, s.polaris);
+    return Step::AdditionalBodies;
+  }
+  return Step::Intercept;
+}
+
+Step intercept(Console& c, SightSession& s) {
+  s.intercept = printIntercept(c, s.bodyName, s.ho, s.horizon);
+  printBlank(c, 2);
+  printLine(c, "STRIKE ANY KEY TO CONTINUE");
+  waitForKey(c);
+  printBlank(c, 2);
+  return Step::PairsQuestion;
+}
+
+Step pairsQuestion(Console& c, SightSession& s) {
+  if (s.pairMode) return Step::Designation;
+  printLine(c, "YOU MAY ENTER MORE BODIES AND COMPUTE EACH OF THEIR INTERCEPTS");
+  printLine(c, "FOR HAND PLOTS OR UP TO 3 BODIES FOR PAIR FIXES CALCULATIONS.");
+  printBlank(c, 2);
+  std::string reply =
+      askChoice(c, "DO YOU WANT TO COMPUTE PAIRS (P), MORE INTERCEPTS (I), OR QUIT (Q); P/I/Q",
+                {"P", "p", "I", "i", "Q", "q"},
+                "USE P FOR PAIRS, I FOR INTERCEPTS OR Q FOR QUIT; P/I/Q");
+  if (reply == "I" || reply == "i") return Step::SameData;
+  if (reply == "Q" || reply == "q") return Step::QuitConfirmation;
+  s.pairMode = true;
+  printBlank(c, 2);
+  printLine(c, "YOU HAVE CHOSEN TO COMPUTE FIXES BY PAIRS. AS YOU ENTER EACH BODY,");
+  printLine(c, "DESIGNATE IT AS FIRST(F), SECOND(S),OR THIRD(T) CONSECUTIVELY.");
+  printLine(c, "IF YOU ONLY ENTER ONE PAIR, DESIGNATE THEM AS FIRST & THIRD OR ");
+  printLine(c, "SECOND AND THIRD. THIS WILL ALLOW THE PROGRAM TO KEEP TRACK.");
+  printBlank(c);
+  return Step::Designation;
+}
+
+Step designation(Console& c, SightSession& s) {
+  LineOfPosition line{s.intercept, s.horizon.zn, s.bodyName};
+  if (!designateLine(c, s.fix, line, talvorinFixTexts())) return Step::SameData;
+  FixOutcome outcome = pairFixDialogue(c, s.fix, s.observation.latitude,
+                                       s.observation.longitude, talvorinFixTexts());
+  return outcome == FixOutcome::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
+}
+
+Step additionalBodies(Console& c) {
+  bool yes = askYesNo(c, "DO YOU WANT TO CALCULATE ADDITIONAL BODIES Y/N", kYesNoReminder);
+  return yes ? Step::SameData : Step::QuitConfirmation;
+}
+
+Step sameData(Console& c, SightSession& s) {
+  for (;;) {
+    printBlank(c);
+    std::string reply = askText(c, "IS NAVIGATION DATA THE SAME EXCEPT FOR SIGHT TIME Y/N");
+    if (reply == "Y" || reply == "y") {
+      closeStarFile(s.starFile);
+      return Step::SightTime;
+    }
+    if (reply == "N" || reply == "n") return Step::QuitConfirmation;
+    printLine(c, " PLEASE USE Y FOR YES OR N FOR NO;  Y/N");
+  }
+}
+
+Step quitConfirmation(Console& c) {
+  bool yes = askYesNo(c, "YOU HAVE ELECTED TO CLOSE THIS SESSION. ARE YOU SURE Y/N",
+                      " PLEASE USE Y FOR YES OR N FOR NO;   Y/N");
+  return yes ? Step::SignOff : Step::NavigationalData;
+}
+
+void signOff(Console& c) {
+  printBlank(c, 2);
+  printAt(c, 9);
+  printLine(c, "*****FAIR WEATHER. TALVORIN WILL BE WAITING FOR YOU.*****");
+  printAt(c, 19);
+  printLine(c, "SIGHTS REDUCED WITH CARE; CHECK THEM AGAINST YOUR DR.");
+}
+
+}  // namespace
+
+int talvorinSession(Console& c) {
+  SightSession s;
+  banner(c);
+  Step step = Step::Ready;
+  while (step != Step::End) {
+    switch (step) {
+      case Step::Ready: step = ready(c); break;
+      case Step::NavigationalData: step = navigationalData(c, s); break;
+      case Step::SightTime: step = sightTime(c, s); break;
+      case Step::BodyMenu: step = bodyMenu(c, s); break;
+      case Step::StarLists: step = starLists(c); break;
+      case Step::StarChoice: step = starChoice(c, s); break;
+      case Step::PlanetList: step = planetList(c); break;
+      case Step::PlanetChoice: step = planetChoice(c, s); break;
+      case Step::ResultLine: step = resultLine(c, s); break;
+      case Step::SightData: step = sightData(c, s); break;
+      case Step::Intercept: step = intercept(c, s); break;
+      case Step::PairsQuestion: step = pairsQuestion(c, s); break;
+      case Step::Designation: step = designation(c, s); break;
+      case Step::AdditionalBodies: step = additionalBodies(c); break;
+      case Step::SameData: step = sameData(c, s); break;
+      case Step::QuitConfirmation: step = quitConfirmation(c); break;
+      case Step::SignOff: signOff(c); step = Step::End; break;
+      case Step::End: break;
+    }
+  }
+  closeStarFile(s.starFile);
   return 0;
 }
 
