@@ -53,15 +53,20 @@ EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, doub
   return p;
 }
 
+// Below this cosine of the altitude (0.02 arc-second from the zenith or nadir)
+// the body counts as in the zenith or nadir, where the azimuth has no value:
+// there the cosine of the azimuth is a quotient of two rounding errors.
+constexpr double kZenithCosine = 1.0e-7;
+
 // Hour angles by whole turns; the altitude and the cosine of the azimuth angle
 // are formed in double from the single-precision declination, latitude and LHA
 // and stored in single. In single precision a body on the meridian gives a
 // cosine a unit of the last place inside -1 or +1, which misses the clamp and
 // turns the azimuth angle 180 into about 179.97 (or 0 into 0.03); in double
-// it rounds to -1 or +1 exactly. Zenith and nadir (cos Hc = 0, no azimuth):
-// Z = 180, so that Zn = 180, as for a body on the meridian south of the
-// observer. No NaN can come out: the sine of the altitude and the cosine of
-// the azimuth are clamped to -1..+1 before their inverse is taken.
+// it rounds to -1 or +1 exactly. Zenith and nadir (no azimuth): Z = 180, so
+// that Zn = 180 at LHA 0, as for a body on the meridian south of the observer.
+// No NaN can come out: the sine of the altitude and the cosine of the azimuth
+// are clamped to -1..+1 before their inverse is taken.
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
                                       float latitudeDeg, float longitudeDeg) {
   HorizonCoordinates h;
@@ -88,9 +93,10 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
   const double hcRad = std::asin(sinHc);
   h.hc = static_cast<float>(hcRad * kDegPerRad);
 
-  const double denominator = std::cos(hcRad) * cosPhi;
+  const double cosHc = std::cos(hcRad);
+  const double denominator = cosHc * cosPhi;
   float z = 180.0f;  // zenith or nadir
-  if (denominator != 0.0) {
+  if (cosHc >= kZenithCosine && denominator != 0.0) {
     float c = static_cast<float>((sinDec - sinPhi * sinHc) / denominator);
     if (std::isnan(c)) c = -1.0f;
     if (c <= -1.0f) {

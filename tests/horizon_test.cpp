@@ -1,0 +1,373 @@
+// Ecliptic to equatorial conversion, Hc and Zn with their quadrant rules, and
+// the result and intercept lines.
+#include "horizon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console.h"
+#include "numbers.h"
+
+namespace nav {
+namespace {
+
+constexpr float kRad = 57.29578f;
+
+BodyPosition body(float shaDeg, float declinationDeg) {
+  BodyPosition b;
+  b.sha = shaDeg;
+  b.declination = declinationDeg / kRad;
+  return b;
+}
+
+// Lines of an output text, split at the line ends.
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// --- Ecliptic to equatorial ----------------------------------------------
+
+TEST(EclipticToEquatorial, CardinalLongitudes) {
+  const double jd = 2448696.5;  // 1992 March 15
+  // Mean obliquity of that date [deg].
+  const float tc = static_cast<float>((jd - 2451544.0) / 36525.0);
+  const float eps = 23.43929167f - tc * (46.815f + tc * (0.0006f - 0.00181f * tc)) / 3600.0f;
+  EXPECT_NEAR(eps, 23.4404, 1e-4);
+  struct Case {
+    float longitude, sha, declination;
+  };
+  // Right ascension 0 arrives as SHA 360.
+  const Case cases[] = {{0, 360, 0}, {90, 270, eps}, {180, 180, 0}, {270, 90, -eps}};
+  for (const Case& c : cases) {
+    const EquatorialPlace p = eclipticToEquatorial(c.longitude, 0.0f, jd, 0.0f);
+    EXPECT_NEAR(p.sha, c.sha, 2e-5) << c.longitude;
+    EXPECT_NEAR(p.declination * kRad, c.declination, 2e-5) << c.longitude;
+  }
+  // The nutation in obliquity adds to the obliquity.
+  const EquatorialPlace p = eclipticToEquatorial(90.0f, 0.0f, jd, 0.01f);
+  EXPECT_NEAR(p.declination * kRad, eps + 0.01f, 2e-5);
+  // The ecliptic pole.
+  const EquatorialPlace pole = eclipticToEquatorial(90.0f, 90.0f / kRad, jd, 0.0f);
+  EXPECT_NEAR(pole.declination * kRad, 90.0f - eps, 1e-4);
+  EXPECT_NEAR(pole.sha, 90.0f, 1e-3);
+}
+
+// --- Horizon coordinates -------------------------------------------------
+
+// 1992 March 15, 0 h GMT, from 40 N 70 W.
+constexpr float kGhaAries = 172.84415f;
+
+TEST(HorizonCoordinates, WorkedStars) {
+  struct Case {
+    const char* name;
+    float sha, declination;
+    float gha, lha, hc, zn;
+  };
+  // Tolerances [deg]: GHA and LHA 1e-5 and 1e-4 (their last digits), Hc 1e-5,
+  // Zn 2e-4 (the reference formed the azimuth's cosine in single precision,
+  // this code in double; near the meridian that moves the fourth decimal).
+  const Case cases[] = {
+      {"SIRIUS", 258.79962f, -16.70761f, 71.64377f, 1.64377f, 33.27169f, 181.8833f},
+      {"VEGA", 80.83214f, 38.77664f, 253.6763f, 183.6763f, -11.15158f, 2.92039f},
+  };
+  for (const Case& c : cases) {
+    const HorizonCoordinates h = horizonCoordinates(body(c.sha, c.declination), kGhaAries, 40, -70);
+    EXPECT_NEAR(h.gha, c.gha, 1e-4) << c.name;
+    EXPECT_NEAR(h.lha, c.lha, 1e-4) << c.name;
+    EXPECT_NEAR(h.hc, c.hc, 1e-5) << c.name;
+    EXPECT_NEAR(h.zn, c.zn, 2e-4) << c.name;
+  }
+}
+
+// On the meridian the cosine of the azimuth is -1 or +1 to the last bit, so
+// Z is exactly 180 (body south of the observer) or 0 (north), over a sweep of
+// latitudes and declinations. LHA 0 gives Zn = 360 - Z; LHA exactly 180 keeps
+// Zn = Z.
+TEST(HorizonCoordinates, MeridianGivesExactAzimuths) {
+  int cases = 0;
+  for (float lat = -89.0f; lat <= 89.0f; lat += 0.7f) {
+    for (float dec = -88.0f; dec <= 88.0f; dec += 0.9f) {
+      if (std::fabs(dec - lat) < 0.05f) continue;
+      // Upper transit: ghaAries 0, SHA 70, longitude 70 W give LHA 0.
+      const HorizonCoordinates upper = horizonCoordinates(body(70, dec), 0, lat, -70);
+      ASSERT_EQ(upper.lha, 0.0f);
+      const float z = dec < lat ? 180.0f : 0.0f;
+      ASSERT_EQ(upper.z, z) << "lat " << lat << " dec " << dec;
+      ASSERT_EQ(upper.zn, 360.0f - z) << "lat " << lat << " dec " << dec;
+      ASSERT_NEAR(upper.hc, 90.0f - std::fabs(lat - dec), 2e-4);
+      ++cases;
+    }
+  }
+  EXPECT_GT(cases, 40000);
+
+  // Lower transit of a circumpolar star: LHA exactly 180, due north, Zn = Z.
+  const HorizonCoordinates lower = horizonCoordinates(body(250, 60), 0, 40, -70);
+  ASSERT_EQ(lower.lha, 180.0f);
+  EXPECT_EQ(lower.z, 0.0f);
+  EXPECT_EQ(lower.zn, 0.0f);
+  EXPECT_NEAR(lower.hc, 10.0f, 1e-4);
+  // A body below the pole in the south: LHA 180, Z = 180 kept as Zn.
+  const HorizonCoordinates south = horizonCoordinates(body(250, -70), 0, -40, -70);
+  EXPECT_EQ(south.z, 180.0f);
+  EXPECT_EQ(south.zn, 180.0f);
+}
+
+TEST(HorizonCoordinates, EastAndWestOfTheMeridian) {
+  // LHA 90 (west) and 270 (east) for a body on the equator seen from 40 N.
+  const HorizonCoordinates west = horizonCoordinates(body(90, 0), 0, 40, 0);
+  EXPECT_EQ(west.lha, 90.0f);
+  EXPECT_NEAR(west.hc, 0.0f, 1e-5);
+  EXPECT_NEAR(west.zn, 270.0f, 1e-4);
+  const HorizonCoordinates east = horizonCoordinates(body(270, 0), 0, 40, 0);
+  EXPECT_EQ(east.lha, 270.0f);
+  EXPECT_NEAR(east.zn, 90.0f, 1e-4);
+}
+
+TEST(HorizonCoordinates, HourAnglesAcceptAnyFiniteAngle) {
+  // SHA beyond 360 and below 0, longitudes of both signs.
+  struct Case {
+    float sha, ghaAries, longitude, gha, lha;
+  };
+  const Case cases[] = {{360.0f, 10.0f, -20.0f, 10.0f, 350.0f},
+                        {-30.0f, 10.0f, 5.0f, 340.0f, 345.0f},
+                        {725.0f, 0.0f, 180.0f, 5.0f, 185.0f},
+                        {350.0f, 359.0f, -180.0f, 349.0f, 169.0f}};
+  for (const Case& c : cases) {
+    const HorizonCoordinates h = horizonCoordinates(body(c.sha, 10), c.ghaAries, 30, c.longitude);
+    EXPECT_NEAR(h.gha, c.gha, 1e-4) << c.sha;
+    EXPECT_NEAR(h.lha, c.lha, 1e-4) << c.sha;
+  }
+}
+
+void expectSound(const HorizonCoordinates& h, const std::string& where) {
+  ASSERT_TRUE(std::isfinite(h.hc)) << where;
+  ASSERT_TRUE(std::isfinite(h.z)) << where;
+  ASSERT_TRUE(std::isfinite(h.zn)) << where;
+  ASSERT_LE(std::fabs(h.hc), 90.0f) << where;
+  ASSERT_GE(h.z, 0.0f) << where;
+  ASSERT_LE(h.z, 180.0f) << where;
+  ASSERT_GE(h.zn, 0.0f) << where;
+  ASSERT_LE(h.zn, 360.0f) << where;
+}
+
+// A body exactly in the zenith has no azimuth: Z = 180, Zn = 180. Near it, and
+// in the nadir and at the poles, every result is a number in its range.
+TEST(HorizonCoordinates, ZenithNadirAndPolesNeverGiveNaN) {
+  for (float lat : {-60.0f, -12.5f, 0.0f, 23.0f, 40.0f, 77.7f}) {
+    const HorizonCoordinates zenith = horizonCoordinates(body(70, lat), 0, lat, -70);
+    expectSound(zenith, "zenith");
+    EXPECT_NEAR(zenith.hc, 90.0f, 1e-3) << lat;
+    EXPECT_EQ(zenith.z, 180.0f) << lat;
+    EXPECT_EQ(zenith.zn, 180.0f) << lat;
+
+    const HorizonCoordinates nadir = horizonCoordinates(body(250, -lat), 0, lat, -70);
+    expectSound(nadir, "nadir");
+    EXPECT_NEAR(nadir.hc, -90.0f, 1e-3) << lat;
+
+    for (float dLha : {-1e-3f, -1e-5f, 0.0f, 1e-5f, 1e-3f}) {
+      for (float dDec : {-1e-4f, -1e-6f, 0.0f, 1e-6f, 1e-4f}) {
+        const HorizonCoordinates near =
+            horizonCoordinates(body(70 + dLha, lat + dDec), 0, lat, -70);
+        expectSound(near, "near zenith lat " + std::to_string(lat));
+      }
+    }
+  }
+  for (float lat : {90.0f, -90.0f}) {
+    for (float dec : {-89.9f, -30.0f, 0.0f, 45.0f, 90.0f}) {
+      for (float sha : {0.0f, 70.0f, 180.0f, 251.3f}) {
+        const HorizonCoordinates pole = horizonCoordinates(body(sha, dec), 0, lat, -70);
+        expectSound(pole, "pole");
+        EXPECT_NEAR(pole.hc, lat > 0 ? dec : -dec, 1e-3);
+      }
+    }
+  }
+}
+
+TEST(HorizonCoordinates, MeaninglessInputReturnsSoundValues) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  expectSound(horizonCoordinates(body(inf, 10), 0, 40, -70), "infinite SHA");
+  expectSound(horizonCoordinates(body(1e30f, 10), 0, 40, -70), "huge SHA");
+  expectSound(horizonCoordinates(body(nan, 10), 0, 40, -70), "SHA not a number");
+  expectSound(horizonCoordinates(body(20, nan), 0, 40, -70), "declination not a number");
+  expectSound(horizonCoordinates(body(20, 10), -1e20f, 40, -70), "huge GHA of Aries");
+}
+
+// --- Result line ---------------------------------------------------------
+
+std::string hcLine(const std::string& name, const HorizonCoordinates& h) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console c(in, out, false);
+  printHcLine(c, name, h);
+  return out.str();
+}
+
+HorizonCoordinates coordinates(float hc, float zn) {
+  HorizonCoordinates h;
+  h.hc = hc;
+  h.zn = zn;
+  return h;
+}
+
+// A line from texts placed at 1-based columns (each column beyond the text
+// before it).
+std::string placed(const std::vector<std::pair<int, std::string>>& fields) {
+  std::string line;
+  for (const auto& [column, text] : fields) {
+    line = padRight(line, static_cast<std::size_t>(column - 1)) + text;
+  }
+  return line;
+}
+
+// Columns: name 1, HC= 16, DEG 24, minutes 29, MIN 39, ZN= 46, DEG 54.
+std::string resultLine(const std::string& name, const std::string& degrees,
+                       const std::string& minutes, const std::string& zn) {
+  return placed({{1, name}, {16, "HC=" + degrees}, {24, "DEG"}, {29, minutes}, {39, "MIN"},
+                 {46, "ZN=" + zn}, {54, "DEG"}});
+}
+
+TEST(ResultLine, ColumnsAfterTwoBlankLines) {
+  struct Case {
+    std::string name;
+    float hc, zn;
+    std::string degrees, minutes, shownZn;
+  };
+  const Case cases[] = {
+      {"SIRIUS         ", 33.25f, 181.8833f, " 33 ", " 15 ", " 182 "},
+      {"VEGA           ", -11.25f, 2.92039f, "-11 ", "-15 ", " 3 "},
+      // A negative altitude above -1: the whole degrees print as 0, the
+      // minutes carry the sign.
+      {"SUN", -0.5f, 270.5f, " 0 ", "-30 ", " 270 "},
+      {"MOON", 61.75f, 359.6f, " 61 ", " 45 ", " 360 "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hcLine(c.name, coordinates(c.hc, c.zn)),
+              "\n\n" + resultLine(c.name, c.degrees, c.minutes, c.shownZn) + "\n");
+  }
+  // Spelled out once, to pin the helper down.
+  EXPECT_EQ(resultLine("SIRIUS         ", " 33 ", " 15 ", " 182 "),
+            "SIRIUS         HC= 33  DEG   15       MIN    ZN= 182 DEG");
+}
+
+// The worked stars: the fixed columns exactly, the minutes to the precision of
+// the altitude (1e-5 deg, 0.0006 minute).
+TEST(ResultLine, WorkedStars) {
+  struct Case {
+    std::string name;
+    float sha, declination;
+    std::string head;
+    double minutes;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {"SIRIUS         ", 258.79962f, -16.70761f, "SIRIUS         HC= 33  DEG  ", 16.3014,
+       "MIN    ZN= 182 DEG"},
+      {"VEGA           ", 80.83214f, 38.77664f, "VEGA           HC=-11  DEG  ", -9.0948,
+       "MIN    ZN= 3   DEG"},
+  };
+  for (const Case& c : cases) {
+    const HorizonCoordinates h = horizonCoordinates(body(c.sha, c.declination), kGhaAries, 40, -70);
+    const std::vector<std::string> out = lines(hcLine(c.name, h));
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0], "");
+    EXPECT_EQ(out[1], "");
+    const std::string& line = out[2];
+    ASSERT_EQ(line.size(), 56u) << line;
+    EXPECT_EQ(line.substr(0, 28), c.head);
+    EXPECT_EQ(line.substr(38), c.tail);
+    const std::string minutes = line.substr(28, 10);  // columns 29 to 38
+    EXPECT_EQ(minutes, formatNumber(static_cast<float>(textValue(minutes)))) << minutes;
+    EXPECT_NEAR(textValue(minutes), c.minutes, 0.0006) << minutes;
+  }
+}
+
+// --- Intercept -----------------------------------------------------------
+
+struct InterceptOutput {
+  std::string text;
+  float intercept;
+};
+
+InterceptOutput intercept(float ho, float hc, float zn,
+                          AzimuthShown shown = AzimuthShown::Rounded) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console c(in, out, false);
+  const float value = printIntercept(c, "SUN", ho, coordinates(hc, zn), shown);
+  return {out.str(), value};
+}
+
+TEST(Intercept, MilesRoundHalfToEvenTowardAndAway) {
+  struct Case {
+    float ho, hc;
+    float miles;  // |Ho - Hc| x 60 in single precision
+    std::string line;
+  };
+  const Case cases[] = {
+      {0.75f / 60.0f, 0.0f, 0.75f, "INTERCEPT =  1   MILES TOWARD"},
+      {0.5f / 60.0f, 0.0f, 0.5f, "INTERCEPT =  0   MILES TOWARD"},
+      {2.5f / 60.0f, 0.0f, 2.5f, "INTERCEPT =  2   MILES TOWARD"},
+      {0.0f, 2.5f / 60.0f, 2.5f, "INTERCEPT =  2   MILES AWAY"},
+      {45.0f, 45.125f, 7.5f, "INTERCEPT =  8   MILES AWAY"},
+      {46.0f, 45.0f, 60.0f, "INTERCEPT =  60  MILES TOWARD"},
+      // 999 still fits before column 18; 1000 and more end beyond it and push
+      // the text to the next line at column 18.
+      {16.65f, 0.0f, 999.0f, "INTERCEPT =  999 MILES TOWARD"},
+      {20.0f, 0.0f, 1200.0f, "INTERCEPT =  1200 \n                 MILES TOWARD"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NEAR(std::fabs(c.ho - c.hc) * 60.0f, c.miles, c.miles * 1e-6f);
+    const InterceptOutput out = intercept(c.ho, c.hc, 162.0562f);
+    EXPECT_EQ(out.text, c.line + "\nBODY:  SUN             ZN= 162 DEG\n") << c.miles;
+    const float signedMiles = c.ho > c.hc ? c.miles : -c.miles;
+    EXPECT_NEAR(out.intercept * 60.0f, signedMiles, std::fabs(signedMiles) * 1e-5f) << c.miles;
+  }
+}
+
+TEST(Intercept, EqualAltitudesPrintOnlyTheBodyLine) {
+  const InterceptOutput out = intercept(33.27169f, 33.27169f, 181.8833f);
+  EXPECT_EQ(out.text, "BODY:  SUN             ZN= 182 DEG\n");
+  EXPECT_EQ(out.intercept, 0.0f);
+}
+
+TEST(Intercept, AzimuthRoundedOrWholeDegreesBelow) {
+  struct Case {
+    float zn;
+    std::string rounded, below;
+  };
+  const Case cases[] = {{181.8833f, "182", "181"},
+                        {359.7f, "360", "359"},
+                        {2.5f, "2", "2"},
+                        {0.2f, "0", "0"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(intercept(10.0f, 10.0f, c.zn, AzimuthShown::Rounded).text,
+              padRight("BODY:  SUN             ZN= " + c.rounded, 31) + "DEG\n")
+        << c.zn;
+    EXPECT_EQ(intercept(10.0f, 10.0f, c.zn, AzimuthShown::WholeDegreesBelow).text,
+              padRight("BODY:  SUN             ZN= " + c.below, 31) + "DEG\n")
+        << c.zn;
+  }
+}
+
+TEST(Intercept, StarNameOfFifteenCharacters) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console c(in, out, false);
+  printIntercept(c, "SIRIUS         ", 33.5f, coordinates(33.25f, 181.8833f));
+  EXPECT_EQ(out.str(),
+            "INTERCEPT =  15  MILES TOWARD\n"
+            "BODY:  SIRIUS          ZN= 182 DEG\n");
+}
+
+}  // namespace
+}  // namespace nav
