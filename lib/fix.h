@@ -1,0 +1,97 @@
+// Lines of position kept for a fix: the three designation slots, the crossing
+// of two lines, the average of the three crossings, and the dialogues that
+// designate a line and compute and show the fixes.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace nav {
+
+class Console;
+
+// One reduced sight as a line of position (single precision).
+struct LineOfPosition {
+  float intercept = 0;   // [deg] Ho - Hc, positive toward the body
+  float zn = 0;          // [deg] true azimuth, 0..360, not rounded
+  std::string bodyName;  // as shown on the result lines
+};
+
+// A slot that has never been designated (intercept 0, zn 0, no name).
+bool isEmptySlot(const LineOfPosition& line);
+
+// Crossing of one pair of lines, as offsets from the assumed position.
+struct PairResult {
+  float latOffset = 0;  // [deg] northward
+  float lonOffset = 0;  // [deg] eastward, degrees of arc (not divided by cos lat)
+  float count = 0;      // 1 when the crossing is held, else 0
+};
+
+// Why a pair gives no crossing.
+enum class PairStatus { Crossed, Parallel, EmptySlot, OutOfRange };
+
+struct PairCrossing {
+  PairStatus status = PairStatus::Crossed;
+  PairResult result;  // zero with count 0 unless Crossed
+};
+
+// Crossing of lines i and j: with D = sin(Zi - Zj),
+//   latitude offset  = (aj sin Zi - ai sin Zj) / D,
+//   longitude offset = (ai cos Zj - aj cos Zi) / D,
+// a plane solution near the assumed position in single precision. Lines whose
+// azimuths agree, or differ by 180 or 360 deg, within the rounding of single
+// precision (|D| < 1e-6) are parallel; a pair with a slot never designated, or
+// whose crossing lies beyond the single range, gives no crossing either.
+PairCrossing crossLines(const LineOfPosition& i, const LineOfPosition& j);
+
+// Pair indices into FixState::pairs.
+enum PairIndex { kPair12 = 0, kPair13 = 1, kPair23 = 2 };
+
+// The slots (first, second, third) and the pair results (12, 13, 23). Both live
+// as long as the program keeps them (a program starting a new series replaces
+// the record).
+struct FixState {
+  std::array<LineOfPosition, 3> slots;
+  std::array<PairResult, 3> pairs;
+};
+
+// Position from the assumed position and the held pair results: the sum of
+// the offsets over the sum of the counts. Returns false (and leaves the
+// position alone) when no pair is held or the sum leaves the single range.
+bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg,
+                 float& latDeg, float& lonDeg);
+
+// Texts of the designation and the pair-fix dialogue that differ between the
+// programs.
+struct FixTexts {
+  std::string designateReminder;
+  int blanksAfterNextBody = 0;  // after "ENTER DATA FOR NEXT BODY "
+  int blanksBeforeHeading = 0;
+  std::string heading;
+  std::vector<std::string> advice;  // "" is a blank line
+  std::string bodiesLabel;
+  std::string otherPairs;
+  std::string otherPairsReminder;
+  int blanksAfterQuit = 0;  // after Q to the other-pairs question
+  std::string seriesLine2;
+  std::string seriesReminder;
+};
+
+const FixTexts& talvorinFixTexts();
+const FixTexts& quendraFixTexts();
+
+// Asks whether the line just reduced is the first, second or third of the fix
+// and stores it in that slot. Returns true when it was the third (the pair-fix
+// dialogue follows), false when the session asks for the next sight.
+bool designateLine(Console& console, FixState& state, const LineOfPosition& line,
+                   const FixTexts& texts);
+
+enum class FixOutcome { AnotherSeries, Quit };
+
+// The pair-fix dialogue from the assumed position of the last sight [deg,
+// south and west negative]: the choice of pairs, the computed position, the
+// other pairs, and the question of another series.
+FixOutcome pairFixDialogue(Console& console, FixState& state, float assumedLatDeg,
+                           float assumedLonDeg, const FixTexts& texts);
+
+}  // namespace nav

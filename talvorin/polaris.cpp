@@ -1,0 +1,70 @@
+#include "polaris.h"
+
+#include <cmath>
+
+#include "console.h"
+#include "numbers.h"
+#include "sighttime.h"
+
+namespace nav {
+
+namespace {
+
+// Polaris, J2000.0, the place of row 58 of the catalogue in decimal degrees.
+constexpr float kPolarisRaDeg = 37.95833f;   // [deg] 2h 31m 50s
+constexpr float kPolarisDecDeg = 89.26417f;  // [deg] 89 15' 51"
+
+}  // namespace
+
+std::string polarisQuestion(Console& c) {
+  printBlank(c);
+  printLine(c, "POLARIS SHOULD ONLY USED FOR APPROXIMATE LATITUDE CALCULATIONS;");
+  printLine(c, "HOWEVER, A COMPUTED INTERCEPT IS AVAILABLE IF YOU WANT IT.");
+  printBlank(c);
+  return askChoice(c, "CHOOSE APPROXIMATE LATITUDE (AL) OR LOP (OP)", {"AL", "al", "OP", "op"},
+                   "USE (AL) FOR APPROX. LAT OR (OP) FOR LOP");
+}
+
+bool polarisLatitudeChosen(const std::string& answer) { return answer == "AL" || answer == "al"; }
+
+PolarisPlace polarisPlace(const TimeQuantities& time, float latitudeDeg, float longitudeDeg) {
+  const float alpha = kPolarisRaDeg / kDegPerRad;  // [rad]
+  const float delta = kPolarisDecDeg / kDegPerRad;  // [rad]
+  const float years = 100.0f * time.t2000;
+  // Precession in right ascension [s of time] and declination [arcsec].
+  const float deltaAlpha = (3.0742f + 1.33589f * std::sin(alpha) * std::tan(delta)) * years;
+  const float deltaDelta = 20.0383f * std::cos(alpha) * years;
+
+  PolarisPlace out;
+  out.sha = 360.0f - 15.0f * (deltaAlpha / 3600.0f + kPolarisRaDeg / 15.0f);
+  out.declination = deltaDelta / 3600.0f + kPolarisDecDeg;
+  out.p = 90.0f - out.declination;
+  float lha = time.ghaAries + out.sha + longitudeDeg;
+  if (lha > 720.0f) lha = std::fmod(lha, 360.0f);  // only beyond any real place; keeps the loop short
+  while (lha > 360.0f) lha -= 360.0f;
+  out.lha = lha;
+  const float lhaRad = lha / kDegPerRad;
+  const float sinLha = std::sin(lhaRad);
+  out.c = out.p * std::cos(lhaRad) -
+          out.p * std::sin(out.p / kDegPerRad) * sinLha * sinLha *
+              std::tan(latitudeDeg / kDegPerRad) / 2.0f;
+  return out;
+}
+
+float polarisLatitude(Console& c, float hoDeg, const PolarisPlace& place) {
+  const float latitude = hoDeg - place.c;
+  const float degrees = static_cast<float>(truncate(latitude));
+  printText(c, "APPROXIMATE LATITUDE BY POLARIS=");
+  printAt(c, 33);
+  printNumber(c, degrees);
+  printAt(c, 37);
+  printText(c, "DEGREES");
+  printAt(c, 45);
+  printNumber(c, (latitude - degrees) * 60.0f);
+  printAt(c, 55);
+  printText(c, "MINUTES");
+  c.endLine();
+  return latitude;
+}
+
+}  // namespace nav

@@ -1,0 +1,131 @@
+// Latitude by Polaris: the question, the place for the date and the latitude line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console.h"
+#include "polaris.h"
+#include "sighttime.h"
+
+namespace nav {
+namespace {
+
+// A line laid out by columns (1-based), as the screen shows texts placed at
+// given columns.
+std::string cols(const std::vector<std::pair<int, std::string>>& parts) {
+  std::string out;
+  for (const auto& [column, text] : parts) {
+    if (out.size() + 1 < static_cast<std::size_t>(column))
+      out += std::string(static_cast<std::size_t>(column) - 1 - out.size(), ' ');
+    out += text;
+  }
+  return out + "\n";
+}
+
+struct Screen {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console;
+  explicit Screen(const std::string& replies) : in(replies), console(in, out, false) {}
+};
+
+// 1992 March 15, 2h 00m 00s GMT: the day count of 0h and the hour angle of Aries.
+TimeQuantities march15At2h() {
+  TimeQuantities t;
+  t.jd = 2448696.5;
+  t.t2000 = static_cast<float>((t.jd - 2451545.0) / 36525.0);  // -0.07798768
+  t.ut = 2.0f;
+  t.ghaAries = 202.92628f;
+  return t;
+}
+
+TEST(PolarisPlace, WorkedPlaceFor1992March15) {
+  PolarisPlace p = polarisPlace(march15At2h(), 40.0f, -70.0f);
+  // Near 324 one step of single precision is 3.05e-5; the worked sha and lha
+  // are a step apart between themselves (lha - sha is fixed at -227.07372 by
+  // the hour angle of Aries and the longitude), so sha is held to two steps.
+  EXPECT_NEAR(p.sha, 324.22049f, 6.2e-5f);
+  EXPECT_NEAR(p.lha - p.sha, 202.92628f - 70.0f - 360.0f, 3e-5f);
+  EXPECT_NEAR(p.declination, 89.22994f, 1e-5f);
+  EXPECT_NEAR(p.p, 0.77006f, 1e-5f);
+  EXPECT_NEAR(p.lha, 97.14679f, 3e-5f);
+  EXPECT_NEAR(p.c, -0.10008f, 5e-6f);
+}
+
+TEST(PolarisPlace, SouthernLatitudeTurnsTheSecondTerm) {
+  // c(lat) + c(-lat) leaves twice the first term, p cos(lha).
+  PolarisPlace north = polarisPlace(march15At2h(), 40.0f, -70.0f);
+  PolarisPlace south = polarisPlace(march15At2h(), -40.0f, -70.0f);
+  EXPECT_EQ(north.lha, south.lha);
+  const float first = north.p * std::cos(north.lha / 57.29578f);
+  EXPECT_NEAR(north.c + south.c, 2.0f * first, 1e-6f);
+  EXPECT_GT(south.c, north.c);
+}
+
+TEST(PolarisPlace, HourAngleBroughtBelow360Only) {
+  TimeQuantities t = march15At2h();
+  t.ghaAries = 5.0f;
+  // 5 + 324.22 - 179 = 150.22: no reduction; a western longitude beyond that
+  // can leave it negative, as the reduction only subtracts.
+  EXPECT_NEAR(polarisPlace(t, 40.0f, -179.0f).lha, 150.22049f, 1e-4f);
+  t.ghaAries = 359.0f;
+  EXPECT_NEAR(polarisPlace(t, 40.0f, 179.0f).lha, 862.22049f - 720.0f, 1e-3f);
+}
+
+TEST(PolarisLatitude, PrintsDegreesAndMinutesAtTheirColumns) {
+  PolarisPlace p = polarisPlace(march15At2h(), 40.0f, -70.0f);
+  Screen r("");
+  const float latitude = polarisLatitude(r.console, 40.5f, p);
+  EXPECT_NEAR(latitude, 40.60008f, 4e-6f);
+  EXPECT_EQ(r.out.str(), cols({{1, "APPROXIMATE LATITUDE BY POLARIS="},
+                               {33, " 40 "},
+                               {37, "DEGREES"},
+                               {45, " 36.00471 "},
+                               {55, "MINUTES"}}));
+}
+
+TEST(PolarisLatitude, SouthOfTheEquatorTheMinutesAreNegative) {
+  PolarisPlace p;
+  p.c = 0.5f;
+  Screen r("");
+  EXPECT_FLOAT_EQ(polarisLatitude(r.console, -0.25f, p), -0.75f);
+  EXPECT_EQ(r.out.str(), cols({{1, "APPROXIMATE LATITUDE BY POLARIS="},
+                               {33, " 0 "},
+                               {37, "DEGREES"},
+                               {45, "-45 "},
+                               {55, "MINUTES"}}));
+}
+
+const std::string kIntro =
+    "\n"
+    "POLARIS SHOULD ONLY USED FOR APPROXIMATE LATITUDE CALCULATIONS;\n"
+    "HOWEVER, A COMPUTED INTERCEPT IS AVAILABLE IF YOU WANT IT.\n"
+    "\n";
+const std::string kQuestion = "CHOOSE APPROXIMATE LATITUDE (AL) OR LOP (OP)? ";
+const std::string kReminder = "USE (AL) FOR APPROX. LAT OR (OP) FOR LOP\n";
+
+TEST(PolarisQuestion, MixedCaseIsRefusedWithTheReminder) {
+  Screen r("Al\noP\nAL\n");
+  EXPECT_EQ(polarisQuestion(r.console), "AL");
+  EXPECT_EQ(r.out.str(), kIntro + kQuestion + "Al\n" + kReminder + kQuestion + "oP\n" +
+                             kReminder + kQuestion + "AL\n");
+}
+
+TEST(PolarisQuestion, FourAcceptedForms) {
+  for (const char* answer : {"AL", "al", "OP", "op"}) {
+    Screen r(std::string(" ") + answer + " \n");
+    EXPECT_EQ(polarisQuestion(r.console), answer);
+    EXPECT_EQ(r.out.str(), kIntro + kQuestion + " " + answer + " \n");
+  }
+  EXPECT_TRUE(polarisLatitudeChosen("AL"));
+  EXPECT_TRUE(polarisLatitudeChosen("al"));
+  EXPECT_FALSE(polarisLatitudeChosen("OP"));
+  EXPECT_FALSE(polarisLatitudeChosen("op"));
+}
+
+}  // namespace
+}  // namespace nav
