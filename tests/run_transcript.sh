@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Runs one program on a file of replies in a fresh temporary directory and compares
 # its output with the expected text. Usage: run_transcript.sh PROGRAM CASE.in CASE.out
-# An optional CASE.status holds the expected exit status (0 when absent).
+# Optional companions: CASE.status holds the expected exit status (0 when absent),
+# CASE.err the expected standard error, CASE.setup shell commands run in the
+# temporary directory first (to leave a file there, say).
 set -u
 program=$1 input=$2 expected=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+setup=${expected%.out}.setup
+if [ -f "$setup" ]; then ( cd "$work" && bash "$setup" ) || { echo "setup failed"; exit 1; }; fi
 ( cd "$work" && timeout 20 "$program" <"$input" >"$work/actual.out" 2>"$work/actual.err" )
 status=$?
 want_status=0
@@ -20,6 +24,12 @@ fi
 if [ "$status" != "$want_status" ]; then
   echo "Exit status $status, expected $want_status; standard error:"
   cat "$work/actual.err"
+  ok=0
+fi
+err_file=${expected%.out}.err
+if [ -f "$err_file" ] && ! cmp -s "$err_file" "$work/actual.err"; then
+  echo "Standard error differs from $err_file:"
+  diff -u "$err_file" "$work/actual.err"
   ok=0
 fi
 [ $ok = 1 ] && echo "transcript matches: $(basename "$input")"
