@@ -199,3 +199,37 @@ TEST(TalvorinSession, SightDataMemoryAcrossSights) {
   // the intercept is (33 - 33.27169) x 60 = 16.3 miles away.
   EXPECT_TRUE(has(r.out, "INTERCEPT =  16  MILES AWAY\n")) << r.out;
 }
+
+TEST(TalvorinSession, HostileRepliesGetTheOrdinaryReminders) {
+  const std::string huge(100000, 'Y');
+  const std::string nul("Y\0", 2);
+  const std::string badUtf8 = "\xc3\x28\xff";
+  Outcome r = runTalvorin(huge + "\n" + nul + "\n" + badUtf8 + "\nY\n" + huge + "\n" + nul + "\n" +
+                          badUtf8 + "\n3\n15\n1992\n40\n0\n-70\n0\n0\n0\n0\n3\n" + huge + "\n" + nul +
+                          "\n53\nN\n" + kEnd);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(count(r.out, "PLEASE USE Y FOR YES OR N FOR NO; Y/N\n"), 3u);
+  EXPECT_EQ(count(r.out, "Redo from start\n"), 3u);
+  EXPECT_EQ(count(r.out, "INVALID STAR NUMBER\n"), 2u);
+  EXPECT_EQ(r.out.find('\0'), std::string::npos);
+  EXPECT_TRUE(has(r.out, "*****FAIR WEATHER. TALVORIN WILL BE WAITING FOR YOU.*****"));
+}
+
+TEST(TalvorinSession, EndOfInputAtAnyQuestionEndsTheRun) {
+  // Cut the answers of a whole session short after every line: the run must end
+  // by the end-of-input path (never loop), whatever question was waiting.
+  const std::string all = "Y\n3\n15\n1992\n40\n0\n-70\n0\n0\n0\n0\n3\n53\nY\nN\n30\n0\n0\n9\nN\n0\n\nI\nN\nY\n";
+  std::size_t cut = 0;
+  int ended = 0;
+  while ((cut = all.find('\n', cut)) != std::string::npos) {
+    ++cut;
+    Outcome r = runTalvorin(all.substr(0, cut));
+    if (cut < all.size()) {
+      EXPECT_TRUE(r.inputEnded) << "after " << cut << " characters";
+      ++ended;
+    } else {
+      EXPECT_EQ(r.status, 0);
+    }
+  }
+  EXPECT_GT(ended, 20);
+}
