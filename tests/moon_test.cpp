@@ -9,42 +9,11 @@
 #include <vector>
 
 #include "horizon.h"
+#include "reference.h"
 #include "sighttime.h"
 
 namespace nav {
 namespace {
-
-// One row of a reference table: computed value, reference value, tolerance
-// (one unit of the reference's last digit).
-struct Check {
-  const char* name;
-  double actual;
-  double expected;
-  double tolerance;
-};
-
-// Every row out of tolerance is listed, with the largest error relative to its
-// tolerance.
-void expectTable(const std::vector<Check>& rows) {
-  std::ostringstream failures;
-  failures.precision(10);
-  double worst = 0;
-  const char* worstName = "";
-  for (const Check& r : rows) {
-    const double error = std::fabs(r.actual - r.expected);
-    if (!(error <= r.tolerance)) {
-      failures << "  " << r.name << ": " << r.actual << " expected " << r.expected << " +- "
-               << r.tolerance << "\n";
-    }
-    if (!(error / r.tolerance <= worst)) {
-      worst = error / r.tolerance;
-      worstName = r.name;
-    }
-  }
-  const std::string text = failures.str();
-  EXPECT_TRUE(text.empty()) << text << "largest error: " << worstName << " at " << worst
-                            << " tolerances";
-}
 
 TimeQuantities at(float month, float day, float year, float hour) {
   Observation o;

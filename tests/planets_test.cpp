@@ -10,6 +10,7 @@
 #include "horizon.h"
 #include "numbers.h"
 #include "planets.h"
+#include "reference.h"
 #include "sighttime.h"
 #include "sun.h"
 
@@ -17,17 +18,6 @@ namespace nav {
 namespace {
 
 enum Planet { Venus = 1, Mars = 2, Jupiter = 3, Saturn = 4 };
-
-TimeQuantities timeAt(int year, int month, float day, float hour, float minute = 0) {
-  Observation obs;
-  obs.month = static_cast<float>(month);
-  obs.day = day;
-  obs.yearText = std::to_string(year);
-  obs.year = static_cast<float>(year);
-  obs.hour = hour;
-  obs.minute = minute;
-  return computeTimeQuantities(obs);
-}
 
 // Largest error of one column over a table, with the row where it occurs.
 struct ColumnError {

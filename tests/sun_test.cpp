@@ -11,42 +11,11 @@
 
 #include "horizon.h"
 #include "numbers.h"
+#include "reference.h"
 #include "sighttime.h"
 
 namespace nav {
 namespace {
-
-// One row of a reference table: computed value, reference value, tolerance
-// (one unit of the reference's last digit unless stated).
-struct Check {
-  const char* name;
-  double actual;
-  double expected;
-  double tolerance;
-};
-
-// Every row out of tolerance is listed, with the largest error relative to its
-// tolerance.
-void expectTable(const std::vector<Check>& rows) {
-  std::ostringstream failures;
-  failures.precision(10);
-  double worst = 0;
-  const char* worstName = "";
-  for (const Check& r : rows) {
-    const double error = std::fabs(r.actual - r.expected);
-    if (!(error <= r.tolerance)) {
-      failures << "  " << r.name << ": " << r.actual << " expected " << r.expected << " +- "
-               << r.tolerance << "\n";
-    }
-    if (!(error / r.tolerance <= worst)) {
-      worst = error / r.tolerance;
-      worstName = r.name;
-    }
-  }
-  const std::string text = failures.str();
-  EXPECT_TRUE(text.empty()) << text << "largest error: " << worstName << " at " << worst
-                            << " tolerances";
-}
 
 Observation observation(float month, float day, float year, float hour) {
   Observation o;
