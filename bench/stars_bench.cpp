@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "horizon.h"
 #include "stars.h"
 
 namespace {
@@ -23,6 +24,24 @@ void BM_StarPosition(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StarPosition);
+
+// One star sight's computation: the place for the date, then Hc and Zn.
+void BM_StarPositionAndHorizon(benchmark::State& state) {
+  const nav::CatalogueRow& sirius = nav::kStarCatalogue[52];
+  nav::StarRecord record{std::string(sirius.name), sirius.raHours,    sirius.raMinutes,
+                         sirius.raSeconds,         sirius.decDegrees, sirius.decMinutes,
+                         sirius.decSeconds};
+  float t2000 = -0.07798768f;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(record);
+    benchmark::DoNotOptimize(t2000);
+    nav::StarPlace place = nav::starPosition(record, t2000);
+    nav::HorizonCoordinates h = nav::horizonCoordinates(
+        nav::BodyPosition{place.sha, place.declination, 0, 0}, 172.84415f, 40.0f, -70.0f);
+    benchmark::DoNotOptimize(h);
+  }
+}
+BENCHMARK(BM_StarPositionAndHorizon);
 
 // A scratch directory for STAR2000, removed when the benchmark ends.
 struct ScratchDir {
