@@ -1,0 +1,121 @@
+#include "identify.h"
+
+#include <cmath>
+
+#include "console.h"
+#include "numbers.h"
+#include "planets.h"
+
+namespace nav {
+
+namespace {
+
+const char* const kMatchLine = "MATCH BOTH ALT & AZ";
+const char* const kContinueListing = "TO CONTINUE LISTING, PRESS SPACE BAR";
+
+// Lists the body if it stands high enough and compares it with the sight.
+// Returns true on a match (after the match line), false otherwise; listed is
+// set when the listing line was printed.
+bool listAndCompare(Console& c, const std::string& name, const HorizonCoordinates& h,
+                    float comparedZnDeg, float hoDeg, float estimateDeg, bool& listed) {
+  listed = false;
+  if (h.hc < kListingThresholdDeg) return false;
+  printListingLine(c, name, h);
+  listed = true;
+  if (!sightMatches(hoDeg, h.hc, estimateDeg, comparedZnDeg)) return false;
+  c.bell();
+  printText(c, kMatchLine);
+  printAt(c, 35);
+  printText(c, name);
+  c.endLine();
+  return true;
+}
+
+}  // namespace
+
+bool sightMatches(float hoDeg, float hcDeg, float azimuthEstimateDeg, float comparedZnDeg) {
+  const float dAlt = std::fabs(hoDeg - hcDeg);
+  const float dAz = std::fabs(azimuthEstimateDeg - comparedZnDeg);
+  return dAlt < kAltitudeToleranceDeg && dAz < kAzimuthToleranceDeg;
+}
+
+EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad) {
+  const float eps = kFixedObliquityDeg / kDegPerRad;  // [rad]
+  const float lambda = longitudeDeg / kDegPerRad;     // [rad]
+  const float beta = latitudeRad;
+
+  EquatorialPlace p;
+  float sinDec = std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda);
+  if (sinDec > 1.0f) sinDec = 1.0f;
+  if (sinDec < -1.0f) sinDec = -1.0f;
+  p.declination = std::asin(sinDec);
+
+  const float y = std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps);
+  const float x = std::cos(lambda);
+  // x = 0 (longitude 90 or 270) gives the arc tangent of an infinity: 90 or -90.
+  float alpha = std::atan(y / x) * kDegPerRad;  // [deg]
+  if (x < 0.0f) alpha += 180.0f;
+  if (alpha < 0.0f) alpha += 360.0f;
+  if (alpha > 360.0f) alpha -= 360.0f;
+  p.sha = 360.0f - alpha;
+  return p;
+}
+
+BodyPosition planetSearchPosition(int k, const TimeQuantities& t) {
+  const PlanetPosition planet = planetPosition(k, t);
+  const EquatorialPlace eq = planetEquatorialFixedObliquity(planet.longitude, planet.latitude);
+  return BodyPosition{eq.sha, eq.declination, 0, 0};
+}
+
+void printListingLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
+  const float degrees = static_cast<float>(truncate(h.hc));
+  const float minutes = (h.hc - degrees) * 60.0f;
+  printText(c, name);
+  printAt(c, 16);
+  printText(c, "HC=");
+  printNumber(c, degrees);
+  printAt(c, 23);
+  printText(c, "DEG");
+  printAt(c, 27);
+  printNumber(c, static_cast<float>(floorInt(minutes)));
+  printAt(c, 31);
+  printText(c, "MIN");
+  printAt(c, 36);
+  printText(c, "ZN=");
+  printNumber(c, static_cast<float>(floorInt(h.zn)));
+  printAt(c, 45);
+  printLine(c, "DEG");
+}
+
+std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
+                                           const SearchInput& input) {
+  const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
+  const float ghaAries = input.time.ghaAries;
+
+  for (BodyNumber n = kFirstNavigationalStar; n <= kLastStar; ++n) {
+    const StarRecord record = readStarRecord(file, n);
+    const StarPlace place = starPosition(record, input.time.t2000);
+    const HorizonCoordinates h = horizonCoordinates(BodyPosition{place.sha, place.declination, 0, 0},
+                                                    ghaAries, input.latitude, input.longitude);
+    bool listed = false;
+    if (listAndCompare(c, record.name, h, h.zn, input.ho, estimate, listed))
+      return IdentifiedBody{n, record.name, h};
+    if (listed && c.cursorRow() == kListingPauseRow) {
+      printLine(c, kContinueListing);
+      waitForKey(c);
+    }
+  }
+
+  for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
+    const HorizonCoordinates h = horizonCoordinates(planetSearchPosition(k, input.time), ghaAries,
+                                                    input.latitude, input.longitude);
+    const std::string name = planetName(k);
+    bool listed = false;
+    // A planet's azimuth is compared in whole degrees below Zn.
+    if (listAndCompare(c, name, h, static_cast<float>(floorInt(h.zn)), input.ho, estimate, listed))
+      return IdentifiedBody{kVenus + k - kFirstPlanet, name, h};
+  }
+  return std::nullopt;
+}
+
+}  // namespace nav

@@ -1,0 +1,4 @@
+#include "program.h"
+#include "quendra_session.h"
+
+int main() { return nav::runProgram("QUENDRA", nav::quendraSession); }
