@@ -9,20 +9,6 @@
 
 namespace nav {
 
-namespace {
-
-// An angle [deg] brought into 0..360 by whole turns, added or subtracted one at
-// a time as the hour angles are. A value so large that a turn no longer changes
-// it is first reduced by the remainder, and a value that is not a number or
-// infinite counts as 0, so that no input can make the reduction run for ever.
-float reduceTurns(float angleDeg) {
-  if (!std::isfinite(angleDeg)) return 0.0f;
-  if (std::fabs(angleDeg) > 1.0e6f) angleDeg = std::fmod(angleDeg, 360.0f);
-  return angleDeg;
-}
-
-}  // namespace
-
 // Mean obliquity of the date (a cubic in centuries counted from JD 2451544.0,
 // one day before J2000.0) plus the nutation in obliquity; single precision.
 // No aberration or nutation in longitude is applied here: the caller includes
@@ -46,7 +32,7 @@ EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, doub
   // x = 0 (longitude 90 or 270): the arc tangent of +-infinity, 90 or 270.
   float alpha = std::atan(y / x) * kDegPerRad;
   if (x < 0.0f) alpha += 180.0f;
-  alpha = reduceTurns(alpha);
+  alpha = boundTurns(alpha, 360.0f);
   while (alpha > 360.0f) alpha -= 360.0f;
   while (alpha < 0.0f) alpha += 360.0f;
   p.sha = 360.0f - alpha;
@@ -70,10 +56,10 @@ constexpr double kZenithCosine = 1.0e-7;
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
                                       float latitudeDeg, float longitudeDeg) {
   HorizonCoordinates h;
-  float gha = reduceTurns(ghaAries + body.sha);
+  float gha = boundTurns(ghaAries + body.sha, 360.0f);
   while (gha > 360.0f) gha -= 360.0f;
   while (gha < 0.0f) gha += 360.0f;
-  float lha = reduceTurns(gha + longitudeDeg);
+  float lha = boundTurns(gha + longitudeDeg, 360.0f);
   while (lha < 0.0f) lha += 360.0f;
   while (lha > 360.0f) lha -= 360.0f;
   h.gha = gha;

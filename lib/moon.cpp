@@ -162,6 +162,7 @@ MoonState moonPosition(const TimeQuantities& tq) {
   s.sigmaLongitude = sumSeries(kLongitudeTerms, a, Trig::Sine);
   double lambda = s.sigmaLongitude / degPerRad + lp / degPerRad;  // [rad]
   if (std::isfinite(lambda)) {
+    lambda = boundTurns(lambda, static_cast<double>(kFullCircle));
     while (lambda < 0.0) lambda += kFullCircle;
     while (lambda > kFullCircle) lambda -= kFullCircle;
   }

@@ -14,6 +14,16 @@ double floorInt(double x) { return std::floor(x); }
 // The default rounding mode rounds to nearest with halves to even.
 double roundHalfEven(double x) { return std::nearbyint(x); }
 
+float boundTurns(float angle, float turn) {
+  if (!std::isfinite(angle)) return 0.0f;
+  return std::fabs(angle) > 64.0f * turn ? std::fmod(angle, turn) : angle;
+}
+
+double boundTurns(double angle, double turn) {
+  if (!std::isfinite(angle)) return 0.0;
+  return std::fabs(angle) > 64.0 * turn ? std::fmod(angle, turn) : angle;
+}
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

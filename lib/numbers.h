@@ -16,6 +16,13 @@ double floorInt(double x);
 // Nearest whole number, an exact half going to the even neighbour: 2.5 gives 2.
 double roundHalfEven(double x);
 
+// An angle of many turns with its whole turns taken off by a remainder, so
+// that the reductions by repeated adding or subtracting of one turn that follow
+// it always end; an angle within 64 turns is returned unchanged (the stated
+// reductions keep their exact rounding), and one that is not finite counts as 0.
+float boundTurns(float angle, float turn);
+double boundTurns(double angle, double turn);
+
 // Numeric value of a text: leading spaces skipped, then an optional sign, digits
 // with an optional point and an optional exponent, read as far as they form a
 // number; the rest is ignored. No number in front gives 0. A value beyond the

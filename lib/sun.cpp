@@ -90,6 +90,7 @@ SunState sunPosition(double t1900) {
 
   float lambda = (s.meanLongitude - s.meanAnomaly + s.deltaLongitude) / kDegPerRad + s.trueAnomaly;
   if (std::isfinite(lambda)) {
+    lambda = boundTurns(lambda, kFullCircle);
     while (lambda < 0.0f) lambda += kFullCircle;
     while (lambda > kFullCircle) lambda -= kFullCircle;
   }
@@ -105,9 +106,11 @@ Nutation nutation(double jd) {
   const float t0 = static_cast<float>((jd - 2415020.0) / 36525.0);
   Nutation n;
   float l = 279.6967f + 360.0f * frac(100.002136f * t0);
+  l = boundTurns(l, 360.0f);
   while (l > 360.0f) l -= 360.0f;
   while (l < 0.0f) l += 360.0f;
   float node = 259.1833f - 360.0f * frac(5.372617f * t0);
+  node = boundTurns(node, 360.0f);
   while (node > 360.0f) node -= 360.0f;
   while (node < 0.0f) node += 360.0f;
   n.meanLongitudeSun = l;

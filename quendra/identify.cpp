@@ -106,7 +106,6 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
     }
   }
 
-  if (!(std::fabs(input.time.t1900) <= kPlanetSearchCenturies)) return std::nullopt;
   for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
     const HorizonCoordinates h = horizonCoordinates(planetSearchPosition(k, input.time), ghaAries,
                                                     input.latitude, input.longitude);

@@ -25,12 +25,6 @@ inline constexpr float kAltitudeToleranceDeg = 0.55f;  // |ho - Hc|
 inline constexpr float kAzimuthToleranceDeg = 15.0f;   // |estimate - Zn|
 // Screen row on which a listed, non-matching star makes the listing wait.
 inline constexpr int kListingPauseRow = 23;
-// The planets are searched only for dates within this many Julian centuries
-// of 1900 (a year typed as 1E8, which the year question accepts on its four
-// characters, would otherwise be handed to the planet theory, whose element
-// polynomials then grow past what single precision can reduce to one turn).
-// Beyond about 750 centuries the theory gives no number at all.
-inline constexpr double kPlanetSearchCenturies = 1000.0;
 // Obliquity of the ecliptic used for the planets: a fixed value, without
 // nutation and without its change with the date [deg].
 inline constexpr float kFixedObliquityDeg = 23.441884f;
@@ -77,7 +71,7 @@ void printListingLine(Console& c, const std::string& name, const HorizonCoordina
 
 // The search. Reads star records 1..290 one by one from the file written just
 // before (all 290 rows), precesses each to the date and computes its Hc and Zn;
-// then the four planets (for a date within kPlanetSearchCenturies of 1900). Every body at or above 1 deg is listed; the first
+// then the four planets. Every body at or above 1 deg is listed; the first
 // that matches rings the bell, prints "MATCH BOTH ALT & AZ" with its name at
 // column 35 and ends the search. While stars are listed, a listed star that
 // does not match and leaves the output on screen row 23 makes the listing

@@ -40,7 +40,7 @@ PolarisPlace polarisPlace(const TimeQuantities& time, float latitudeDeg, float l
   out.declination = deltaDelta / 3600.0f + kPolarisDecDeg;
   out.p = 90.0f - out.declination;
   float lha = time.ghaAries + out.sha + longitudeDeg;
-  if (lha > 720.0f) lha = std::fmod(lha, 360.0f);  // only beyond any real place; keeps the loop short
+  lha = boundTurns(lha, 360.0f);
   while (lha > 360.0f) lha -= 360.0f;
   out.lha = lha;
   const float lhaRad = lha / kDegPerRad;

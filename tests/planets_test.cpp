@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "horizon.h"
+#include "moon.h"
 #include "numbers.h"
 #include "planets.h"
 #include "reference.h"
@@ -221,6 +223,37 @@ TEST(PlanetHelpers, ArcsinSafeAndReduceTurn) {
   EXPECT_EQ(reduceTurn(6.283185308), 0.0);
   EXPECT_NEAR(reduceTurn(52.96910095 * 1.5 + 4.144730091),
               52.96910095 * 1.5 + 4.144730091 - 13 * 6.283185308, 1e-9);
+}
+
+}  // namespace
+}  // namespace nav
+
+namespace nav {
+namespace {
+
+// The year question takes any four characters, so "1E8" or "9E37" reach the
+// theories; every one must come back (no reduction may run for ever) and the
+// horizon coordinates made from them must be numbers.
+TEST(AbsurdDates, EveryTheoryComesBack) {
+  for (float year : {1e5f, 1e8f, -1e8f, 1e20f, 9e37f}) {
+    Observation o;
+    o.month = 3;
+    o.day = 15;
+    o.year = year;
+    o.hour = 12;
+    const TimeQuantities t = computeTimeQuantities(o);
+    std::vector<BodyPosition> bodies = {sunBodyPosition(t), moonBodyPosition(t)};
+    for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
+      const PlanetPosition p = planetPosition(k, t);
+      const EquatorialPlace e =
+          eclipticToEquatorial(p.longitude, p.latitude, t.jd, nutation(t.jd).deltaEps);
+      bodies.push_back(BodyPosition{e.sha, e.declination, 0, 0});
+    }
+    for (const BodyPosition& b : bodies) {
+      const HorizonCoordinates h = horizonCoordinates(b, t.ghaAries, 40, -70);
+      EXPECT_TRUE(std::isfinite(h.hc) && std::isfinite(h.zn)) << year;
+    }
+  }
 }
 
 }  // namespace

@@ -271,7 +271,8 @@ TEST_F(QuendraSearch, UnreadableStarFileEndsTheSearch) {
 
 TEST_F(QuendraSearch, YearFarOutsideThePlanetTheoryStillEnds) {
   // A year of "1E8" passes the four-character test. The stars are still
-  // precessed (to no useful place) and listed; the planets are left out.
+  // precessed (to no useful place) and listed; the planet theory has no
+  // number for such a date, so no planet stands above the horizon.
   Observation o;
   o.month = 3;
   o.day = 14;
@@ -279,7 +280,6 @@ TEST_F(QuendraSearch, YearFarOutsideThePlanetTheoryStillEnds) {
   o.year = 1e8f;
   o.hour = 24;
   input_.time = computeTimeQuantities(o);
-  ASSERT_GT(input_.time.t1900, kPlanetSearchCenturies);
   EXPECT_FALSE(run(30.0f, "90", "\n"));
   for (const char* planet : {"VENUS", "MARS", "JUPITER", "SATURN"}) EXPECT_FALSE(listed(planet));
   EXPECT_FALSE(out_.str().find("nan") != std::string::npos);
