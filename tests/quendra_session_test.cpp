@@ -17,6 +17,7 @@
 #include "numbers.h"
 #include "planets.h"
 #include "quendra_session.h"
+#include "session_run.h"
 #include "sighttime.h"
 #include "stars.h"
 
@@ -24,44 +25,7 @@ using namespace nav;
 
 namespace {
 
-struct Outcome {
-  std::string out;
-  int status = -1;
-  bool inputEnded = false;
-};
-
-// Runs a whole session in a fresh directory (for its STAR2000).
-Outcome runQuendra(const std::string& replies) {
-  static int counter = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("quendra_session_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::create_directories(dir);
-  auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  std::istringstream in(replies);
-  std::ostringstream out;
-  Console console(in, out);
-  Outcome r;
-  try {
-    r.status = quendraSession(console);
-  } catch (const InputEnded&) {
-    r.inputEnded = true;
-  }
-  r.out = out.str();
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
-  return r;
-}
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = 0; (p = text.find(what, p)) != std::string::npos; p += what.size()) ++n;
-  return n;
-}
-
-bool has(const std::string& text, const std::string& what) {
-  return text.find(what) != std::string::npos;
-}
+Outcome runQuendra(const std::string& replies) { return runSession(quendraSession, replies); }
 
 // 1992 March 14, 24 h GMT (0 h of the 15th), from 40 N 70 W.
 const std::string kNavData = "3\n14\n1992\n40\n0\n-70\n0\n";

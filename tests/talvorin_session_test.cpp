@@ -10,40 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
+#include "session_run.h"
 #include "talvorin_session.h"
 
 using namespace nav;
 
 namespace {
 
-// Runs a whole session in a fresh directory (for its STAR2000).
-struct Outcome {
-  std::string out;
-  int status = -1;
-  bool inputEnded = false;
-};
-
-Outcome runTalvorin(const std::string& replies) {
-  static int counter = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("talvorin_session_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::create_directories(dir);
-  auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  std::istringstream in(replies);
-  std::ostringstream out;
-  Console console(in, out);
-  Outcome r;
-  try {
-    r.status = talvorinSession(console);
-  } catch (const InputEnded&) {
-    r.inputEnded = true;
-  }
-  r.out = out.str();
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
-  return r;
-}
+Outcome runTalvorin(const std::string& replies) { return runSession(talvorinSession, replies); }
 
 std::string q(const std::string& prompt, const std::string& reply, std::size_t width = 0) {
   std::string p = prompt;
@@ -57,16 +31,6 @@ std::string data(const std::string& date, const std::string& position, const std
 }
 const std::string k1992March15 = "3\n15\n1992\n";
 const std::string k40N70W = "40\n0\n-70\n0\n";
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = 0; (p = text.find(what, p)) != std::string::npos; p += what.size()) ++n;
-  return n;
-}
-
-bool has(const std::string& text, const std::string& what) {
-  return text.find(what) != std::string::npos;
-}
 
 bool matches(const std::string& text, const std::string& pattern) {
   return std::regex_search(text, std::regex(pattern));
