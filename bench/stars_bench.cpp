@@ -10,11 +10,14 @@
 
 namespace {
 
+// A catalogue row as the star file would give it back.
+nav::StarRecord recordOf(const nav::CatalogueRow& row) {
+  return nav::StarRecord{std::string(row.name), row.raHours,    row.raMinutes, row.raSeconds,
+                         row.decDegrees,        row.decMinutes, row.decSeconds};
+}
+
 void BM_StarPosition(benchmark::State& state) {
-  const nav::CatalogueRow& vega = nav::kStarCatalogue[55];
-  nav::StarRecord record{std::string(vega.name), vega.raHours,    vega.raMinutes,
-                         vega.raSeconds,         vega.decDegrees, vega.decMinutes,
-                         vega.decSeconds};
+  nav::StarRecord record = recordOf(nav::kStarCatalogue[55]);  // VEGA
   float t2000 = -0.07798768f;
   for (auto _ : state) {
     benchmark::DoNotOptimize(record);
@@ -27,10 +30,7 @@ BENCHMARK(BM_StarPosition);
 
 // One star sight's computation: the place for the date, then Hc and Zn.
 void BM_StarPositionAndHorizon(benchmark::State& state) {
-  const nav::CatalogueRow& sirius = nav::kStarCatalogue[52];
-  nav::StarRecord record{std::string(sirius.name), sirius.raHours,    sirius.raMinutes,
-                         sirius.raSeconds,         sirius.decDegrees, sirius.decMinutes,
-                         sirius.decSeconds};
+  nav::StarRecord record = recordOf(nav::kStarCatalogue[52]);  // SIRIUS
   float t2000 = -0.07798768f;
   for (auto _ : state) {
     benchmark::DoNotOptimize(record);

@@ -17,7 +17,11 @@ EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, doub
                                      float deltaEpsDeg) {
   const float tc = static_cast<float>((jd - 2451544.0) / 36525.0);
   const float e = tc * (46.815f + tc * (0.0006f - 0.00181f * tc)) / 3600.0f;
-  const float eps = (23.43929167f - e + deltaEpsDeg) / kDegPerRad;
+  return eclipticToEquatorialAt(longitudeDeg, latitudeRad,
+                                (23.43929167f - e + deltaEpsDeg) / kDegPerRad);
+}
+
+EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, float eps) {
   const float lambda = longitudeDeg / kDegPerRad;
   const float beta = latitudeRad;
 

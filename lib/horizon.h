@@ -33,6 +33,9 @@ struct HorizonCoordinates {
 EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, double jd,
                                      float deltaEpsDeg);
 
+// The same conversion with a given obliquity of the ecliptic [rad].
+EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, float obliquityRad);
+
 // Hc and Zn of a body from the hour angle of Aries [deg] and the assumed
 // latitude and longitude [deg, west negative].
 // Altitude and azimuth cosine are formed in double from the single inputs, so a

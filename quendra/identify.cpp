@@ -40,25 +40,7 @@ bool sightMatches(float hoDeg, float hcDeg, float azimuthEstimateDeg, float comp
 }
 
 EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad) {
-  const float eps = kFixedObliquityDeg / kDegPerRad;  // [rad]
-  const float lambda = longitudeDeg / kDegPerRad;     // [rad]
-  const float beta = latitudeRad;
-
-  EquatorialPlace p;
-  float sinDec = std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda);
-  if (sinDec > 1.0f) sinDec = 1.0f;
-  if (sinDec < -1.0f) sinDec = -1.0f;
-  p.declination = std::asin(sinDec);
-
-  const float y = std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps);
-  const float x = std::cos(lambda);
-  // x = 0 (longitude 90 or 270) gives the arc tangent of an infinity: 90 or -90.
-  float alpha = std::atan(y / x) * kDegPerRad;  // [deg]
-  if (x < 0.0f) alpha += 180.0f;
-  if (alpha < 0.0f) alpha += 360.0f;
-  if (alpha > 360.0f) alpha -= 360.0f;
-  p.sha = 360.0f - alpha;
-  return p;
+  return eclipticToEquatorialAt(longitudeDeg, latitudeRad, kFixedObliquityDeg / kDegPerRad);
 }
 
 BodyPosition planetSearchPosition(int k, const TimeQuantities& t) {
