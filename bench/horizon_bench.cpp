@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "horizon.h"
+#include "result_lines.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "planets.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 
 namespace {
 

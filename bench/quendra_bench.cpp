@@ -12,9 +12,11 @@
 
 #include "console.h"
 #include "horizon.h"
+#include "result_lines.h"
 #include "identify.h"
 #include "planets.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 #include "stars.h"
 
 namespace {

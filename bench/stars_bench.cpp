@@ -6,6 +6,7 @@
 #include <string>
 
 #include "horizon.h"
+#include "result_lines.h"
 #include "stars.h"
 
 namespace {

@@ -2,7 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "moon.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 #include "sun.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "horizon.h"
-#include "sighttime.h"
+#include "time_quantities.h"
 #include "stars.h"
 
 namespace nav {

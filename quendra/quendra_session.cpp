@@ -5,6 +5,8 @@
 
 #include "console.h"
 #include "horizon.h"
+#include "result_lines.h"
+#include "texts.h"
 
 namespace nav {
 
@@ -15,41 +17,6 @@ const char* const kYesNoReminderPoint = "PLEASE ANSWER Y FOR YES OR N FOR NO.";
 
 bool isYes(const std::string& reply) { return reply == "Y" || reply == "y"; }
 bool isNo(const std::string& reply) { return reply == "N" || reply == "n"; }
-
-ObservationTexts makeObservationTexts() {
-  ObservationTexts t;
-  t.promptWidth = 63;
-  t.month = "MONTH, USE 1 THRU 12";
-  t.monthReminder = "ENTER MONTH AS 1 THRU 12";
-  t.day = "DAY, USE 1 THRU 31  (GMT DATE)";
-  t.dayReminder = "ENTER DAY AS 1 THRU 31";
-  t.year = "YEAR, USE FOUR DIGITS,IE. 1992";
-  t.yearReminder = "USE FOUR DIGITS FOR YEAR";
-  t.latDeg = "LATITUDE, DEGREES, SOUTH IS MINUS";
-  t.latDegReminder = "ENTER LATITUDE FROM -90 TO +90";
-  t.latMin = "LATITUDE,MINUTES, SOUTH IS MINUS";
-  t.latMinReminder = "ENTER MINUTES FROM -60 TO +60";
-  t.lonDeg = "LONGITUDE, DEGREES, WEST IS MINUS";
-  t.lonDegReminder = "ENTER LONGITUDE FROM -180 TO +180";
-  t.lonMin = "LONGITUDE, MINUTES, WEST IS MINUS";
-  t.lonMinReminder = "ENTER MINUTES FROM -60 TO +60";
-  return t;
-}
-
-SightTimeTexts makeSightTimeTexts() {
-  SightTimeTexts t;
-  t.promptWidth = 63;
-  t.hour = "TIME OF SIGHT, GMT HOUR (1 THRU 24)";
-  t.hourLow = 1;  // midnight is hour 24 of the day before
-  t.hourReminder = "ENTER GMT HOUR FROM 1 THRU 24";
-  t.minute = "TIME OF SIGHT, MINUTES";
-  t.minuteRanged = true;
-  t.minuteReminder = "ENTER MINUTES FROM 0 TO 60";
-  t.second = "TIME OF SIGHT, SECONDS";
-  t.secondReminder = "ENTER SECONDS FROM 0 TO 60";
-  t.secondReasksMinute = false;
-  return t;
-}
 
 // 1. Banner.
 QuendraStep banner(Console& c) {
@@ -222,16 +189,6 @@ void resetSeries(QuendraSession& s) {
   StarFile file = std::move(s.starFile);
   s = QuendraSession{};
   s.starFile = std::move(file);
-}
-
-const ObservationTexts& quendraObservationTexts() {
-  static const ObservationTexts texts = makeObservationTexts();
-  return texts;
-}
-
-const SightTimeTexts& quendraSightTimeTexts() {
-  static const SightTimeTexts texts = makeSightTimeTexts();
-  return texts;
 }
 
 QuendraStep runQuendraStep(Console& c, QuendraSession& s, QuendraStep step) {

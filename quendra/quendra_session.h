@@ -10,7 +10,7 @@
 #include "fix.h"
 #include "identify.h"
 #include "sight.h"
-#include "sighttime.h"
+#include "texts.h"
 #include "stars.h"
 
 namespace nav {
@@ -59,10 +59,6 @@ enum class QuendraStep {
   SameData,          // 14
   End
 };
-
-// The texts and bounds of QUENDRA's date, position and time questions.
-const ObservationTexts& quendraObservationTexts();
-const SightTimeTexts& quendraSightTimeTexts();
 
 // Runs one screen and returns the screen that follows it.
 QuendraStep runQuendraStep(Console& console, QuendraSession& s, QuendraStep step);

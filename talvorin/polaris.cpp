@@ -4,7 +4,7 @@
 
 #include "console.h"
 #include "numbers.h"
-#include "sighttime.h"
+#include "time_quantities.h"
 
 namespace nav {
 

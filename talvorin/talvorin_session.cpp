@@ -48,12 +48,12 @@ Step navigationalData(Console& c, SightSession& s) {
   closeStarFile(s.starFile);
   printLine(c, std::string(15, ' ') + "[  ENTER YOUR NAVIGATIONAL DATA  ]");
   printBlank(c);
-  readObservation(c, s.observation);
+  readObservation(c, s.observation, talvorinObservationTexts());
   return Step::SightTime;
 }
 
 Step sightTime(Console& c, SightSession& s) {
-  readSightTime(c, s.observation);
+  readSightTime(c, s.observation, talvorinSightTimeTexts());
   s.time = computeTimeQuantities(s.observation);
   return Step::BodyMenu;
 }

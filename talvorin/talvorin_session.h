@@ -6,9 +6,10 @@
 
 #include "fix.h"
 #include "horizon.h"
+#include "result_lines.h"
 #include "polaris.h"
 #include "sight.h"
-#include "sighttime.h"
+#include "texts.h"
 #include "stars.h"
 
 namespace nav {

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "console.h"
+#include "quendra/texts.h"
+#include "talvorin/texts.h"
 #include "fix.h"
+#include "fix_dialogue.h"
 
 namespace nav {
 namespace {

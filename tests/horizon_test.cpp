@@ -1,6 +1,7 @@
 // Ecliptic to equatorial conversion, Hc and Zn with their quadrant rules, and
 // the result and intercept lines.
 #include "horizon.h"
+#include "result_lines.h"
 
 #include <gtest/gtest.h>
 

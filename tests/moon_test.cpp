@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "horizon.h"
+#include "result_lines.h"
 #include "reference.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 
 namespace nav {
 namespace {

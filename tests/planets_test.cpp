@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "horizon.h"
+#include "result_lines.h"
 #include "moon.h"
 #include "numbers.h"
 #include "planets.h"
 #include "reference.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 #include "sun.h"
 
 namespace nav {

@@ -13,7 +13,8 @@
 #include "console.h"
 #include "identify.h"
 #include "numbers.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 #include "stars.h"
 
 using namespace nav;

@@ -13,12 +13,14 @@
 
 #include "console.h"
 #include "horizon.h"
+#include "result_lines.h"
 #include "identify.h"
 #include "numbers.h"
 #include "planets.h"
 #include "quendra_session.h"
 #include "session_run.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 #include "stars.h"
 
 using namespace nav;

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 
 namespace nav {
 

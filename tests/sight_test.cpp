@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "console.h"
+#include "quendra/texts.h"
+#include "talvorin/texts.h"
 #include "sight.h"
+#include "sight_dialogue.h"
 
 namespace nav {
 namespace {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "sighttime.h"
+#include "talvorin/texts.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 
 using namespace nav;
 
@@ -75,7 +77,7 @@ TEST(TimeQuantities, ObservationDialogueWithReminders) {
   std::ostringstream out;
   Console c(in, out);
   Observation o;
-  readObservation(c, o);
+  readObservation(c, o, talvorinObservationTexts());
   std::string want = q("MONTH, USE 1 THRU 12", "13") + "ENTER MONTH AS 1 THRU 12.\n" +
                      q("MONTH, USE 1 THRU 12", "3") + q("DAY,USE 1 THRU 31", "0") +
                      "ENTER DAY AS 1 THRU 31.\n" + q("DAY,USE 1 THRU 31", "15") +
@@ -101,7 +103,7 @@ TEST(TimeQuantities, BadSecondsAskMinutesAndSecondsAgain) {
   std::ostringstream out;
   Console c(in, out);
   Observation o;
-  readSightTime(c, o);
+  readSightTime(c, o, talvorinSightTimeTexts());
   std::string want = q("TIME OF SIGHT HOUR; GMT ;USE 1 THRU 24", "0") +
                      q("TIME OF SIGHT MINUTES", "75") + q("TIME OF SIGHT SECONDS", "61") +
                      "ENTER SECONDS FROM 0 THRU 60\n" + q("TIME OF SIGHT MINUTES", "10") +

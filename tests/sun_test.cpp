@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "horizon.h"
+#include "result_lines.h"
 #include "numbers.h"
 #include "reference.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 
 namespace nav {
 namespace {

@@ -9,7 +9,8 @@
 
 #include "console.h"
 #include "polaris.h"
-#include "sighttime.h"
+#include "observation_dialogue.h"
+#include "time_quantities.h"
 
 namespace nav {
 namespace {

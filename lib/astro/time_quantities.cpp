@@ -1,8 +1,7 @@
-#include "sighttime.h"
+#include "time_quantities.h"
 
 #include <cmath>
 
-#include "console.h"
 #include "numbers.h"
 
 namespace nav {
@@ -27,7 +26,7 @@ double reduceHours(double h) {
 
 float decimalDegrees(float degrees, float minutes) { return minutes / 60.0f + degrees; }
 
-TimeQuantities computeTimeQuantities(const Observation& obs) {
+TimeQuantities timeQuantitiesAt(const CalendarInstant& obs) {
   TimeQuantities t;
   // Month and year of the day count: January and February count as months 13
   // and 14 of the year before.
@@ -52,37 +51,9 @@ TimeQuantities computeTimeQuantities(const Observation& obs) {
   return t;
 }
 
-void readObservation(Console& c, Observation& obs, const ObservationTexts& x) {
-  auto p = [&](const std::string& s) { return padRight(s, x.promptWidth); };
-  obs.month = askInRange(c, p(x.month), 1, 12, x.monthReminder);
-  obs.day = askInRange(c, p(x.day), 1, 31, x.dayReminder);
-  for (;;) {
-    obs.yearText = askText(c, p(x.year));
-    if (obs.yearText.size() == 4) break;
-    printLine(c, x.yearReminder);
-  }
-  obs.year = static_cast<float>(textValue(obs.yearText));
-  obs.latDeg = askInRange(c, p(x.latDeg), -90, 90, x.latDegReminder);
-  obs.latMin = askInRange(c, p(x.latMin), -60, 60, x.latMinReminder);
-  obs.lonDeg = askInRange(c, p(x.lonDeg), -180, 180, x.lonDegReminder);
-  obs.lonMin = askInRange(c, p(x.lonMin), -60, 60, x.lonMinReminder);
-  obs.latitude = decimalDegrees(obs.latDeg, obs.latMin);
-  obs.longitude = decimalDegrees(obs.lonDeg, obs.lonMin);
-}
-
-void readSightTime(Console& c, Observation& obs, const SightTimeTexts& x) {
-  auto p = [&](const std::string& s) { return padRight(s, x.promptWidth); };
-  obs.hour = askInRange(c, p(x.hour), x.hourLow, 24, x.hourReminder);
-  for (;;) {
-    obs.minute = x.minuteRanged ? askInRange(c, p(x.minute), 0, 60, x.minuteReminder)
-                                : askNumber(c, p(x.minute));
-    for (;;) {
-      obs.second = askNumber(c, p(x.second));
-      if (obs.second >= 0 && obs.second <= 60) return;
-      printLine(c, x.secondReminder);
-      if (x.secondReasksMinute) break;
-    }
-  }
+TimeQuantities computeTimeQuantities(const Observation& obs) {
+  return timeQuantitiesAt(CalendarInstant{obs.month, obs.day, obs.year, obs.hour, obs.minute,
+                                          obs.second});
 }
 
 }  // namespace nav

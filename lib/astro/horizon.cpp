@@ -1,10 +1,9 @@
 // Ecliptic to equatorial coordinates, the hour angles, the computed altitude and
-// azimuth from the assumed position, and the result and intercept lines.
+// azimuth from the assumed position, and the intercept.
 #include "horizon.h"
 
 #include <cmath>
 
-#include "console.h"
 #include "numbers.h"
 
 namespace nav {
@@ -103,48 +102,9 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
   return h;
 }
 
-void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
-  const float degrees = static_cast<float>(truncate(h.hc));
-  const float minutes = (h.hc - degrees) * 60.0f;
-  printBlank(c, 2);
-  printText(c, name);
-  printAt(c, 16);
-  printText(c, "HC=");
-  printNumber(c, degrees);
-  printAt(c, 24);
-  printText(c, "DEG");
-  printAt(c, 29);
-  printNumber(c, minutes);
-  printAt(c, 39);
-  printText(c, "MIN");
-  printAt(c, 46);
-  printText(c, "ZN=");
-  printNumber(c, static_cast<float>(roundHalfEven(h.zn)));
-  printAt(c, 54);
-  printLine(c, "DEG");
-}
-
-float printIntercept(Console& c, const std::string& name, float hoDeg,
-                     const HorizonCoordinates& h, AzimuthShown shown) {
-  const float d = std::fabs(hoDeg - h.hc) * 60.0f;  // [nautical miles]
-  const float miles = static_cast<float>(roundHalfEven(d));
-  if (hoDeg != h.hc) {
-    printText(c, "INTERCEPT =");
-    printAt(c, 13);
-    printNumber(c, miles);
-    printAt(c, 18);
-    printLine(c, hoDeg > h.hc ? "MILES TOWARD" : "MILES AWAY");
-  }
-  const double zn = shown == AzimuthShown::Rounded ? roundHalfEven(h.zn) : floorInt(h.zn);
-  printText(c, "BODY:");
-  printAt(c, 8);
-  printText(c, name);
-  printAt(c, 24);
-  printText(c, "ZN=");
-  printNumber(c, static_cast<float>(zn));
-  printAt(c, 32);
-  printLine(c, "DEG");
-  return hoDeg >= h.hc ? d / 60.0f : -d / 60.0f;
+float signedIntercept(float hoDeg, float hcDeg) {
+  const float d = std::fabs(hoDeg - hcDeg) * 60.0f;  // [nautical miles]
+  return hoDeg >= hcDeg ? d / 60.0f : -d / 60.0f;
 }
 
 }  // namespace nav

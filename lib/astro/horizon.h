@@ -1,12 +1,9 @@
 // The place of a body for the instant of a sight, its conversion from ecliptic to
 // equatorial coordinates, and the computed altitude Hc and true azimuth Zn seen
-// from the assumed position, with the lines that present them.
+// from the assumed position.
 #pragma once
-#include <string>
 
 namespace nav {
-
-class Console;
 
 struct BodyPosition {
   float sha = 0;                 // [deg] sidereal hour angle; may lie outside 0..360
@@ -45,17 +42,8 @@ EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, fl
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
                                       float latitudeDeg, float longitudeDeg);
 
-// Two blank lines and the result line: name, HC= degrees, minutes, ZN=.
-void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h);
-
-// How the azimuth on the body line is shown: rounded (half to even), or the
-// whole degrees below Zn.
-enum class AzimuthShown { Rounded, WholeDegreesBelow };
-
-// The intercept line (toward or away; none when Ho equals Hc) and the body line;
-// returns the signed intercept Ho - Hc [deg], positive toward the body.
-float printIntercept(Console& c, const std::string& name, float hoDeg,
-                     const HorizonCoordinates& h,
-                     AzimuthShown shown = AzimuthShown::Rounded);
+// The intercept Ho - Hc [deg], positive toward the body: the distance in
+// nautical miles, formed in single precision, back in degrees.
+float signedIntercept(float hoDeg, float hcDeg);
 
 }  // namespace nav

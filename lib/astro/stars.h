@@ -9,25 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "bodies.h"
+
 namespace nav {
 
-// ---------------------------------------------------------------------------
-// Body numbers: one numbering for every body a program can name. The Sun and
-// the Moon have no number; the programs choose them by menu.
-using BodyNumber = int;
-
-inline constexpr BodyNumber kFirstNavigationalStar = 1;   // 1..57 alphabetical
-inline constexpr BodyNumber kLastNavigationalStar = 57;
-inline constexpr BodyNumber kPolaris = 58;
-inline constexpr BodyNumber kFirstFurtherStar = 59;       // 59..290 by right ascension
-inline constexpr BodyNumber kLastStar = 290;
-inline constexpr BodyNumber kVenus = 291;
-inline constexpr BodyNumber kMars = 292;
-inline constexpr BodyNumber kJupiter = 293;
-inline constexpr BodyNumber kSaturn = 294;
-
-inline constexpr int kNavigationalStarCount = 58;  // rows 1..58, Polaris included
-inline constexpr int kCatalogueRows = 290;
 
 // ---------------------------------------------------------------------------
 // One catalogue row: J2000.0 mean place to whole seconds. Each declination

@@ -1,14 +1,10 @@
 // Lines of position kept for a fix: the three designation slots, the crossing
-// of two lines, the average of the three crossings, and the dialogues that
-// designate a line and compute and show the fixes.
+// of two lines and the average of the three crossings.
 #pragma once
 #include <array>
 #include <string>
-#include <vector>
 
 namespace nav {
-
-class Console;
 
 // One reduced sight as a line of position (single precision).
 struct LineOfPosition {
@@ -60,38 +56,5 @@ struct FixState {
 // position alone) when no pair is held or the sum leaves the single range.
 bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg,
                  float& latDeg, float& lonDeg);
-
-// Texts of the designation and the pair-fix dialogue that differ between the
-// programs.
-struct FixTexts {
-  std::string designateReminder;
-  int blanksAfterNextBody = 0;  // after "ENTER DATA FOR NEXT BODY "
-  int blanksBeforeHeading = 0;
-  std::string heading;
-  std::vector<std::string> advice;  // "" is a blank line
-  std::string bodiesLabel;
-  std::string otherPairs;
-  std::string otherPairsReminder;
-  int blanksAfterQuit = 0;  // after Q to the other-pairs question
-  std::string seriesLine2;
-  std::string seriesReminder;
-};
-
-const FixTexts& talvorinFixTexts();
-const FixTexts& quendraFixTexts();
-
-// Asks whether the line just reduced is the first, second or third of the fix
-// and stores it in that slot. Returns true when it was the third (the pair-fix
-// dialogue follows), false when the session asks for the next sight.
-bool designateLine(Console& console, FixState& state, const LineOfPosition& line,
-                   const FixTexts& texts);
-
-enum class FixOutcome { AnotherSeries, Quit };
-
-// The pair-fix dialogue from the assumed position of the last sight [deg,
-// south and west negative]: the choice of pairs, the computed position, the
-// other pairs, and the question of another series.
-FixOutcome pairFixDialogue(Console& console, FixState& state, float assumedLatDeg,
-                           float assumedLonDeg, const FixTexts& texts);
 
 }  // namespace nav

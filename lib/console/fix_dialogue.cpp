@@ -1,6 +1,5 @@
-#include "fix.h"
+#include "fix_dialogue.h"
 
-#include <cmath>
 #include <initializer_list>
 
 #include "console.h"
@@ -26,49 +25,11 @@ const char* const kSeriesLine1 = "YOU HAVE COMPLETED THIS SERIES OF COMPUTED FIX
 const char* const kYourChoice = "YOUR CHOICE";
 const char* const kNoFix = "NO FIX CAN BE COMPUTED FROM THESE LINES";
 
-// Below this |sin(Zi - Zj)| two lines are parallel within the rounding of
-// single precision (sin of 180 deg computed in single is about -8.7e-8).
-constexpr float kParallelLimit = 1e-6f;
-
 struct Pair {
   const char* name;  // "12", "13", "23"
   int first, second;  // slot indices
 };
 const Pair kPairs[3] = {{"12", 0, 1}, {"13", 0, 2}, {"23", 1, 2}};
-
-FixTexts makeTalvorinTexts() {
-  FixTexts t;
-  t.designateReminder = "USE F FOR FIRST BODY, S FOR SECOND OR T FOR THIRD; F/S/T";
-  t.blanksAfterNextBody = 0;
-  t.blanksBeforeHeading = 0;
-  t.heading = "YOU HAVE STORED INTERCEPTS FOR PAIRS AND ARE READY COMPUTE FIXES";
-  t.advice = {"IF ONLY ONE PAIR HAS BEEN ENTERED, BE SURE THAT YOU SELECT PAIR",
-              "NUMBERS AS YOU DESIGNATED THE BODY NUMBERS.", "", ""};
-  t.bodiesLabel = "BODIES ARE";
-  t.otherPairs = "DO YOU WISH TO COMPUTE THE OTHER PAIRS (P) OR QUIT(Q) ;P/Q";
-  t.otherPairsReminder = "USE P FOR OTHER PAIRS OR Q FOR QUIT;  P/Q";
-  t.blanksAfterQuit = 2;
-  t.seriesLine2 = "TO START (S) ANOTHER SERIES OR QUIT (Q) FOR NOW ,(S/Q)?";
-  t.seriesReminder = "USE S TO START ANOTHER SERIES OR Q TO QUIT; S/Q";
-  return t;
-}
-
-FixTexts makeQuendraTexts() {
-  FixTexts t;
-  t.designateReminder = "USE F FOR FIRST, S FOR SECOND OR T FOR THIRD; F/S/T";
-  t.blanksAfterNextBody = 1;
-  t.blanksBeforeHeading = 2;
-  t.heading = "YOU HAVE STORED INTERCEPTS FOR PAIRS AND ARE READY TO COMPUTE FIXES";
-  t.advice = {"IF THIS IS A SINGLE PAIR FIX, BE SURE THAT YOU SELECT THE PAIR OF",
-              "STARS THAT YOU DESIGNATED BY FIRST AND THIRD OR SECOND OR THIRD."};
-  t.bodiesLabel = "BODIES ARE:";
-  t.otherPairs = "DO YOU WISH TO COMPUTE THE OTHER PAIRS (P),OR QUIT (Q);P/Q";
-  t.otherPairsReminder = "PLEASE USE P FOR MORE PAIRS OR Q FOR QUIT; P/Q";
-  t.blanksAfterQuit = 0;
-  t.seriesLine2 = "TO START (S),ANOTHER SERIES OR QUIT (Q),FOR NOW ,(S/Q)?";
-  t.seriesReminder = " PLEASE USE S FOR NEW SERIES OR Q FOR QUIT S/Q";
-  return t;
-}
 
 // Computes one pair into the state; returns the report line when the pair
 // gives no crossing, or an empty text.
@@ -137,56 +98,6 @@ void printMenu(Console& c) {
 }
 
 }  // namespace
-
-bool isEmptySlot(const LineOfPosition& line) {
-  return line.bodyName.empty() && line.intercept == 0.0f && line.zn == 0.0f;
-}
-
-PairCrossing crossLines(const LineOfPosition& i, const LineOfPosition& j) {
-  PairCrossing out;
-  if (isEmptySlot(i) || isEmptySlot(j)) {
-    out.status = PairStatus::EmptySlot;
-    return out;
-  }
-  const float d = std::sin((i.zn - j.zn) / kDegPerRad);
-  if (!(std::fabs(d) >= kParallelLimit)) {
-    out.status = PairStatus::Parallel;
-    return out;
-  }
-  const float zi = i.zn / kDegPerRad;  // [rad]
-  const float zj = j.zn / kDegPerRad;  // [rad]
-  const float lat = (j.intercept * std::sin(zi) - i.intercept * std::sin(zj)) / d;
-  const float lon = (i.intercept * std::cos(zj) - j.intercept * std::cos(zi)) / d;
-  if (!std::isfinite(lat) || !std::isfinite(lon)) {
-    out.status = PairStatus::OutOfRange;
-    return out;
-  }
-  out.result = PairResult{lat, lon, 1.0f};
-  return out;
-}
-
-bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg,
-                 float& latDeg, float& lonDeg) {
-  const auto& p = state.pairs;
-  const float count = p[0].count + p[1].count + p[2].count;
-  if (!(count > 0.0f)) return false;
-  const float lat = assumedLatDeg + (p[0].latOffset + p[1].latOffset + p[2].latOffset) / count;
-  const float lon = assumedLonDeg + (p[0].lonOffset + p[1].lonOffset + p[2].lonOffset) / count;
-  if (!std::isfinite(lat) || !std::isfinite(lon)) return false;
-  latDeg = lat;
-  lonDeg = lon;
-  return true;
-}
-
-const FixTexts& talvorinFixTexts() {
-  static const FixTexts texts = makeTalvorinTexts();
-  return texts;
-}
-
-const FixTexts& quendraFixTexts() {
-  static const FixTexts texts = makeQuendraTexts();
-  return texts;
-}
 
 bool designateLine(Console& c, FixState& state, const LineOfPosition& line,
                    const FixTexts& t) {

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "numbers.h"
-#include "sighttime.h"
+#include "time_quantities.h"
 #include "sun.h"
 
 namespace nav {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "numbers.h"
-#include "sighttime.h"
+#include "time_quantities.h"
 
 namespace nav {
 

@@ -1,16 +1,11 @@
-// The sextant data of a sight, the dialogue that asks them (with what it
-// remembers from one sight to the next), and the corrections that turn the
-// sextant altitude Hs into the observed altitude Ho.
+// The sextant data of a sight and the corrections that turn the sextant
+// altitude Hs into the observed altitude Ho.
 #pragma once
-#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "horizon.h"
 
 namespace nav {
-
-class Console;
 
 // Every value is the text the navigator typed; it is used through textValue,
 // so a reply that is no number counts as 0 and no range applies (except that
@@ -27,53 +22,6 @@ struct SightData {
   std::string azimuthEstimate;  // [deg] best estimate of the true azimuth
                                 // (asked only where the body is unknown)
 };
-
-// What the sight-data dialogue keeps for the whole run (a program that starts
-// a new series replaces it with a fresh record).
-struct SightMemory {
-  SightData data;
-  std::string stillValidAnswer;  // last answer to the still-valid question
-  std::string weatherAnswer;     // last answer to the temperature-and-pressure question
-  bool weatherEverYes = false;   // that question has been answered Y or y
-};
-
-// The texts of the dialogue; each program passes its own record. Value prompts
-// are padded to promptWidth; the yes/no prompts are printed as they stand.
-// An empty azimuth or limb prompt means that question is not asked.
-struct SightDataTexts {
-  std::size_t promptWidth = 57;
-  std::vector<std::string> header;          // printed once ("" is a blank line)
-  std::vector<std::string> stillValidLead;  // printed before the question, and again
-                                            // after each bad answer
-  std::string stillValid;
-  std::string stillValidReminder;
-  int blanksAfterYes = 2;  // after an accepted still-valid answer
-  int blanksAfterNo = 2;
-  std::string hsDeg;
-  std::string hsMin;
-  std::string azimuth;
-  std::string indexCorrection;
-  std::string heightOfEye;
-  std::string heightOfEyeReminder;  // after a negative height of eye
-  std::string weather;
-  std::string weatherReminder;
-  std::string airTemp;
-  std::string seaTemp;
-  std::string pressure;
-  std::string limb;
-  int blanksAtEnd = 2;
-};
-
-const SightDataTexts& talvorinSightTexts();
-const SightDataTexts& quendraSightTexts();
-
-// Asks the sight data of one sight and updates the memory. After Y to the
-// still-valid question only the sextant altitude (and the azimuth estimate and
-// the limb, where asked) is new; index correction, height of eye, temperatures
-// and pressure stay as they were (empty, so 0, at the first sight). Once the
-// temperature-and-pressure question has been answered Y it is not asked again:
-// the three values are asked directly. N to it sets 50, 50 and 29.93.
-void readSightData(Console& console, SightMemory& memory, const SightDataTexts& texts);
 
 // Which semi-diameter and parallax corrections apply.
 enum class BodyKind { Sun, Moon, Other };

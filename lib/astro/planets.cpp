@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numbers.h"
-#include "sighttime.h"
+#include "time_quantities.h"
 #include "sun.h"
 
 namespace nav {

@@ -1,0 +1,69 @@
+#include "sight.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "numbers.h"
+
+namespace nav {
+
+namespace {
+
+// A value stored in single precision: NaN (only from an undefined product such
+// as 0 x infinity) becomes 0 and anything beyond the single range is held at
+// the largest single value, so that no NaN or infinity goes further.
+float single(double v) {
+  if (std::isnan(v)) return 0.0f;
+  if (v > FLT_MAX) return FLT_MAX;
+  if (v < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(v);
+}
+
+// Sum of two single values rounded to single, as single arithmetic rounds it
+// (a double sum of two singles rounds to the same single), held in range.
+float add(float x, float y) { return single(static_cast<double>(x) + static_cast<double>(y)); }
+
+}  // namespace
+
+SightCorrections sightCorrections(const SightData& s, BodyKind kind, const BodyPosition& body) {
+  const double airTemp = textValue(s.airTemp);    // [deg F]
+  const double seaTemp = textValue(s.seaTemp);    // [deg F]
+  const double pressure = textValue(s.pressure);  // [inHg]
+  double heightOfEye = textValue(s.heightOfEye);  // [ft]
+  if (heightOfEye < 0.0) heightOfEye = 0.0;
+
+  SightCorrections k;
+  // Air-sea temperature correction: the horizon is lifted when the air is
+  // warmer than the sea.
+  k.airSea = single(std::fabs(airTemp - seaTemp) * 0.11 / 60.0);
+  if (airTemp < seaTemp) k.airSea = -k.airSea;
+
+  k.hs = single(textValue(s.hsDeg) + textValue(s.hsMin) / 60.0);
+  k.dip = single(std::sqrt(heightOfEye) * 0.97 / 60.0);
+  k.ic = single(textValue(s.indexCorrection) / 60.0);
+  k.ha = add(add(add(k.ic, -k.dip), k.hs), k.airSea);
+
+  // Refraction [arcmin]: r0 at 50 F and 29.83 inHg; the arctangent's argument is
+  // in degrees and its result in radians.
+  k.r0 = single(0.97f * std::tan(k.ha / kDegPerRad - std::atan(12.0f * k.ha + 36.0f)));
+  const float absR0 = std::fabs(k.r0);
+  const double absoluteTemp = airTemp + 460.0;  // [deg Rankine]
+  k.rt = absoluteTemp > 0.0 ? single(absR0 * (1.0 - 510.0 / absoluteTemp)) : 0.0f;
+  k.rp = single(absR0 * (1.0 - pressure / 29.83));
+  k.r = single(static_cast<double>(add(add(k.r0, k.rt), k.rp)) / 60.0);
+
+  if (kind == BodyKind::Sun || kind == BodyKind::Moon)
+    k.semiDiameter = textValue(s.limb) == 1.0 ? body.semiDiameter : -body.semiDiameter;
+  if (kind == BodyKind::Sun && k.ha < 65.0f) k.sunParallax = 0.0016666667f;
+  if (kind == BodyKind::Moon)
+    k.moonParallax = body.horizontalParallax * std::cos(k.ha / kDegPerRad);
+
+  k.ho = add(add(add(add(k.ha, k.r), k.semiDiameter), k.sunParallax), k.moonParallax);
+  return k;
+}
+
+float observedAltitude(const SightData& s, BodyKind kind, const BodyPosition& body) {
+  return sightCorrections(s, kind, body).ho;
+}
+
+}  // namespace nav

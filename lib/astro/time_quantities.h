@@ -1,0 +1,48 @@
+// The observation record (GMT date, assumed position, GMT of the sight) and the
+// time quantities of an instant: Julian day,
+// centuries from J2000 and from 1900 January 0.5, Greenwich mean sidereal time
+// and the Greenwich hour angle of Aries.
+#pragma once
+#include <string>
+
+namespace nav {
+
+struct Observation {
+  float month = 0, day = 0;
+  std::string yearText;  // exactly 4 characters as typed
+  float year = 0;        // textValue of yearText
+  float latDeg = 0, latMin = 0;  // south negative, both fields carry the sign
+  float lonDeg = 0, lonMin = 0;  // west negative, both fields carry the sign
+  float hour = 0, minute = 0, second = 0;  // GMT of the sight
+  float latitude = 0;   // [deg] latMin / 60 + latDeg, north positive
+  float longitude = 0;  // [deg] lonMin / 60 + lonDeg, east positive
+};
+
+struct TimeQuantities {
+  double jd = 0;        // Julian day of 0 h UT of the date
+  float t2000 = 0;      // Julian centuries from J2000.0
+  double gmst0 = 0;     // [h] Greenwich mean sidereal time at 0 h UT, 0..24
+  float ut = 0;         // [h] GMT of the sight
+  float gmst = 0;       // [h] Greenwich mean sidereal time of the sight, 0..24
+  float ghaAries = 0;   // [deg] 15 * gmst
+  double t1900 = 0;     // centuries from 1900 January 0.5, time of day included
+};
+
+// Decimal degrees of a degrees-and-minutes pair whose fields both carry the sign.
+float decimalDegrees(float degrees, float minutes);
+
+// A GMT date and time of day, as typed (the year is its value).
+struct CalendarInstant {
+  float month = 0, day = 0, year = 0;
+  float hour = 0, minute = 0, second = 0;
+};
+
+// Time quantities of a date and time of day. Gregorian calendar throughout; the
+// minutes of time are not range-tested, so an hour of 24 or minutes beyond 60
+// carry into the next day through ut while jd stays that of the entered date.
+TimeQuantities timeQuantitiesAt(const CalendarInstant& instant);
+
+// Time quantities of an observation: its date and time of sight.
+TimeQuantities computeTimeQuantities(const Observation& obs);
+
+}  // namespace nav

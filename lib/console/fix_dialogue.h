@@ -1,0 +1,44 @@
+// The dialogues of a fix: the designation of each reduced line as the first,
+// second or third of the fix, and the choice of pairs with the computed
+// position. Each program passes its own texts.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "fix.h"
+
+namespace nav {
+
+class Console;
+
+// Texts of the designation and the pair-fix dialogue that differ between the
+// programs.
+struct FixTexts {
+  std::string designateReminder;
+  int blanksAfterNextBody = 0;  // after "ENTER DATA FOR NEXT BODY "
+  int blanksBeforeHeading = 0;
+  std::string heading;
+  std::vector<std::string> advice;  // "" is a blank line
+  std::string bodiesLabel;
+  std::string otherPairs;
+  std::string otherPairsReminder;
+  int blanksAfterQuit = 0;  // after Q to the other-pairs question
+  std::string seriesLine2;
+  std::string seriesReminder;
+};
+
+// Asks whether the line just reduced is the first, second or third of the fix
+// and stores it in that slot. Returns true when it was the third (the pair-fix
+// dialogue follows), false when the session asks for the next sight.
+bool designateLine(Console& console, FixState& state, const LineOfPosition& line,
+                   const FixTexts& texts);
+
+enum class FixOutcome { AnotherSeries, Quit };
+
+// The pair-fix dialogue from the assumed position of the last sight [deg,
+// south and west negative]: the choice of pairs, the computed position, the
+// other pairs, and the question of another series.
+FixOutcome pairFixDialogue(Console& console, FixState& state, float assumedLatDeg,
+                           float assumedLonDeg, const FixTexts& texts);
+
+}  // namespace nav
