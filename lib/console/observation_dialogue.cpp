@@ -1,9 +1,16 @@
 #include "observation_dialogue.h"
 
+#include <algorithm>
+
 #include "console.h"
 #include "numbers.h"
 
 namespace nav {
+
+bool isFourDigitYear(const std::string& reply) {
+  return reply.size() == 4 &&
+         std::all_of(reply.begin(), reply.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
 
 void readObservation(Console& c, Observation& obs, const ObservationTexts& x) {
   auto p = [&](const std::string& s) { return padRight(s, x.promptWidth); };
@@ -11,7 +18,7 @@ void readObservation(Console& c, Observation& obs, const ObservationTexts& x) {
   obs.day = askInRange(c, p(x.day), 1, 31, x.dayReminder);
   for (;;) {
     obs.yearText = askText(c, p(x.year));
-    if (obs.yearText.size() == 4) break;
+    if (isFourDigitYear(obs.yearText)) break;
     printLine(c, x.yearReminder);
   }
   obs.year = static_cast<float>(textValue(obs.yearText));

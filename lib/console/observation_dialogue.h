@@ -43,6 +43,10 @@ struct SightTimeTexts {
   bool secondReasksMinute = false;  // a bad second asks minutes and seconds again
 };
 
+// A year reply is four digits: "1992" or "0800", never "3E38" or "-992",
+// whose value would be no year of the calendar the time quantities follow.
+bool isFourDigitYear(const std::string& reply);
+
 // Asks month, day, year, latitude and longitude; fills the entered fields and the
 // decimal latitude and longitude. The time fields are left as they were.
 void readObservation(Console& console, Observation& obs,

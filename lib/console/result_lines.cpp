@@ -1,12 +1,23 @@
 // The result lines of a sight: Hc and Zn, the intercept and the body line.
 #include "result_lines.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "console.h"
 #include "numbers.h"
 
 namespace nav {
+
+namespace {
+
+// An observed altitude held at the largest single value (the sight data
+// overflowed) or an intercept beyond the single range is no result to show.
+bool isInterceptShown(float hoDeg, float miles) {
+  return std::isfinite(hoDeg) && std::fabs(hoDeg) < FLT_MAX && std::isfinite(miles);
+}
+
+}  // namespace
 
 void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
   const float degrees = static_cast<float>(truncate(h.hc));
@@ -33,7 +44,9 @@ float printIntercept(Console& c, const std::string& name, float hoDeg,
                      const HorizonCoordinates& h, AzimuthShown shown) {
   const float d = std::fabs(hoDeg - h.hc) * 60.0f;  // [nautical miles]
   const float miles = static_cast<float>(roundHalfEven(d));
-  if (hoDeg != h.hc) {
+  if (!isInterceptShown(hoDeg, d)) {
+    printLine(c, "THE SIGHT DATA GIVE NO INTERCEPT");
+  } else if (hoDeg != h.hc) {
     printText(c, "INTERCEPT =");
     printAt(c, 13);
     printNumber(c, miles);

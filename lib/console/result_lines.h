@@ -17,7 +17,10 @@ void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& 
 enum class AzimuthShown { Rounded, WholeDegreesBelow };
 
 // The intercept line (toward or away; none when Ho equals Hc) and the body line;
-// returns the signed intercept Ho - Hc [deg], positive toward the body.
+// returns the signed intercept Ho - Hc [deg], positive toward the body. Sight
+// data that overflowed the single range (Ho held at the largest value, or an
+// intercept beyond it) give a line saying so in place of the intercept; the
+// value returned is then not finite, and no fix is crossed from it.
 float printIntercept(Console& c, const std::string& name, float hoDeg,
                      const HorizonCoordinates& h,
                      AzimuthShown shown = AzimuthShown::Rounded);
