@@ -1,0 +1,49 @@
+// Cost of one day's Sun and Moon events: three places, the three rounds of
+// correction, and twilight or the phase.
+#include <benchmark/benchmark.h>
+
+#include "events.h"
+
+namespace {
+
+nav::Observation march15() {
+  nav::Observation o;
+  o.month = 3;
+  o.day = 15;
+  o.year = 1992;
+  o.latitude = 40;
+  o.longitude = -70;
+  return o;
+}
+
+// Whole Sun day: places of three dates, events, twilight.
+void BM_SunDay(benchmark::State& state) {
+  nav::Observation o = march15();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nav::sunDay(o));
+    o.latitude = o.latitude > 60 ? -60 : o.latitude + 0.01f;
+  }
+}
+BENCHMARK(BM_SunDay);
+
+// Whole Moon day: lunar theory for three dates, events, and the phase.
+void BM_MoonDay(benchmark::State& state) {
+  nav::Observation o = march15();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nav::moonDay(o));
+    o.latitude = o.latitude > 60 ? -60 : o.latitude + 0.01f;
+  }
+}
+BENCHMARK(BM_MoonDay);
+
+// The three rounds alone, from places already computed.
+void BM_SolveEvents(benchmark::State& state) {
+  nav::EventInputs in = nav::moonEventInputs(march15());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nav::solveEvents(in));
+    in.latitude = in.latitude > 60 ? -60 : in.latitude + 0.01f;
+  }
+}
+BENCHMARK(BM_SolveEvents);
+
+}  // namespace

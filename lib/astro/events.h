@@ -1,0 +1,184 @@
+// Rising, meridian transit and setting of the Sun and the Moon for one GMT
+// date, by the rise-transit-set method: the body's right ascension and
+// declination at 0 h GMT of the day before, the day itself and the day after are
+// interpolated to each event, and each event time is corrected in three rounds
+// (a fixed count, no convergence test). Also the short Sun place used for it,
+// the Moon's place with a fixed obliquity, civil twilight and the Moon's phase.
+//
+// Precision: single throughout, except the Julian days and the two factors the
+// method keeps in double (the sidereal rate 360.985647 deg per day and the
+// Sun's equation-of-centre coefficient 1.9156746). Places are geocentric: no
+// aberration, no nutation in the Sun's place, no topocentric parallax beyond
+// what the Moon's standard altitude allows for.
+#pragma once
+#include "time_quantities.h"
+
+namespace nav {
+
+// A body's place at 0 h GMT of one date.
+struct EventDay {
+  float ra = 0;   // [deg] right ascension, 0..360
+  float dec = 0;  // [rad] declination
+  float hp = 0;   // [deg] horizontal parallax (Moon only; 0 for the Sun)
+};
+
+// The altitude of the body's centre at the moment of rising or setting:
+// perParallax x hp + offsetDeg [deg].
+struct StandardAltitudeRule {
+  float perParallax = 0;
+  float offsetDeg = 0;
+};
+
+// The Sun: refraction and semi-diameter, -0.833333 deg whatever the parallax.
+inline constexpr StandardAltitudeRule kSunStandardAltitude{0.0f, -0.833333f};
+// The Moon: 0.7275 x hp - 0.5667 deg.
+inline constexpr StandardAltitudeRule kMoonStandardAltitude{0.7275f, -0.5667f};
+
+// h0 [deg] of the rule for a horizontal parallax [deg].
+float standardAltitude(const StandardAltitudeRule& rule, float hpDeg);
+
+struct EventInputs {
+  EventDay before, day, after;  // dates D - 1, D, D + 1
+  float theta0 = 0;     // [deg] Greenwich hour angle of Aries at 0 h GMT of D
+  float deltaT = 0;     // [s] terrestrial minus universal time
+  float latitude = 0;   // [deg] north positive
+  float longitude = 0;  // [deg] east positive
+  StandardAltitudeRule standardAltitude;
+};
+
+// Whether the body crosses the horizon on the date, judged by the cosine of
+// the hour angle of rising from the place of date D.
+enum class HorizonCrossing {
+  RisesAndSets,
+  BelowAllDay,  // the cosine is 1 or more: the body never rises
+  AboveAllDay,  // the cosine is -1 or less: the body never sets
+};
+
+// The first estimates of the events, before any correction.
+struct EventEstimates {
+  float h0 = 0;   // [deg] standard altitude from the parallax of date D
+  float hourAngle0 = 0;  // [deg] H0, hour angle of rising and setting, 0..180
+  float m0 = 0, m1 = 0, m2 = 0;  // transit, rising, setting as fractions of the day, 0..1
+  HorizonCrossing crossing = HorizonCrossing::RisesAndSets;
+};
+
+// The events of the date after three rounds of correction. Times in decimal
+// hours of GMT: transit and rise are brought to 0 or more, set is left where the
+// rounds put it (a moonset past midnight comes out at 24 h or more). On a day
+// without crossing the rise and set values are finite but have no meaning.
+struct EventResult {
+  float transit = 0, rise = 0, set = 0;  // [h]
+  float transitHc = 0;   // [deg] altitude at transit
+  float transitDec = 0;  // [deg] declination at transit
+  float riseZn = 0, setZn = 0;  // [deg] true azimuth at rising and setting
+  float riseDec = 0;     // [deg] declination at rising
+  HorizonCrossing crossing = HorizonCrossing::RisesAndSets;
+};
+
+// Delta T [s] for the Julian day of 0 h of the date: a quadratic in centuries
+// from 1900 January 0.0.
+float deltaTSeconds(double jd);
+
+// The time quantities of 0 h GMT of the dates D - 1, D and D + 1. The day
+// count is linear in the day, so day 0 is the last day of the month before and
+// a day beyond the month's end runs on into the next month.
+struct WorkingDays {
+  TimeQuantities before, day, after;
+};
+WorkingDays workingDays(float month, float day, float year);
+
+// The Sun by a short theory (mean longitude, mean anomaly and a three-term
+// equation of centre; obliquity linear in time), for jd + ut.
+struct PlannerSunPlace {
+  float longitude = 0;  // [deg] ecliptic longitude, not reduced to 0..360
+  float obliquity = 0;  // [rad]
+  EventDay place;       // ra, dec; hp 0
+};
+PlannerSunPlace plannerSunPosition(const TimeQuantities& t);
+
+// The Moon by the lunar theory of the sight reductions for jd + ut, turned into
+// right ascension and declination with the fixed obliquity 23.441884 deg and no
+// nutation in obliquity.
+struct PlannerMoonPlace {
+  EventDay place;       // ra, dec, hp
+  float longitude = 0;  // [deg] ecliptic longitude (nutation included), as the theory gives it
+};
+PlannerMoonPlace plannerMoonPlace(const TimeQuantities& t);
+
+// H0 and the first estimates from the place of date D.
+EventEstimates firstEstimates(const EventInputs& in);
+
+// Rising, transit and setting with three rounds of correction. Never yields an
+// infinity or NaN: a correction whose divisor is 0 (a body on the meridian at
+// its rising, or a declination of 90 deg) is taken as 0.
+EventResult solveEvents(const EventInputs& in);
+
+// Inputs of the Sun's and the Moon's events for the date and position of an
+// observation (its day is the entered date D; its time of day is not used).
+EventInputs sunEventInputs(const Observation& obs);
+EventInputs moonEventInputs(const Observation& obs);
+
+// Civil twilight: the Sun's centre at -6 deg.
+enum class TwilightKind {
+  Times,               // morning and evening are the times of the date
+  BelowMinus6AllDay,   // the Sun never climbs to -6 deg: no twilight at all
+  AboveMinus6AllDay,   // the Sun never sinks to -6 deg
+  BelowHorizonAllDay,  // it reaches -6 deg but never rises: no sunrise to count from
+};
+
+struct Twilight {
+  TwilightKind kind = TwilightKind::Times;
+  float duration = 0;  // [h] between -6 deg and the standard altitude
+  float morning = 0;   // [h] begins; before 0 h it stays negative
+  float evening = 0;   // [h] ends; below 1 h it gets 24 added
+};
+
+// Twilight from the Sun's declination at its rising (the day's own
+// declination when it does not rise or set), the duration counted from the
+// rising and setting times of the events.
+Twilight sunTwilight(const EventInputs& in, const EventResult& events);
+
+// A time shown as whole hours and minutes. Event times round their minutes
+// (half to even; 59.5 and more shows 60 with the hour unchanged); twilight
+// times cut them down to the whole minute below.
+struct ClockTime {
+  float hours = 0;
+  float minutes = 0;
+};
+ClockTime eventClock(float timeHours);
+ClockTime twilightClock(float timeHours);
+
+// The Moon's phase from its elongation east of the Sun. Each quarter begins at
+// its own boundary: an elongation of exactly 0 is new, 90 the second quarter,
+// 180 full and 270 the fourth quarter (which runs to 360 included).
+enum class MoonQuarter { New, Second, Full, Fourth };
+
+struct MoonPhase {
+  float elongation = 0;  // [deg] E, 0..360
+  float age = 0;         // [days] roundHalfEven(E / 12.413)
+  MoonQuarter quarter = MoonQuarter::New;
+  float daysToNext = 0;  // [days] to the next quarter, rounded half to even
+};
+
+// From the Moon's and the Sun's ecliptic longitudes [deg]; 12.413 deg of
+// elongation per day.
+MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg);
+
+// The phase at 0 h GMT of D + 1, the midnight that ends the entered date.
+MoonPhase moonPhaseAfter(const Observation& obs);
+
+// A day's Sun or Moon computed whole: what the printing needs.
+struct SunDay {
+  EventInputs inputs;
+  EventResult events;
+  Twilight twilight;
+};
+struct MoonDay {
+  EventInputs inputs;
+  EventResult events;
+  MoonPhase phase;
+};
+SunDay sunDay(const Observation& obs);
+MoonDay moonDay(const Observation& obs);
+
+}  // namespace nav

@@ -1,0 +1,381 @@
+// Rising, transit and setting of the Sun and the Moon, twilight, and the
+// Moon's phase: reference values of the method, the neighbouring working days,
+// days without rising or setting, and the phase quarters.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "events.h"
+#include "horizon.h"
+#include "numbers.h"
+#include "reference.h"
+
+namespace nav {
+namespace {
+
+Observation dateAndPlace(float month, float day, float year, float latitude, float longitude) {
+  Observation o;
+  o.month = month;
+  o.day = day;
+  o.year = year;
+  o.latitude = latitude;
+  o.longitude = longitude;
+  return o;
+}
+
+// 1992 March 15, 40 N, 70 W.
+Observation march15() { return dateAndPlace(3, 15, 1992, 40, -70); }
+
+TEST(SunEvents, March15At40North70WestMatchesTheReferenceDay) {
+  const EventInputs in = sunEventInputs(march15());
+  const EventEstimates e = firstEstimates(in);
+  const EventResult r = solveEvents(in);
+  const Twilight tw = sunTwilight(in, r);
+  EXPECT_EQ(e.crossing, HorizonCrossing::RisesAndSets);
+  EXPECT_EQ(r.crossing, HorizonCrossing::RisesAndSets);
+  EXPECT_EQ(tw.kind, TwilightKind::Times);
+  expectTable({
+      {"deltaT [s]", in.deltaT, 116.74, 0.005},
+      {"theta0", in.theta0, 172.8441, 0.0001},
+      {"H0", e.hourAngle0, 89.3064, 0.0001},
+      {"m0", e.m0, 0.70070, 0.00001},
+      {"m1", e.m1, 0.45262, 0.00001},
+      {"m2", e.m2, 0.94877, 0.00001},
+      // Three rounds; the reference is worked in double, so the last digit may move.
+      {"rise", r.rise, 10.85093, 0.00002},
+      {"transit", r.transit, 16.81354, 0.00002},
+      {"set", r.set, 22.78714, 0.00002},
+      {"transit Hc minutes", (r.transitHc - 48.0) * 60.0, 9.26, 0.005},
+      {"transit dec minutes", (r.transitDec + 1.0) * 60.0, -50.74, 0.005},
+      {"twilight duration", tw.duration, 0.44976, 0.00002},
+  });
+  EXPECT_EQ(roundHalfEven(r.riseZn), 92);
+  EXPECT_EQ(roundHalfEven(r.setZn), 268);
+
+  struct Shown {
+    const char* name;
+    ClockTime clock;
+    float hours, minutes;
+  };
+  const std::vector<Shown> shown = {
+      {"rise", eventClock(r.rise), 10, 51},
+      {"transit", eventClock(r.transit), 16, 49},
+      {"set", eventClock(r.set), 22, 47},
+      {"morning twilight", twilightClock(tw.morning), 10, 24},
+      {"evening twilight", twilightClock(tw.evening), 23, 14},
+  };
+  for (const Shown& s : shown) {
+    EXPECT_EQ(s.clock.hours, s.hours) << s.name;
+    EXPECT_EQ(s.clock.minutes, s.minutes) << s.name;
+  }
+}
+
+TEST(SunEvents, ClockTimesRoundOrCutTheMinutes) {
+  struct Case {
+    float time;
+    bool twilight;
+    float hours, minutes;
+  };
+  const std::vector<Case> cases = {
+      {10.9950f, false, 10, 60},  // 59.7 minutes: 60 MIN, the hour unchanged
+      {10.9950f, true, 10, 59},   // twilight cuts to the minute below
+      {10.4012f, true, 10, 24},
+      {-0.5f, true, 0, -30},      // a morning twilight before 0 h
+      {-1.25f, true, -1, -15},
+      {24.5f, false, 24, 30},     // a moonset past midnight
+      {6.0f, false, 6, 0},
+  };
+  for (const Case& c : cases) {
+    const ClockTime t = c.twilight ? twilightClock(c.time) : eventClock(c.time);
+    EXPECT_EQ(t.hours, c.hours) << c.time;
+    EXPECT_EQ(t.minutes, c.minutes) << c.time;
+  }
+}
+
+TEST(SunEvents, EveningTwilightEndingBeforeOneHourIsShownAfterMidnight) {
+  // West of 90 W the Sun sets a little after 0 h GMT.
+  const EventInputs in = sunEventInputs(dateAndPlace(3, 15, 1992, 40, -96));
+  const EventResult r = solveEvents(in);
+  const Twilight tw = sunTwilight(in, r);
+  ASSERT_EQ(tw.kind, TwilightKind::Times);
+  ASSERT_LT(r.set + tw.duration, 1.0f);
+  EXPECT_FLOAT_EQ(tw.evening, r.set + tw.duration + 24.0f);
+}
+
+TEST(WorkingDays, NeighboursOfTheFirstAndLastDayAreTheNeighbouringDates) {
+  auto jdOf = [](float month, float day, float year) {
+    CalendarInstant d;
+    d.month = month;
+    d.day = day;
+    d.year = year;
+    return timeQuantitiesAt(d).jd;
+  };
+  const WorkingDays first = workingDays(3, 1, 1992);
+  EXPECT_EQ(first.before.jd, jdOf(2, 29, 1992));  // leap year
+  EXPECT_EQ(first.day.jd, jdOf(3, 1, 1992));
+  EXPECT_EQ(first.after.jd, jdOf(3, 2, 1992));
+  const WorkingDays last = workingDays(12, 31, 1992);
+  EXPECT_EQ(last.before.jd, jdOf(12, 30, 1992));
+  EXPECT_EQ(last.after.jd, jdOf(1, 1, 1993));
+  const WorkingDays newYear = workingDays(1, 1, 1993);
+  EXPECT_EQ(newYear.before.jd, jdOf(12, 31, 1992));
+  // Each working day is 0 h of its date.
+  EXPECT_EQ(last.after.ut, 0.0f);
+  EXPECT_FLOAT_EQ(last.day.ghaAries, 15.0f * static_cast<float>(last.day.gmst0));
+}
+
+// The body's altitude at the event time, computed directly for that instant,
+// stands at the standard altitude: an independent check of the interpolation
+// and of the three rounds.
+float altitudeAt(bool moon, const Observation& o, float hours) {
+  CalendarInstant at;
+  at.month = o.month;
+  at.day = o.day;
+  at.year = o.year;
+  at.hour = hours;
+  const TimeQuantities t = timeQuantitiesAt(at);
+  const EventDay p = moon ? plannerMoonPlace(t).place : plannerSunPosition(t).place;
+  BodyPosition b;
+  b.sha = 360.0f - p.ra;
+  b.declination = p.dec;
+  return horizonCoordinates(b, t.ghaAries, o.latitude, o.longitude).hc;
+}
+
+TEST(Events, AtRisingAndSettingTheBodyStandsAtItsStandardAltitude) {
+  struct Case {
+    bool moon;
+    Observation o;
+  };
+  const std::vector<Case> cases = {
+      {false, march15()},
+      {false, dateAndPlace(3, 1, 1992, 40, -70)},      // first day of the month
+      {false, dateAndPlace(3, 20, 1992, 40, -70)},     // right ascension through 0 at the equinox
+      {false, dateAndPlace(6, 21, 1992, -33.9f, 18.4f)},
+      {false, dateAndPlace(12, 31, 1992, 60, 25)},     // last day of the year
+      {true, march15()},
+      {true, dateAndPlace(3, 1, 1992, 40, -70)},
+      {true, dateAndPlace(7, 31, 1992, -20, 150)},
+      {true, dateAndPlace(1, 10, 1993, 51.5f, 0)},
+  };
+  for (const Case& c : cases) {
+    const EventInputs in = c.moon ? moonEventInputs(c.o) : sunEventInputs(c.o);
+    const EventResult r = solveEvents(in);
+    ASSERT_EQ(r.crossing, HorizonCrossing::RisesAndSets);
+    const float h0 = c.moon ? standardAltitude(kMoonStandardAltitude, in.day.hp)
+                            : standardAltitude(kSunStandardAltitude, 0);
+    // The Moon's parallax varies over the day, and the events use the places
+    // shifted by delta T: a few hundredths of a degree.
+    const float tolerance = c.moon ? 0.05f : 0.01f;
+    for (float time : {r.rise, r.set}) {
+      EXPECT_NEAR(altitudeAt(c.moon, c.o, time), h0, tolerance)
+          << (c.moon ? "moon " : "sun ") << c.o.month << "/" << c.o.day << " at " << time;
+    }
+    EXPECT_GT(r.setZn, 180.0f);
+    EXPECT_LT(r.riseZn, 180.0f);
+  }
+}
+
+TEST(Events, MoonStandardAltitudeComesFromTheParallax) {
+  const EventInputs in = moonEventInputs(march15());
+  EXPECT_NEAR(firstEstimates(in).h0, 0.7275f * in.day.hp - 0.5667f, 1e-6);
+  EXPECT_FLOAT_EQ(standardAltitude(kSunStandardAltitude, 1.0f), -0.833333f);
+  EXPECT_GT(in.day.hp, 0.9f);
+  EXPECT_LT(in.day.hp, 1.03f);
+}
+
+TEST(Events, MoonPlaceUsesTheLunarTheoryWithAFixedObliquity) {
+  // 1992 March 16, 2 h GMT: longitude 138.72102, latitude -3.38889 deg; the
+  // declination and right ascension with the obliquity of the date and its
+  // nutation are 11.99027 and 360 - 219.92152; the fixed obliquity moves them
+  // by less than a thousandth of a degree.
+  CalendarInstant at;
+  at.month = 3;
+  at.day = 16;
+  at.year = 1992;
+  at.hour = 2;
+  const PlannerMoonPlace m = plannerMoonPlace(timeQuantitiesAt(at));
+  expectTable({
+      {"longitude", m.longitude, 138.72102, 0.00002},
+      {"declination", m.place.dec * kDegPerRad, 11.99027, 0.001},
+      {"right ascension", m.place.ra, 360.0 - 219.92152, 0.002},
+      {"parallax", m.place.hp, 1.0075943, 0.0000002},
+  });
+}
+
+TEST(Events, SunRightAscensionRunsOnAcrossZero) {
+  // Around the March equinox the right ascension passes 360 -> 0; the
+  // interpolation must not see a jump of a whole turn.
+  const EventInputs in = sunEventInputs(dateAndPlace(3, 20, 1992, 40, -70));
+  EXPECT_GT(in.before.ra, 350.0f);
+  EXPECT_LT(in.after.ra, 10.0f);
+  const EventResult r = solveEvents(in);
+  const EventResult dayBefore = solveEvents(sunEventInputs(dateAndPlace(3, 19, 1992, 40, -70)));
+  EXPECT_NEAR(r.transit, dayBefore.transit, 0.01f);
+  EXPECT_NEAR(r.rise, dayBefore.rise, 0.05f);
+}
+
+// Days without rising or setting, both hemispheres, Sun and Moon.
+TEST(Events, DaysWithoutRisingOrSetting) {
+  struct Case {
+    const char* name;
+    bool moon;
+    Observation o;
+    HorizonCrossing crossing;
+  };
+  const std::vector<Case> cases = {
+      {"sun 80 N December", false, dateAndPlace(12, 15, 1992, 80, 0), HorizonCrossing::BelowAllDay},
+      {"sun 80 S December", false, dateAndPlace(12, 15, 1992, -80, 0), HorizonCrossing::AboveAllDay},
+      {"sun 75 N June", false, dateAndPlace(6, 21, 1992, 75, -20), HorizonCrossing::AboveAllDay},
+      {"sun 75 S June", false, dateAndPlace(6, 21, 1992, -75, -20), HorizonCrossing::BelowAllDay},
+      // The Moon near declination -20 and +23 in March 1992.
+      {"moon 80 N low", true, dateAndPlace(3, 22, 1992, 80, 0), HorizonCrossing::BelowAllDay},
+      {"moon 80 S low", true, dateAndPlace(3, 22, 1992, -80, 0), HorizonCrossing::AboveAllDay},
+      {"moon 80 N high", true, dateAndPlace(3, 10, 1992, 80, 0), HorizonCrossing::AboveAllDay},
+      {"moon 80 S high", true, dateAndPlace(3, 10, 1992, -80, 0), HorizonCrossing::BelowAllDay},
+  };
+  for (const Case& c : cases) {
+    const EventInputs in = c.moon ? moonEventInputs(c.o) : sunEventInputs(c.o);
+    const EventEstimates e = firstEstimates(in);
+    const EventResult r = solveEvents(in);
+    EXPECT_EQ(e.crossing, c.crossing) << c.name;
+    EXPECT_EQ(r.crossing, c.crossing) << c.name;
+    if (c.crossing == HorizonCrossing::BelowAllDay) {
+      // H0 = 0: the three first estimates coincide.
+      EXPECT_EQ(e.hourAngle0, 0.0f) << c.name;
+      EXPECT_EQ(e.m1, e.m0) << c.name;
+      EXPECT_EQ(e.m2, e.m0) << c.name;
+      EXPECT_LT(r.transitHc, 0.0f) << c.name;
+    } else {
+      EXPECT_EQ(e.hourAngle0, 180.0f) << c.name;
+      EXPECT_GT(r.transitHc, 0.0f) << c.name;
+    }
+    // The transit stays meaningful: within the day, on the meridian.
+    EXPECT_GE(r.transit, 0.0f) << c.name;
+    EXPECT_LT(r.transit, 25.0f) << c.name;
+    for (float v : {r.rise, r.set, r.riseZn, r.setZn, r.riseDec}) EXPECT_TRUE(std::isfinite(v)) << c.name;
+  }
+}
+
+TEST(Twilight, KindsOfDay) {
+  struct Case {
+    const char* name;
+    Observation o;
+    TwilightKind kind;
+  };
+  const std::vector<Case> cases = {
+      {"40 N March", march15(), TwilightKind::Times},
+      {"80 N December: never above -13 deg", dateAndPlace(12, 15, 1992, 80, 0),
+       TwilightKind::BelowMinus6AllDay},
+      {"70 N December: up to -3 deg, no sunrise", dateAndPlace(12, 15, 1992, 70, 0),
+       TwilightKind::BelowHorizonAllDay},
+      {"70 S June: the same in the south", dateAndPlace(6, 21, 1992, -70, 0),
+       TwilightKind::BelowHorizonAllDay},
+      {"80 S December: midnight sun", dateAndPlace(12, 15, 1992, -80, 0),
+       TwilightKind::AboveMinus6AllDay},
+      {"62 N June: sets, but never down to -6 deg", dateAndPlace(6, 21, 1992, 62, 0),
+       TwilightKind::AboveMinus6AllDay},
+  };
+  for (const Case& c : cases) {
+    const EventInputs in = sunEventInputs(c.o);
+    const Twilight tw = sunTwilight(in, solveEvents(in));
+    EXPECT_EQ(tw.kind, c.kind) << c.name;
+  }
+  // The white night still has its sunrise and sunset.
+  EXPECT_EQ(solveEvents(sunEventInputs(dateAndPlace(6, 21, 1992, 62, 0))).crossing,
+            HorizonCrossing::RisesAndSets);
+}
+
+TEST(Twilight, MorningBeforeMidnightStaysNegative) {
+  // East of 85 E the Sun rises shortly after 0 h GMT.
+  const EventInputs in = sunEventInputs(dateAndPlace(3, 15, 1992, 40, 88));
+  const EventResult r = solveEvents(in);
+  const Twilight tw = sunTwilight(in, r);
+  ASSERT_EQ(tw.kind, TwilightKind::Times);
+  ASSERT_LT(r.rise, tw.duration);
+  EXPECT_LT(tw.morning, 0.0f);
+  EXPECT_FLOAT_EQ(tw.morning, r.rise - tw.duration);
+}
+
+TEST(Events, NoInfinityOrNaNAnywhere) {
+  // A tabulated body fixed on the meridian of Greenwich at 0 h, below the
+  // horizon: the rising estimate falls on the meridian, where the correction's
+  // divisor (the sine of the hour angle) is exactly 0.
+  EventInputs still;
+  still.latitude = 50;
+  still.day.dec = -45.0f / kDegPerRad;
+  still.before = still.after = still.day;
+  still.standardAltitude = kSunStandardAltitude;
+  const EventResult r = solveEvents(still);
+  EXPECT_EQ(r.crossing, HorizonCrossing::BelowAllDay);
+  for (float v : {r.rise, r.set, r.transit, r.riseZn, r.setZn, r.riseDec, r.transitHc})
+    EXPECT_TRUE(std::isfinite(v));
+
+  // Every latitude to the poles, through the year, Sun and Moon.
+  for (float lat : {-90.0f, -89.99f, -88.5f, -80.0f, -66.5f, -40.0f, 0.0f, 23.44f, 66.6f, 85.0f,
+                    89.99f, 90.0f}) {
+    for (int month = 1; month <= 12; ++month) {
+      for (bool moon : {false, true}) {
+        const Observation o = dateAndPlace(static_cast<float>(month), 7, 1992, lat, -123.4f);
+        const EventInputs in = moon ? moonEventInputs(o) : sunEventInputs(o);
+        const EventResult e = solveEvents(in);
+        const Twilight tw = sunTwilight(in, e);
+        for (float v : {e.rise, e.set, e.transit, e.riseZn, e.setZn, e.riseDec, e.transitHc,
+                        e.transitDec, tw.morning, tw.evening, tw.duration}) {
+          ASSERT_TRUE(std::isfinite(v)) << lat << " " << month << (moon ? " moon" : " sun");
+        }
+      }
+    }
+  }
+}
+
+TEST(MoonPhase, QuartersAgesAndDaysToTheNextQuarter) {
+  struct Case {
+    float elongation;
+    MoonQuarter quarter;
+    float age, daysToNext;
+  };
+  const std::vector<Case> cases = {
+      {45, MoonQuarter::New, 4, 4},          // 3.625 and 3.625
+      {100, MoonQuarter::Second, 8, 6},
+      {200, MoonQuarter::Full, 16, 6},
+      {300, MoonQuarter::Fourth, 24, 5},     // (359.99 - 300) / 12.413 = 4.833
+      {359.995f, MoonQuarter::Fourth, 29, 0},  // -0.0004 rounds to 0
+      // Each quarter begins at its own boundary.
+      {0, MoonQuarter::New, 0, 7},
+      {90, MoonQuarter::Second, 7, 7},
+      {180, MoonQuarter::Full, 15, 7},
+      {270, MoonQuarter::Fourth, 22, 7},
+      {360, MoonQuarter::Fourth, 29, 0},
+  };
+  for (const Case& c : cases) {
+    // The Sun at 0 deg, the Moon the elongation east of it.
+    const MoonPhase p = moonPhase(c.elongation, 0.0f);
+    EXPECT_NEAR(p.elongation, c.elongation, 0.0001f) << c.elongation;
+    EXPECT_EQ(p.quarter, c.quarter) << c.elongation;
+    EXPECT_EQ(p.age, c.age) << c.elongation;
+    EXPECT_EQ(p.daysToNext, c.daysToNext) << c.elongation;
+    EXPECT_FALSE(std::signbit(p.daysToNext)) << c.elongation;  // never printed as -0
+  }
+  // The Moon's longitude is brought into 0..360 before the difference, and the
+  // elongation after it; the Sun's longitude may run past 360.
+  EXPECT_NEAR(moonPhase(365.0f, 320.0f).elongation, 45.0f, 0.0001f);
+  EXPECT_NEAR(moonPhase(-15.0f, 300.0f).elongation, 45.0f, 0.0001f);
+  EXPECT_NEAR(moonPhase(10.0f, 361.0f).elongation, 9.0f, 0.0001f);
+}
+
+TEST(MoonPhase, BelongsToTheMidnightAfterTheDate) {
+  // 1992 March 18 was the full moon (18 h GMT): at 0 h of March 16 the Moon is
+  // in its second quarter, about three days from full.
+  const MoonPhase p = moonPhaseAfter(march15());
+  EXPECT_EQ(p.quarter, MoonQuarter::Second);
+  EXPECT_NEAR(p.elongation, 141.8f, 0.5f);
+  EXPECT_EQ(p.daysToNext, 3);
+  EXPECT_EQ(p.age, 11);
+  // The whole Moon day gives the same phase.
+  const MoonDay d = moonDay(march15());
+  EXPECT_EQ(d.phase.elongation, p.elongation);
+}
+
+}  // namespace
+}  // namespace nav
