@@ -75,18 +75,26 @@ char shown(char ch) {
 Console::Console(std::istream& in, std::ostream& out, bool terminal)
     : in_(in), out_(out), terminal_(terminal) {}
 
+void Console::emit(char c) {
+  out_.put(c);
+  lineOpen_ = c != '\n' && c != '\f';
+}
+
 void Console::newRow() {
+  const bool scrolled = row_ == kRows;
   if (row_ < kRows) ++row_;  // past the last row the screen scrolls
   col_ = 0;
+  if (observer_) observer_->rowEnded(scrolled);
 }
 
 void Console::putChar(char c, bool echo) {
   if (col_ >= kColumns) {
-    if (echo) out_.put('\n');
+    if (echo) emit('\n');
     newRow();
   }
-  if (echo) out_.put(c);
+  if (echo) emit(c);
   ++col_;
+  if (observer_) observer_->charPlaced(row_, col_, c);
 }
 
 void Console::write(const std::string& text) {
@@ -99,23 +107,31 @@ void Console::write(const std::string& text) {
 }
 
 void Console::endLine() {
-  out_.put('\n');
+  emit('\n');
   newRow();
 }
 
 void Console::clear() {
-  if (terminal_)
+  if (terminal_) {
     out_ << "\x1b[2J\x1b[H";
-  else
-    out_.put('\f');
+    lineOpen_ = false;
+  } else {
+    emit('\f');
+  }
   row_ = 1;
   col_ = 0;
+  if (observer_) observer_->screenCleared();
 }
 
 void Console::bell() { out_.put('\a'); }
 
-std::string Console::readReply() {
+void Console::awaitInput() {
+  if (observer_) observer_->inputAwaited();
   out_.flush();
+}
+
+std::string Console::readLine() {
+  awaitInput();
   std::string line;
   if (!std::getline(in_, line)) {
     if (line.empty()) throw InputEnded();
@@ -124,6 +140,11 @@ std::string Console::readReply() {
   // On a pipe the reply is shown as the screen would show it; on a terminal the
   // terminal has echoed it and only the model moves on.
   for (char ch : line) putChar(shown(ch), !terminal_);
+  return line;
+}
+
+std::string Console::readReply() {
+  std::string line = readLine();
   if (terminal_)
     newRow();
   else
@@ -131,8 +152,29 @@ std::string Console::readReply() {
   return line;
 }
 
+std::string Console::readReplyInPlace() {
+  std::string line = readLine();
+  // The terminal's Enter has moved its cursor to the next line; put it back.
+  if (terminal_) out_ << "\x1b[" << row_ << ';' << (col_ < kColumns ? col_ + 1 : kColumns) << 'H';
+  return line;
+}
+
+void Console::moveCursor(int row, int column) {
+  if (row < 1) row = 1;
+  if (row > kRows) row = kRows;
+  if (column < 1) column = 1;
+  if (column > kColumns) column = kColumns;
+  if (terminal_) {
+    out_ << "\x1b[" << row << ';' << column << 'H';
+  } else if (lineOpen_ && (row != row_ || column != col_ + 1)) {
+    emit('\n');
+  }
+  row_ = row;
+  col_ = column - 1;
+}
+
 void Console::readKey() {
-  out_.flush();
+  awaitInput();
   if (terminal_) {
     if (!readRawKey()) throw InputEnded();
     return;

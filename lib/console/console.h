@@ -12,6 +12,11 @@
 // - Output is flushed before every read.
 // - End of input while a reply or a key is awaited throws InputEnded; the
 //   program's main reports it on standard error and exits with status 1.
+//
+// Another display can carry the same text (ZOLTRANE's chart screen): a screen
+// observer is told of every character placed at its row and column, of every
+// line end (and whether it scrolled the screen), of every clear and of every
+// wait for input. Without an observer the console behaves exactly as before.
 #pragma once
 #include <iosfwd>
 #include <stdexcept>
@@ -22,6 +27,22 @@ namespace nav {
 
 struct InputEnded : std::runtime_error {
   InputEnded() : std::runtime_error("input ended while a reply was awaited") {}
+};
+
+// Told by the console of everything it places on its 80 x 25 screen model.
+// Rows and columns count from 1.
+class ScreenObserver {
+ public:
+  virtual void charPlaced(int row, int column, char ch) = 0;
+  // A line end (also the wrap after column 80); scrolled when it happened on
+  // the last row, so that the whole screen moved up by one row.
+  virtual void rowEnded(bool scrolled) = 0;
+  virtual void screenCleared() = 0;
+  // Just before the console waits for a reply or a key.
+  virtual void inputAwaited() = 0;
+
+ protected:
+  ~ScreenObserver() = default;
 };
 
 class Console {
@@ -50,6 +71,20 @@ class Console {
   // Reads one key (a line on a pipe), discarding it. Throws InputEnded.
   void readKey();
 
+  // A reply read where the question stands: the cursor stays directly after
+  // the reply, no line end. On a pipe the reply is echoed without ending the
+  // line; on a terminal the cursor is put back after the echoed reply with a
+  // cursor-position sequence. Throws InputEnded.
+  std::string readReplyInPlace();
+  // Moves the output position to a 1-based row and column. On a terminal this
+  // writes the cursor-position sequence; on a pipe, where text runs as plain
+  // lines, a line that is open is ended first (unless the position does not
+  // change).
+  void moveCursor(int row, int column);
+
+  // The display told of everything placed on the screen model (none: null).
+  void setObserver(ScreenObserver* observer) { observer_ = observer; }
+
   // 1-based row of the output position (1..25) and 0-based count of characters
   // already on the current row (0..80).
   int cursorRow() const { return row_; }
@@ -60,12 +95,17 @@ class Console {
  private:
   void putChar(char c, bool echo);
   void newRow();
+  void emit(char c);
+  void awaitInput();
+  std::string readLine();
 
   std::istream& in_;
   std::ostream& out_;
   bool terminal_;
   int row_ = 1;
   int col_ = 0;
+  bool lineOpen_ = false;  // the output stream's last line is not ended yet
+  ScreenObserver* observer_ = nullptr;
 };
 
 // --- Output -------------------------------------------------------------

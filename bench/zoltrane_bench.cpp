@@ -1,0 +1,91 @@
+// ZOLTRANE: one whole chart (STAR2000 written, 290 records read back one by one
+// and projected, axes, title and observer mark) with its picture encoded and
+// written, and a whole piped session (north polar chart of 1992 March 15,
+// 16 h GMT from 40 N 70 W: two stars, a planet and the sign-off), each in a
+// temporary directory. Built when the program's session library is linked in.
+#if __has_include("zoltrane_session.h")
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "chart.h"
+#include "chart_display.h"
+#include "console.h"
+#include "zoltrane_session.h"
+
+namespace {
+
+// A fresh temporary directory made the current one while the benchmark runs.
+struct InTempDir {
+  InTempDir() {
+    dir = std::filesystem::temp_directory_path() /
+          ("zoltrane_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+  }
+  ~InTempDir() {
+    std::filesystem::current_path(old);
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir, old;
+};
+
+nav::ChartSession northPolarSession() {
+  nav::ChartSession s;
+  nav::Observation& o = s.observation;
+  o.month = 3;
+  o.day = 15;
+  o.yearText = "1992";
+  o.year = 1992;
+  o.latDeg = 40;
+  o.lonDeg = -70;
+  o.latitude = 40;
+  o.longitude = -70;
+  o.hour = 16;
+  nav::deriveChartValues(s);
+  s.projection = 90;
+  return s;
+}
+
+void BM_DrawChartAndPicture(benchmark::State& state) {
+  InTempDir dir;
+  std::istringstream in;
+  std::ostringstream out;
+  nav::Console console(in, out);
+  nav::ChartDisplay display(console);
+  nav::ChartSession s = northPolarSession();
+  for (auto _ : state) {
+    nav::clearPage(display);
+    nav::drawChart(display, s);
+    nav::writePictureIfChanged(display);
+    out.str("");
+  }
+  benchmark::DoNotOptimize(s.visible);
+}
+BENCHMARK(BM_DrawChartAndPicture)->Unit(benchmark::kMillisecond);
+
+const char* const kSessionReplies =
+    "\n3\n15\n1992\n40\n0\n-70\n0\n16\n0\n0\n90\n"  // data and projection
+    "S\n\n56\nY\n\n53\nN\n"                          // VEGA, SIRIUS
+    "Y\n\n291\nN\nY\n";                              // Venus, sign-off
+
+void BM_WholePipedSession(benchmark::State& state) {
+  InTempDir dir;
+  for (auto _ : state) {
+    std::istringstream in(kSessionReplies);
+    std::ostringstream out;
+    nav::Console console(in, out);
+    benchmark::DoNotOptimize(nav::zoltraneSession(console));
+  }
+}
+BENCHMARK(BM_WholePipedSession)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#endif

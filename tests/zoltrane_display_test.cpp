@@ -1,0 +1,234 @@
+// The visible-star page with its pause, the planet-number page, and the
+// display of a named body: the result lines, the NOT VISIBLE line and the marks
+// of the worked examples of 1992 March 15, 16 h GMT at 40 N 70 W.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "body_display.h"
+#include "horizon.h"
+#include "reference.h"
+#include "zoltrane_support.h"
+
+namespace nav {
+namespace {
+
+// A drawn chart on a screen whose console reads the given replies (keys).
+struct ChartRig {
+  ChartRig(ChartSession session, const std::string& replies)
+      : rig(replies), s(std::move(session)) {
+    drawChart(rig.display, s);
+  }
+  InTempDir dir;
+  ScreenRig rig;
+  ChartSession s;
+
+  // As after an in-place star-number reply on row 2.
+  void afterReply(const std::string& reply) {
+    moveToQuestionRow(rig.display);
+    printText(rig.console, " ENTER STAR NUMBER FROM 1 TO 58? " + reply);
+  }
+  bool lit(int x, int y, unsigned char colour) const {
+    return pixelAt(rig.page(0), x, y) == colour;
+  }
+};
+
+std::string pad(std::string text, std::size_t width) {
+  text.resize(std::max(width, text.size()), ' ');
+  return text;
+}
+
+TEST(VisibleList, NorthPolarPageWithoutPause) {
+  ChartRig c(northExample(), "K\n");
+  showVisibleList(c.rig.display, c.s);
+  EXPECT_EQ(c.rig.display.screen.shown, 0) << "back on the chart page";
+  EXPECT_EQ(c.rig.row(1, 2), "THE VISIBLE NAVIGATIONAL STARS ON THIS CHART ARE LISTED BELOW.");
+  EXPECT_EQ(c.rig.row(1, 3), "GREATER SHA'S THAN THE OBSERVER'S SHA ARE WEST OF THE OBSERVER");
+  EXPECT_EQ(c.rig.row(1, 4), "NOTE THE NAME AND NUMBER YOU WANT. ENTER NUMBER WHEN ASKED.");
+  EXPECT_EQ(c.rig.row(1, 6), "STAR NAME       SHA     DEC   STAR NUMBER");
+  const char* rows[] = {
+      "ALTAIR          62      9       # 13", "DENEB           50      45      # 23",
+      "ELTANIN         91      56      # 28", "ENIF            34      10      # 29",
+      "MARKAB          14      15      # 37", "RASALHAGUE      96      13      # 46",
+      "VEGA            81      39      # 56",
+  };
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(c.rig.row(1, 8 + i), rows[i]) << i;
+  EXPECT_EQ(c.rig.row(1, 15), "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR.");
+  EXPECT_EQ(c.rig.out.str().find("TO CONTINUE LIST"), std::string::npos);
+  // The chart page is untouched, the one key consumed.
+  EXPECT_EQ(c.rig.row(0, 1).substr(0, 11), "OBSERVER ST");
+  EXPECT_THROW(waitForKey(c.rig.console), InputEnded);
+}
+
+TEST(VisibleList, EquatorialPagePausesOnceAfterTheFifteenthStar) {
+  ChartRig c(equatorialExample(), "K1\nK2\n");
+  showVisibleList(c.rig.display, c.s);
+  const std::string out = c.rig.out.str();
+  const std::size_t pause = out.find("TO CONTINUE LIST, PRESS SPACE BAR.\n");
+  ASSERT_NE(pause, std::string::npos);
+  EXPECT_EQ(out.find("TO CONTINUE LIST", pause + 1), std::string::npos) << "only once";
+  // The pause comes after VEGA, the fifteenth, and before POLARIS.
+  EXPECT_LT(out.find("VEGA "), pause);
+  EXPECT_GT(out.find("POLARIS "), pause);
+  EXPECT_NE(out.find("POLARIS         324     89      # 58 \n"
+                     "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR.\n"),
+            std::string::npos);
+  // Entries 1..15 on rows 8..22, the pause line on row 23; POLARIS and the
+  // completion line then scroll the page by one row.
+  EXPECT_EQ(c.rig.row(1, 22 - 1).substr(0, 4), "VEGA");
+  EXPECT_EQ(c.rig.row(1, 22), "TO CONTINUE LIST, PRESS SPACE BAR.");
+  EXPECT_EQ(c.rig.row(1, 23).substr(0, 7), "POLARIS");
+  EXPECT_EQ(c.rig.row(1, 24), "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR.");
+  EXPECT_EQ(c.rig.row(1, 1), "THE VISIBLE NAVIGATIONAL STARS ON THIS CHART ARE LISTED BELOW.");
+  EXPECT_EQ(c.rig.display.screen.shown, 0);
+}
+
+TEST(VisibleList, AlpheratzOnlyOnTheEquatorialChart) {
+  ChartRig north(northExample(), "K\n");
+  ChartRig equatorial(equatorialExample(), "K\nK\n");
+  showVisibleList(north.rig.display, north.s);
+  showVisibleList(equatorial.rig.display, equatorial.s);
+  EXPECT_EQ(north.rig.out.str().find("ALPHERATZ"), std::string::npos);
+  EXPECT_NE(equatorial.rig.out.str().find("ALPHERATZ       358     29      # 12 "),
+            std::string::npos);
+}
+
+TEST(PlanetNumbers, PageAndKey) {
+  ChartRig c(northExample(), "K\n");
+  showPlanetNumbers(c.rig.display);
+  EXPECT_EQ(c.rig.row(1, 5), "                   PLANET NUMBERS");
+  EXPECT_EQ(c.rig.row(1, 8), "         VENUS=291, MARS=292, JUPITER=293, SATURN=294");
+  EXPECT_EQ(c.rig.row(1, 11), "  NOTE THE PLANET NUMBER YOU WANT TO SEE, WHEN YOU ARE READY TO");
+  EXPECT_EQ(c.rig.row(1, 12), "  PROCEED, PRESS SPACE BAR.");
+  EXPECT_EQ(c.rig.display.screen.shown, 0);
+}
+
+TEST(DisplayBody, VegaOnTheNorthPolarChart) {
+  ChartRig c(northExample(), "");
+  const ChartBody vega = starBody(c.s, 56);
+  BodyPosition position{vega.shaDeg, vega.decDeg / kDegPerRad};
+  const HorizonCoordinates h =
+      horizonCoordinates(position, c.s.time.ghaAries, c.s.observation.latitude,
+                         c.s.observation.longitude);
+  expectTable({
+      {"SHA", vega.shaDeg, 80.83214, 3e-5},
+      {"declination", vega.decDeg, 38.77665, 1e-5},
+      {"LHA", h.lha, 64.33337, 3e-5},
+      {"Hc", h.hc, 41.39436, 1e-5},
+      {"Zn", h.zn, 290.49976, 3e-5},
+  });
+  c.afterReply("56");
+  displayBody(c.rig.display, c.s, vega);
+  const std::string line = c.rig.row(0, 3);
+  EXPECT_EQ(line, "VEGA           HC= 41 DEG    24 MIN     ZN= 290 DEG");
+  EXPECT_EQ(line.substr(15, 3), "HC=");  // column 16
+  EXPECT_EQ(line.substr(22, 3), "DEG");  // column 23
+  EXPECT_EQ(line.substr(28, 4), " 24 ");  // column 29
+  EXPECT_EQ(line.substr(32, 3), "MIN");  // column 33
+  EXPECT_EQ(line.substr(40, 3), "ZN=");  // column 41
+  EXPECT_EQ(line.substr(48, 3), "DEG");  // column 49
+  EXPECT_EQ(c.rig.console.cursorRow(), 4);
+  EXPECT_EQ(c.rig.console.column(), 0);
+  // Body circle of radius 3 in light blue around (171.41, 227.29).
+  EXPECT_TRUE(c.lit(174, 227, kLightBlue));
+  EXPECT_TRUE(c.lit(168, 227, kLightBlue));
+  EXPECT_TRUE(c.lit(171, 230, kLightBlue));
+  EXPECT_TRUE(c.lit(171, 224, kLightBlue));
+  // Sight line (mask 9090) from the body to the mark at (320.02, 293.58): its
+  // first pixel is on, the next two off.
+  EXPECT_TRUE(c.lit(171, 227, kDefaultColour));
+  // Reference line (mask 1010) from the mark up to the pole: pixels 3 and 11
+  // of every 16 above the mark at (320, 294).
+  EXPECT_TRUE(c.lit(320, 294 - 3, kDefaultColour));
+  EXPECT_TRUE(c.lit(320, 294 - 11, kDefaultColour));
+  EXPECT_FALSE(c.lit(320, 294 - 4, kDefaultColour));
+  // A point halfway along the sight line is drawn or lies next to a drawn one.
+  int near = 0;
+  for (int x = 240; x <= 250; ++x)
+    for (int y = 255; y <= 266; ++y) near += c.lit(x, y, kDefaultColour);
+  EXPECT_GT(near, 0);
+}
+
+TEST(DisplayBody, VegaOnTheEquatorialChartGivesTheSameLine) {
+  ChartRig c(equatorialExample(), "");
+  c.afterReply("56");
+  displayBody(c.rig.display, c.s, starBody(c.s, 56));
+  EXPECT_EQ(c.rig.row(0, 3), "VEGA           HC= 41 DEG    24 MIN     ZN= 290 DEG");
+  // Circled at (178.65, 63.61); reference line from (320, 102.75) up to (320, 12).
+  EXPECT_TRUE(c.lit(182, 64, kLightBlue));
+  EXPECT_TRUE(c.lit(320, 103 - 3, kDefaultColour));
+}
+
+TEST(DisplayBody, SiriusBelowTheHorizonIsNotVisible) {
+  ChartRig c(northExample(), "");
+  const ChartPage before = c.rig.page(0);
+  c.afterReply("53");
+  displayBody(c.rig.display, c.s, starBody(c.s, 53));
+  EXPECT_EQ(c.rig.row(0, 3), "SIRIUS         NOT VISIBLE THIS CHART");
+  EXPECT_EQ(c.rig.console.cursorRow(), 4);
+  // No marks: only text rows 2 and 3 changed.
+  const ChartPage& after = c.rig.page(0);
+  for (int y = 42; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      ASSERT_EQ(pixelAt(after, x, y), pixelAt(before, x, y)) << x << "," << y;
+}
+
+TEST(DisplayBody, VenusOnTheEquatorialChart) {
+  ChartRig c(equatorialExample(), "");
+  const PlanetPlace venus = planetFromElements(c.s.planetDays, Planet::Venus);
+  EXPECT_NEAR(c.s.planetDays, 805.66669, 1e-4);
+  EXPECT_NEAR(venus.declination, -11.77913, 1e-4);
+  EXPECT_NEAR(venus.sha, 25.57147, 1e-4);
+  const ChartBody body = planetBody(venus);
+  const ChartPoint p = projectToChart(body.shaDeg, body.decDeg, c.s);
+  expectTable({{"Venus x", p.x, 294.79, 0.01}, {"Venus y", p.y, 196.54, 0.01}});
+  c.afterReply("291");
+  displayBody(c.rig.display, c.s, body);
+  EXPECT_EQ(c.rig.row(0, 3), "VENUS          HC= 37 DEG    32 MIN     ZN= 191 DEG");
+  EXPECT_TRUE(c.lit(298, 197, kLightBlue));
+  EXPECT_TRUE(c.lit(295, 194, kLightBlue));
+}
+
+TEST(DisplayBody, BodyAcrossTheEquatorOfAPolarChartIsNotVisible) {
+  // Venus is above the horizon but south of the equator: the polar formula
+  // would circle it at (287.38, 324.65) on the north polar chart.
+  ChartRig c(northExample(), "");
+  const ChartBody venus = planetBody(planetFromElements(c.s.planetDays, Planet::Venus));
+  const ChartPoint p = projectToChart(venus.shaDeg, venus.decDeg, c.s);
+  EXPECT_TRUE(p.wrongHemisphere);
+  expectTable({{"x", p.x, 287.38, 0.01}, {"y", p.y, 324.65, 0.01}});
+  c.afterReply("291");
+  displayBody(c.rig.display, c.s, venus);
+  EXPECT_EQ(c.rig.row(0, 3), "VENUS          NOT VISIBLE THIS CHART");
+  for (int x = 283; x <= 292; ++x)
+    for (int y = 320; y <= 329; ++y) EXPECT_FALSE(c.lit(x, y, kLightBlue)) << x << "," << y;
+}
+
+TEST(DisplayBody, ResultLineOfARoundedUpMinuteAndZnCutDown) {
+  // A body half a degree west of the meridian at the declination that gives an
+  // Hc just under 42 degrees prints 41 and 60 minutes; Zn (about 180.6) is cut
+  // down to whole degrees, not rounded.
+  ChartRig c(equatorialExample(), "");
+  ChartBody body{pad("TEST", 15), 0, 0};
+  body.shaDeg = 360.0f - c.s.time.ghaAries - c.s.observation.longitude + 0.5f;
+  HorizonCoordinates h;
+  bool found = false;
+  for (float dec = -8.01f; dec < -7.99f && !found; dec += 1e-5f) {
+    body.decDeg = dec;
+    h = horizonCoordinates(BodyPosition{body.shaDeg, dec / kDegPerRad}, c.s.time.ghaAries,
+                           c.s.observation.latitude, c.s.observation.longitude);
+    found = h.hc < 42.0f && (h.hc - 41.0f) * 60.0f > 59.5f;
+  }
+  ASSERT_TRUE(found);
+  ASSERT_GT(h.zn - std::floor(h.zn), 0.5f) << "a Zn that rounding would carry up";
+  c.afterReply("1");
+  displayBody(c.rig.display, c.s, body);
+  const std::string line = c.rig.row(0, 3);
+  EXPECT_EQ(line.substr(15, 8), "HC= 41 D");
+  EXPECT_EQ(line.substr(28, 4), " 60 ");
+  EXPECT_EQ(line.substr(40, 8), "ZN= " + std::to_string(static_cast<int>(std::floor(h.zn))) + " ");
+}
+
+}  // namespace
+}  // namespace nav

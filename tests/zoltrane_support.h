@@ -1,0 +1,105 @@
+// Helpers of the ZOLTRANE tests: the example sessions of 1992 March 15, 16 h GMT,
+// star places for the date, a chart screen on string streams and a fresh
+// working directory for the star file and the picture.
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "chart.h"
+#include "chart_display.h"
+#include "console.h"
+#include "numbers.h"
+#include "stars.h"
+
+namespace nav {
+
+// A fresh temporary directory made the current one for the helper's lifetime.
+class InTempDir {
+ public:
+  InTempDir() {
+    static int counter = 0;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zoltrane_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::create_directories(dir_);
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  ~InTempDir() {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  const std::filesystem::path& path() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_, old_;
+};
+
+// The session of an observation on 1992 March 15 at the given GMT, with the
+// derived values and the projection set (no dialogue).
+inline ChartSession exampleSession(float latDeg, float latMin, float lonDeg, float lonMin,
+                                   float projection, float hour = 16, float minute = 0) {
+  ChartSession s;
+  Observation& o = s.observation;
+  o.month = 3;
+  o.day = 15;
+  o.yearText = "1992";
+  o.year = 1992;
+  o.latDeg = latDeg;
+  o.latMin = latMin;
+  o.lonDeg = lonDeg;
+  o.lonMin = lonMin;
+  o.latitude = decimalDegrees(latDeg, latMin);
+  o.longitude = decimalDegrees(lonDeg, lonMin);
+  o.hour = hour;
+  o.minute = minute;
+  deriveChartValues(s);
+  s.projection = projection;
+  return s;
+}
+
+inline ChartSession northExample() { return exampleSession(40, 0, -70, 0, 90); }
+inline ChartSession equatorialExample() { return exampleSession(40, 0, -70, 0, 0); }
+inline ChartSession southExample() { return exampleSession(-33, -45, 151, 0, -90); }
+
+// SHA [deg] and declination [deg] of catalogue star n for the session's date,
+// as the chart computes them.
+struct StarOfDate {
+  float sha;
+  float dec;
+};
+inline StarOfDate starOfDate(int n, const ChartSession& s) {
+  const CatalogueRow row = catalogueRow(kZoltraneStars, n);
+  StarRecord r;
+  r.raHours = row.raHours;
+  r.raMinutes = row.raMinutes;
+  r.raSeconds = row.raSeconds;
+  r.decDegrees = row.decDegrees;
+  r.decMinutes = row.decMinutes;
+  r.decSeconds = row.decSeconds;
+  const StarPlace p = starPosition(r, s.time.t2000);
+  return {p.sha, p.declination * kDegPerRad};
+}
+
+// A chart screen on a console of string streams; replies one a line.
+struct ScreenRig {
+  explicit ScreenRig(const std::string& replies = "", const std::string& picture = "ZOLTRANE.PNG")
+      : in(replies), console(in, out), display(console, picture) {}
+  std::istringstream in;
+  std::ostringstream out;
+  Console console;
+  ChartDisplay display;
+
+  const ChartPage& page(int n) const { return display.screen.pages[static_cast<std::size_t>(n)]; }
+  // Text of a row of a page with the trailing spaces removed.
+  std::string row(int pageNumber, int r) const {
+    std::string t = rowText(page(pageNumber), r);
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+  }
+};
+
+}  // namespace nav

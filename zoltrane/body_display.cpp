@@ -1,0 +1,137 @@
+#include "body_display.h"
+
+#include "console.h"
+#include "horizon.h"
+#include "numbers.h"
+
+namespace nav {
+
+namespace {
+
+constexpr std::uint16_t kSightLineMask = 0x9090;
+constexpr std::uint16_t kReferenceLineMask = 0x1010;
+constexpr int kListPauseRow = 23;
+
+void printNotVisible(Console& c, const std::string& name) {
+  printAt(c, 1);
+  printText(c, name);
+  printAt(c, 16);
+  printLine(c, "NOT VISIBLE THIS CHART");
+}
+
+}  // namespace
+
+ChartBody starBody(const ChartSession& s, int n) {
+  const StarRecord star = readStarRecord(s.starFile, n);
+  const StarPlace place = starPosition(star, s.time.t2000);
+  return ChartBody{star.name, place.sha, place.declination * kDegPerRad};
+}
+
+ChartBody planetBody(const PlanetPlace& place) {
+  return ChartBody{place.name, place.sha, place.declination};
+}
+
+void showVisibleList(ChartDisplay& d, const ChartSession& s) {
+  Console& c = d.console;
+  showInfoPage(d);
+  clearPage(d);
+  printBlank(c);
+  printLine(c, "THE VISIBLE NAVIGATIONAL STARS ON THIS CHART ARE LISTED BELOW.");
+  printLine(c, "GREATER SHA'S THAN THE OBSERVER'S SHA ARE WEST OF THE OBSERVER");
+  printLine(c, "NOTE THE NAME AND NUMBER YOU WANT. ENTER NUMBER WHEN ASKED.");
+  printBlank(c);
+  printText(c, "STAR NAME");
+  printAt(c, 17);
+  printText(c, "SHA");
+  printAt(c, 25);
+  printText(c, "DEC");
+  printAt(c, 31);
+  printLine(c, "STAR NUMBER");
+  printBlank(c);
+  for (int n = 1; n <= kNavigationalStarCount; ++n) {
+    const VisibleStar& v = s.visible.entries[static_cast<std::size_t>(n - 1)];
+    if (v.listed) {
+      printAt(c, 1);
+      printText(c, v.name);
+      printAt(c, 16);
+      printNumber(c, v.sha);
+      printAt(c, 24);
+      printNumber(c, v.dec);
+      printAt(c, 33);
+      printText(c, "#");
+      printAt(c, 34);
+      printNumber(c, static_cast<float>(n));
+      c.endLine();
+    }
+    if (cursorRow(d) == kListPauseRow) {
+      printLine(c, "TO CONTINUE LIST, PRESS SPACE BAR.");
+      waitForKey(c);
+    }
+  }
+  printLine(c, "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR.");
+  waitForKey(c);
+  showChartPage(d);
+}
+
+void showPlanetNumbers(ChartDisplay& d) {
+  Console& c = d.console;
+  showInfoPage(d);
+  clearPage(d);
+  printBlank(c, 4);
+  printLine(c, std::string(19, ' ') + "PLANET NUMBERS");
+  printBlank(c, 2);
+  printLine(c, std::string(9, ' ') + "VENUS=291, MARS=292, JUPITER=293, SATURN=294");
+  printBlank(c, 2);
+  printLine(c, "  NOTE THE PLANET NUMBER YOU WANT TO SEE, WHEN YOU ARE READY TO");
+  printLine(c, "  PROCEED, PRESS SPACE BAR.");
+  waitForKey(c);
+  showChartPage(d);
+}
+
+void displayBody(ChartDisplay& d, const ChartSession& s, const ChartBody& body) {
+  Console& c = d.console;
+  BodyPosition position;
+  position.sha = body.shaDeg;
+  position.declination = body.decDeg / kDegPerRad;
+  const HorizonCoordinates h = horizonCoordinates(position, s.time.ghaAries,
+                                                  s.observation.latitude,
+                                                  s.observation.longitude);
+  if (h.hc < 0.0f) {
+    printNotVisible(c, body.name);
+    return;
+  }
+  const ChartPoint p = projectToChart(body.shaDeg, body.decDeg, s);
+  const Projection kind = projectionOf(s.projection);
+  // A polar chart shows one hemisphere only: a body beyond the equator from
+  // its pole has no place on it, though the formula gives a point.
+  if (p.beyondRange || p.noPoint || p.wrongHemisphere || kind == Projection::None) {
+    printNotVisible(c, body.name);
+    return;
+  }
+
+  const ScreenPoint at{p.x, p.y};
+  const ScreenPoint mark = observerMark(s);
+  drawCircle(d.screen, at, 3, kLightBlue);
+  drawLine(d.screen, at, mark, kSightLineMask);
+  const ScreenPoint reference =
+      kind == Projection::Equatorial ? ScreenPoint{320, 12} : ScreenPoint{320, 175};
+  drawLine(d.screen, mark, reference, kReferenceLineMask);
+
+  const float hcWhole = static_cast<float>(truncate(h.hc));
+  printAt(c, 1);
+  printText(c, body.name);
+  printAt(c, 16);
+  printText(c, "HC=" + formatNumber(hcWhole));
+  printAt(c, 23);
+  printText(c, "DEG");
+  printAt(c, 29);
+  printNumber(c, static_cast<float>(roundHalfEven((h.hc - hcWhole) * 60.0f)));
+  printAt(c, 33);
+  printText(c, "MIN");
+  printAt(c, 41);
+  printText(c, "ZN=" + formatNumber(static_cast<float>(floorInt(h.zn))));
+  printAt(c, 49);
+  printLine(c, "DEG");
+}
+
+}  // namespace nav

@@ -1,0 +1,196 @@
+#include "chart.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+#include "console.h"
+#include "numbers.h"
+#include "orbital_elements.h"
+
+namespace nav {
+
+namespace {
+
+constexpr float kCentreX = 320.0f, kCentreY = 175.0f;  // [pixels]
+constexpr float kEquatorialX = 81.0f;    // [pixels] per unit of ln((1 + h) / (1 - h))
+constexpr float kEquatorialY = 103.5f;   // [pixels] per radian
+constexpr float kPolarX = 211.49998f;    // [pixels] per unit of sin(co-declination)
+constexpr float kPolarY = 154.8f;        // [pixels] per unit of sin(co-declination)
+constexpr float kSeamBound = 300.0f;     // [deg]
+constexpr float kSeamStep = 6.282f;      // [rad]
+constexpr float kTurn = 6.283185f;       // [rad]
+
+constexpr std::uint16_t kAxisMask = 0x1000;
+constexpr int kStarFlagOffset = 30;
+
+}  // namespace
+
+Projection projectionOf(float projection) {
+  if (projection == 90.0f) return Projection::NorthPolar;
+  if (projection == -90.0f) return Projection::SouthPolar;
+  if (projection == 0.0f) return Projection::Equatorial;
+  return Projection::None;
+}
+
+ChartGeometry chartGeometry(float lhaAries) {
+  ChartGeometry g;
+  g.observerSha = boundTurns(360.0f - lhaAries, 360.0f);
+  while (g.observerSha > 360.0f) g.observerSha -= 360.0f;
+  g.rotation = (90.0f + lhaAries) / kChartDegPerRad;
+  if (g.rotation > kTurn) g.rotation -= kTurn;
+  g.markAngle = g.rotation * kChartDegPerRad + g.observerSha;
+  return g;
+}
+
+void deriveChartValues(ChartSession& s) {
+  s.time = computeTimeQuantities(s.observation);
+  s.lhaAries = s.time.ghaAries + s.observation.longitude;
+  s.planetDays = elementDays(s.time.jd, s.observation.hour + s.observation.minute / 60.0f);
+  s.chart = chartGeometry(s.lhaAries);
+}
+
+ChartPoint projectToChart(float shaDeg, float decDeg, const ChartSession& s) {
+  const Projection kind = projectionOf(s.projection);
+  const float phi = s.observation.latitude;
+  ChartPoint p;
+  const float a = shaDeg / kChartDegPerRad;
+  const float b = s.chart.observerSha / kChartDegPerRad;
+
+  float c = 0, e = 0;
+  if (kind == Projection::NorthPolar || kind == Projection::SouthPolar) {
+    c = (90.0f - decDeg) / kChartDegPerRad;  // co-declination [rad]
+    p.wrongHemisphere = kind == Projection::NorthPolar ? std::fabs(c) > kPolarLimit
+                                                       : std::fabs(c) < kPolarLimit;
+    e = shaDeg / kChartDegPerRad + s.chart.rotation;
+  }
+
+  float d = a - b;
+  const float f = (decDeg - phi) / kChartDegPerRad;
+  if (kind == Projection::Equatorial) {
+    // The SHA difference across the seam at 0/360 degrees.
+    if (d * kChartDegPerRad < -kSeamBound) d = a - b + kSeamStep;
+    if (d * kChartDegPerRad > kSeamBound) d = a - b - kSeamStep;
+  }
+  p.dist = std::sqrt(d * d + f * f);
+
+  switch (kind) {
+    case Projection::Equatorial: {
+      p.beyondRange = std::fabs(d) * kChartDegPerRad > 90.0f;
+      const float g = -decDeg / kChartDegPerRad;
+      const float h = -std::cos(g) * std::sin(d);
+      if (!(h < 1.0f && h > -1.0f)) {
+        p.noPoint = true;  // x would be infinite
+        break;
+      }
+      p.x = kCentreX + kEquatorialX * std::log((1.0f + h) / (1.0f - h));
+      const float q = std::tan(g) / std::cos(d);
+      if (std::isfinite(q)) {
+        p.y = kCentreY + kEquatorialY * std::atan(q);
+      } else {
+        // cos d = 0: the limit, above the centre for a northern body.
+        const float limit = kEquatorialY * kChartPi / 2.0f;
+        p.y = decDeg > 0.0f ? kCentreY - limit : kCentreY + limit;
+      }
+      break;
+    }
+    case Projection::NorthPolar:
+    case Projection::SouthPolar:
+      p.x = kCentreX + kPolarX * std::sin(c) * std::cos(e);
+      p.y = kCentreY + kPolarY * std::sin(c) * std::sin(e);
+      break;
+    case Projection::None:
+      p.noPoint = true;
+      break;
+  }
+  return p;
+}
+
+ScreenPoint observerMark(const ChartSession& s) {
+  const float phi = s.observation.latitude;
+  ScreenPoint mark{kCentreX, kCentreY};
+  switch (projectionOf(s.projection)) {
+    case Projection::NorthPolar:
+    case Projection::SouthPolar: {
+      const float cl = projectionOf(s.projection) == Projection::NorthPolar
+                           ? -(90.0f - phi) / kChartDegPerRad
+                           : (90.0f - phi) / kChartDegPerRad;
+      const float m = s.chart.markAngle / kChartDegPerRad;
+      mark.x = kCentreX - kPolarX * std::sin(cl) * std::cos(m);
+      mark.y = kCentreY - kPolarY * std::sin(cl) * std::sin(m);
+      break;
+    }
+    case Projection::Equatorial:
+      mark.x = kCentreX + kEquatorialX * std::log((1.0f + 0.0f) / (1.0f - 0.0f));
+      mark.y = kCentreY + kEquatorialY * std::atan(std::tan(-phi / kChartDegPerRad));
+      break;
+    case Projection::None:
+      break;
+  }
+  return mark;
+}
+
+int readStarFlag(const StarFile& file, int n) {
+  if (!file.isOpen()) throw StarFileError("cannot read " + file.path + ": file is not open");
+  if (n < 1 || n > file.variant.rows || !file.variant.flagField)
+    throw StarFileError("cannot read " + file.path + ": no flag of record " + std::to_string(n));
+  unsigned char bytes[2];
+  const off_t offset = static_cast<off_t>(n - 1) * file.variant.recordLength + kStarFlagOffset;
+  std::size_t done = 0;
+  while (done < sizeof bytes) {
+    const ssize_t got = ::pread(file.fd, bytes + done, sizeof bytes - done,
+                                offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw StarFileError("cannot read " + file.path + ": " + std::strerror(errno));
+    if (got == 0)
+      throw StarFileError("cannot read " + file.path + ": record " + std::to_string(n) +
+                          " is short");
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
+
+void drawChart(ChartDisplay& d, ChartSession& s) {
+  showChartPage(d);
+  closeStarFile(s.starFile);
+  s.starFile = writeStarFile(kZoltraneStars);
+  s.visible = VisibleStarList{};
+
+  for (int n = 1; n <= kZoltraneStars.rows; ++n) {
+    const StarRecord star = readStarRecord(s.starFile, n);
+    const int ring = readStarFlag(s.starFile, n);
+    const StarPlace place = starPosition(star, s.time.t2000);
+    const float decDeg = place.declination * kDegPerRad;
+    const ChartPoint p = projectToChart(place.sha, decDeg, s);
+    if (p.wrongHemisphere || p.beyondRange || p.noPoint) continue;
+    const ScreenPoint at{p.x, p.y};
+    plotPoint(d.screen, at);
+    drawCircle(d.screen, at, static_cast<float>(ring));
+    if (n <= kNavigationalStarCount && p.dist < kVisibleDistance) {
+      VisibleStar& v = s.visible.entries[static_cast<std::size_t>(n - 1)];
+      v.listed = true;
+      v.name = star.name;
+      v.sha = static_cast<float>(roundHalfEven(place.sha));
+      v.dec = static_cast<float>(roundHalfEven(decDeg));
+    }
+  }
+
+  drawLine(d.screen, {105, 175}, {535, 175}, kAxisMask);
+  drawLine(d.screen, {320, 18}, {320, 333}, kAxisMask);
+
+  Console& c = d.console;
+  c.moveCursor(1, 1);
+  printText(c, "OBSERVER STARCHART POSITION SHA=" +
+                   formatNumber(static_cast<float>(truncate(s.chart.observerSha))));
+  printAt(c, 43);
+  printText(c, "LAT=" + formatNumber(s.observation.latitude));
+  c.endLine();
+
+  drawCircle(d.screen, observerMark(s), 4, kGreen);
+  moveToQuestionRow(d);
+}
+
+}  // namespace nav

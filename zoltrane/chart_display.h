@@ -1,0 +1,69 @@
+// The chart screen as the console's display, and its two presentations.
+//
+// Until the first chart the program talks on the plain text console. The first
+// showChartPage switches to the chart screen for the rest of the run: from then
+// on everything the console writes (prompts, replies, printAt, line ends,
+// clears) lands on the active page's text layer at the console's cursor, a
+// line end on row 25 scrolls the whole page, and a clear wipes the page.
+//
+// Presentations of the one model, neither holding state of its own:
+// - the picture file (ZOLTRANE.PNG in the current directory) of the shown page,
+//   rewritten atomically whenever the shown page has changed and the program
+//   is about to wait for input, and once more at the end;
+// - the terminal: the console's own output, kept in step with the shown page.
+//   On a terminal the page's text is painted anew (cursor positioning) when the
+//   page is switched or scrolls, so the navigator types where the question
+//   stands; on a pipe the text runs as plain lines in the order written.
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "chart_screen.h"
+#include "console.h"
+
+namespace nav {
+
+class ChartDisplay final : public ScreenObserver {
+ public:
+  ChartDisplay(Console& console, std::string picturePath = "ZOLTRANE.PNG");
+  ~ChartDisplay();
+  ChartDisplay(const ChartDisplay&) = delete;
+  ChartDisplay& operator=(const ChartDisplay&) = delete;
+
+  Console& console;
+  ChartScreen screen;
+  std::string picturePath;
+  // Where a failure to write the picture is reported (once; the dialogue goes
+  // on without the picture). Null: not reported.
+  std::ostream* warnings = nullptr;
+  bool pictureFailed = false;
+
+  void charPlaced(int row, int column, char ch) override;
+  void rowEnded(bool scrolled) override;
+  void screenCleared() override;
+  void inputAwaited() override;
+};
+
+// Screen operations.
+// Page 0 active and shown; the first call switches from the text console to
+// the chart screen, whose pages start empty.
+void showChartPage(ChartDisplay& d);
+// Page 1 active and shown; page 0 stays untouched.
+void showInfoPage(ChartDisplay& d);
+// Every pixel of the active page to 0, every cell empty, cursor to row 1, column 1.
+void clearPage(ChartDisplay& d);
+// Cursor to column 1 of row 2; nothing is erased.
+void moveToQuestionRow(ChartDisplay& d);
+// The prompt at the cursor, on to the column (printAt), "? ", one text reply
+// read and echoed as askText reads it (spaces around removed, a comma refused
+// with "Redo from start" and the question shown again where it stood); after
+// Enter the cursor stays directly after the reply on the same row.
+std::string askInPlace(ChartDisplay& d, const std::string& prompt, int column);
+// The row (1..25) of the text cursor.
+int cursorRow(const ChartDisplay& d);
+
+// Writes the picture of the shown page if it changed since it was last written
+// (nothing before the first chart).
+void writePictureIfChanged(ChartDisplay& d);
+
+}  // namespace nav

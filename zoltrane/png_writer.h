@@ -1,0 +1,37 @@
+// The picture of a chart-screen page as a PNG file: 640 x 480 pixels in the
+// standard 16-colour palette, output row Y showing page row floor(Y * 350 / 480)
+// so that the page keeps the proportions of the 4:3 display it was meant for.
+#pragma once
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "chart_screen.h"
+
+namespace nav {
+
+inline constexpr int kPictureWidth = 640;   // [pixels]
+inline constexpr int kPictureHeight = 480;  // [pixels]
+
+// Red, green, blue of colour numbers 0..15.
+extern const std::array<std::array<unsigned char, 3>, 16> kPalette;
+
+// The page row shown on picture row y (0..479).
+int pageRowOfPictureRow(int y);
+
+// Any failure to encode or write the picture; what() names the file and the reason.
+struct PictureError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The PNG file's bytes for a page (4-bit palette image). Throws PictureError.
+std::vector<unsigned char> encodePicture(const ChartPage& page);
+
+// Writes the bytes as `path` atomically: into a new temporary file of the same
+// folder (created exclusively, so no other file is ever overwritten), then
+// renamed over `path`. On failure the temporary file is removed, `path` is left
+// as it was, and PictureError is thrown.
+void writePictureFile(const std::string& path, const std::vector<unsigned char>& bytes);
+
+}  // namespace nav

@@ -1,0 +1,237 @@
+#include "zoltrane_session.h"
+
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "body_display.h"
+#include "chart.h"
+#include "console.h"
+#include "numbers.h"
+#include "observation_dialogue.h"
+#include "orbital_elements.h"
+#include "texts.h"
+
+namespace nav {
+
+namespace {
+
+bool isYes(const std::string& reply) { return reply == "Y" || reply == "y"; }
+bool isNo(const std::string& reply) { return reply == "N" || reply == "n"; }
+
+// 1, 2. Screen cleared, banner.
+ZoltraneStep banner(Console& c) {
+  clearScreen(c);
+  printLine(c, std::string(25, ' ') + "*************");
+  printLine(c, "     *******************   ZOLTRANE   ***********************");
+  printLine(c, "ZOLTRANE WILL DISPLAY THE 58 NAVIGATIONAL STARS AND 4 PLANETS ");
+  printLine(c, "AS WOULD BE SEEN FROM THE ENTERED POSITION AND TIME. THE OBSERVER");
+  printLine(c, "POSITION IS PLOTTED ON THE CENTRAL NORTH-SOUTH CELESTIAL MERIDIAN.");
+  printLine(c, "232 EXTRA STARS ARE SHOWN TO COMPLETE SOME CONSTELLATION");
+  printLine(c, "CONFIGURATIONS. THESE EXTRA STARS ARE OF AT LEAST MAGNITUDE 3.5,");
+  printLine(c, "AND ARE PLOTTED SMALLER THAN THE NAVIGATIONAL STARS. NORTH POLAR,");
+  printLine(c, "SOUTH POLAR AND EQUATORIAL CHARTS ARE SELECTABLE.");
+  printLine(c, "NORTH IS UP: SOUTH IS DOWN; EAST IS RIGHT; WEST IS LEFT.");
+  printLine(c, "LOOK AT THE SKY AS YOU LOOKED AT THE SCREEN AT THE ALTITUDE AND");
+  printLine(c, "ON THE AZIMUTH DISPLAYED.");
+  printBlank(c);
+  return ZoltraneStep::DataNotice;
+}
+
+// 3. Data notice.
+ZoltraneStep dataNotice(Console& c) {
+  printLine(c, "YOU MUST INPUT: DATE, LATITUDE, LONGITUDE, AND GMT TIME.");
+  printLine(c, std::string(17, ' ') + "STRIKE ANY KEY WHEN READY");
+  waitForKey(c);
+  printBlank(c);
+  printLine(c, std::string(19, ' ') + "READY FOR DATA ENTRY");
+  printBlank(c);
+  return ZoltraneStep::DataEntry;
+}
+
+// 4. Date, position and GMT.
+ZoltraneStep dataEntry(Console& c, ChartSession& s) {
+  readObservation(c, s.observation, zoltraneObservationTexts());
+  readSightTime(c, s.observation, zoltraneSightTimeTexts());
+  return ZoltraneStep::DerivedValues;
+}
+
+// 5. Time quantities, the LHA of Aries and the planets' day count.
+ZoltraneStep derivedValues(Console& c, ChartSession& s) {
+  printBlank(c, 3);
+  deriveChartValues(s);
+  return ZoltraneStep::Projection;
+}
+
+// 6. Projection. A reply that is no number means 0, the equatorial chart; a
+// number that names no chart is asked again.
+ZoltraneStep projection(Console& c, ChartSession& s) {
+  clearScreen(c);
+  printBlank(c);
+  printLine(c, std::string(15, ' ') + "[CHOOSE THE PROJECTION YOU DESIRE]");
+  printBlank(c);
+  printLine(c, std::string(16, ' ') + "FOR NORTH POLAR CHART, CHOOSE 90");
+  printLine(c, std::string(16, ' ') + "FOR SOUTH POLAR CHART, CHOOSE -90");
+  printLine(c, std::string(16, ' ') + "FOR EQUATORIAL CHART, CHOOSE 0");
+  printBlank(c);
+  for (;;) {
+    s.projectionText = askText(c, std::string(22, ' ') + "MAKE YOUR CHOICE");
+    s.projection = static_cast<float>(textValue(s.projectionText));
+    if (projectionOf(s.projection) != Projection::None) return ZoltraneStep::HemisphereCheck;
+  }
+}
+
+// 7. A polar chart must be of the latitude's hemisphere (degrees field alone).
+ZoltraneStep hemisphereCheck(Console& c, const ChartSession& s) {
+  const float latDeg = s.observation.latDeg;
+  if ((s.projection > 0 && latDeg < 0) || (s.projection < 0 && latDeg > 0)) {
+    printLine(c, "LAT & POLAR PROJ NOT SAME NAME RERUN");
+    return ZoltraneStep::End;
+  }
+  return ZoltraneStep::Chart;
+}
+
+// 8. The chart.
+ZoltraneStep chart(ChartDisplay& d, ChartSession& s) {
+  clearScreen(d.console);
+  drawChart(d, s);
+  return ZoltraneStep::BodyKind;
+}
+
+// 9. Star or planet.
+ZoltraneStep bodyKind(ChartDisplay& d) {
+  for (;;) {
+    moveToQuestionRow(d);
+    const std::string reply = askText(d.console, "CHOOSE A PLANET OR A STAR,  P/S");
+    if (reply == "S" || reply == "s") return ZoltraneStep::Star;
+    if (reply == "P" || reply == "p") return ZoltraneStep::Planet;
+    printLine(d.console, "PLEASE USE S FOR STAR OR P FOR PLANETS; S/P.");
+  }
+}
+
+// 10. Star number, after the visible-star page. A number with a fraction goes
+// to the nearest star, halves to the even one.
+ZoltraneStep star(ChartDisplay& d, ChartSession& s) {
+  showVisibleList(d, s);
+  for (;;) {
+    moveToQuestionRow(d);
+    s.bodyNumber = askInPlace(d, " ENTER STAR NUMBER FROM 1 TO 58", 32);
+    const double n = textValue(s.bodyNumber);
+    if (n >= 1 && n <= kNavigationalStarCount) {
+      displayBody(d, s, starBody(s, static_cast<int>(roundHalfEven(n))));
+      return ZoltraneStep::AnotherStar;
+    }
+    printLine(d.console, "INVALID STAR NUMBER");
+  }
+}
+
+// 11. Another star.
+ZoltraneStep anotherStar(ChartDisplay& d) {
+  for (;;) {
+    moveToQuestionRow(d);
+    const std::string reply = askInPlace(d, "DO YOU WANT ANOTHER STAR  (Y/N)", 33);
+    if (isYes(reply)) return ZoltraneStep::Star;
+    if (isNo(reply)) return ZoltraneStep::PlanetWanted;
+    printLine(d.console, "PLEASE USE Y FOR YES OR N FOR NO");
+  }
+}
+
+// 12. A planet after the stars.
+ZoltraneStep planetWanted(ChartDisplay& d) {
+  for (;;) {
+    moveToQuestionRow(d);
+    const std::string reply = askInPlace(d, "DO YOU WANT A PLANET      (Y/N)", 33);
+    if (isYes(reply)) return ZoltraneStep::Planet;
+    if (isNo(reply)) return ZoltraneStep::EndOfSession;
+    printLine(d.console, " PLEASE USE Y FOR YES OR N FOR NO");
+  }
+}
+
+// 13. Planet number, after the planet-number page. Only the four whole numbers
+// name a planet.
+ZoltraneStep planet(ChartDisplay& d, ChartSession& s) {
+  for (;;) {
+    showPlanetNumbers(d);
+    moveToQuestionRow(d);
+    s.bodyNumber = askInPlace(d, " ENTER PLANET NUMBER    291-294", 35);
+    const double n = textValue(s.bodyNumber);
+    Planet chosen;
+    if (n >= kVenus && n <= kSaturn && n == std::floor(n) &&
+        planetOfNumber(static_cast<BodyNumber>(n), chosen)) {
+      displayBody(d, s, planetBody(planetFromElements(s.planetDays, chosen)));
+      return ZoltraneStep::AnotherPlanet;
+    }
+    printLine(d.console, "INVALID PLANET NO.");
+  }
+}
+
+// 14. Another planet.
+ZoltraneStep anotherPlanet(ChartDisplay& d) {
+  for (;;) {
+    moveToQuestionRow(d);
+    const std::string reply = askInPlace(d, "SELECT ANOTHER PLANET  (Y/N)", 37);
+    if (isYes(reply)) return ZoltraneStep::Planet;
+    if (isNo(reply)) return ZoltraneStep::EndOfSession;
+    printLine(d.console, "PLEASE USE Y FOR YES OR N FOR NO; Y/N");
+  }
+}
+
+// 15. End of the session: the sign-off, or a new session on the same screen.
+ZoltraneStep endOfSession(ChartDisplay& d, ChartSession& s) {
+  Console& c = d.console;
+  for (;;) {
+    moveToQuestionRow(d);
+    const std::string reply =
+        askText(c, "YOU HAVE ELECTED TO END THIS SESSION. ARE YOU SURE Y/N");
+    if (isYes(reply)) {
+      printBlank(c, 2);
+      printAt(c, 7);
+      printLine(c, "***** GENTLE BREEZES. ZOLTRANE IS READY WHEN YOU ARE.*****");
+      return ZoltraneStep::End;
+    }
+    if (isNo(reply)) {
+      clearPage(d);
+      closeStarFile(s.starFile);
+      s = ChartSession{};
+      return ZoltraneStep::DataNotice;
+    }
+    printLine(c, "PLEASE USE Y FOR YES OR N FOR NO;  Y/N");
+  }
+}
+
+}  // namespace
+
+ZoltraneStep runZoltraneStep(ChartDisplay& d, ChartSession& s, ZoltraneStep step) {
+  Console& c = d.console;
+  switch (step) {
+    case ZoltraneStep::Banner: return banner(c);
+    case ZoltraneStep::DataNotice: return dataNotice(c);
+    case ZoltraneStep::DataEntry: return dataEntry(c, s);
+    case ZoltraneStep::DerivedValues: return derivedValues(c, s);
+    case ZoltraneStep::Projection: return projection(c, s);
+    case ZoltraneStep::HemisphereCheck: return hemisphereCheck(c, s);
+    case ZoltraneStep::Chart: return chart(d, s);
+    case ZoltraneStep::BodyKind: return bodyKind(d);
+    case ZoltraneStep::Star: return star(d, s);
+    case ZoltraneStep::AnotherStar: return anotherStar(d);
+    case ZoltraneStep::PlanetWanted: return planetWanted(d);
+    case ZoltraneStep::Planet: return planet(d, s);
+    case ZoltraneStep::AnotherPlanet: return anotherPlanet(d);
+    case ZoltraneStep::EndOfSession: return endOfSession(d, s);
+    case ZoltraneStep::End: break;
+  }
+  return ZoltraneStep::End;
+}
+
+int zoltraneSession(Console& console) {
+  ChartDisplay display(console);
+  display.warnings = &std::cerr;
+  ChartSession session;
+  ZoltraneStep step = ZoltraneStep::Banner;
+  while (step != ZoltraneStep::End) step = runZoltraneStep(display, session, step);
+  writePictureIfChanged(display);
+  closeStarFile(session.starFile);
+  return 0;
+}
+
+}  // namespace nav
