@@ -1,0 +1,80 @@
+// The lines of a body list and KESTRILON, the identification of a body that
+// was sighted but not recognised: for one GMT instant and the assumed
+// position, the computed altitude Hc and true azimuth Zn of every star, planet
+// and the Moon, the line shown for each body at least 1 deg up, and the
+// comparison of that line with the sight's apparent altitude and azimuth.
+//
+// The comparison is deliberately plain: the apparent altitude (index
+// correction and dip applied, no refraction, semi-diameter or parallax) is set
+// against the geometric Hc, and the azimuths are compared as plain numbers,
+// not across north (359 against 1 is 358 apart). The tolerances are wide
+// enough for that: 0.55 deg in altitude, 15 deg in azimuth.
+#pragma once
+#include <string>
+
+#include "bodies.h"
+#include "horizon.h"
+#include "stars.h"
+#include "time_quantities.h"
+
+namespace nav {
+
+// A body below this computed altitude is neither listed nor compared [deg].
+inline constexpr float kListMinimumAltitudeDeg = 1.0f;
+// Both tolerances are strict: a difference equal to them does not match.
+inline constexpr float kMatchAltitudeDeg = 0.55f;  // |ha - Hc|
+inline constexpr float kMatchAzimuthDeg = 15.0f;   // |azimuth - Zn|
+// Obliquity of the ecliptic for the planets and the Moon of a list: fixed, no
+// change with the date and no nutation [deg].
+inline constexpr float kListObliquityDeg = 23.441884f;
+
+// Stars and the other bodies show and compare their places differently.
+enum class ListBodyKind { Star, PlanetOrMoon };
+
+// What is shown and compared for one body (single precision).
+struct ListLine {
+  std::string name;  // 15 characters for a star as stored; VENUS .. SATURN, MOON
+  ListBodyKind kind = ListBodyKind::Star;
+  float hc = 0;            // [deg] computed altitude
+  float zn = 0;            // [deg] true azimuth as computed
+  float degreesShown = 0;  // whole degrees of Hc, toward zero
+  float minutesShown = 0;  // whole minutes of the rest: floor for a star, toward
+                           // zero for a planet or the Moon
+  float znShown = 0;       // Zn rounded (half to even) for a star, the whole
+                           // degrees below Zn for a planet or the Moon
+  float znCompared = 0;    // Zn itself for a star, the shown degrees otherwise
+};
+
+// The line of a body from its horizon coordinates.
+ListLine makeListLine(const std::string& name, ListBodyKind kind, const HorizonCoordinates& h);
+
+// True when the body stands high enough to be listed (Hc >= 1 deg).
+bool isListed(const ListLine& line);
+
+// The comparison of a list line with the sight [deg]: |ha - Hc| < 0.55 and
+// |azimuth - Zn compared| < 15.
+bool listLineMatches(const ListLine& line, float haDeg, float azimuthDeg);
+
+// Apparent altitude of a sextant reading [deg]: minutes / 60 + degrees + (index
+// correction [arcmin] / 60 - dip), dip = 0.97' x sqrt(height of eye [ft]).
+// No refraction, semi-diameter or parallax. A negative height of eye has no
+// dip and counts as 0, so the result is never NaN.
+float apparentAltitude(float hsDeg, float hsMinutes, float indexCorrectionMinutes,
+                       float heightOfEyeFeet);
+
+// The line of a catalogue star for the list's time quantities (the catalogue
+// place precessed to the date of t2000, the hour angle of Aries of the list
+// time) from the assumed latitude and longitude [deg, west negative].
+ListLine starListLine(const StarRecord& star, const TimeQuantities& t, float latitudeDeg,
+                      float longitudeDeg);
+
+// The line of a planet placed from the orbital elements for the instant jd + ut
+// of t, its ecliptic place turned equatorial with the fixed obliquity.
+ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDeg,
+                        float longitudeDeg);
+
+// The line of the Moon for the instant jd + ut of t, from the lunar theory with
+// the fixed obliquity. Hc is geocentric: no parallax is applied.
+ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg);
+
+}  // namespace nav

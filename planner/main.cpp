@@ -1,0 +1,19 @@
+#include "planner_session.h"
+#include "program.h"
+
+namespace {
+
+const nav::ProgramInfo kPlanner{
+    "PLANNER",
+    "PLANNER gives the celestial data of a navigator's day at sea: sunrise,\n"
+    "sunset, meridian passage and twilight with the azimuths of rising and\n"
+    "setting; moonrise, moonset, transit and phase; lists of the stars, planets\n"
+    "and Moon above the horizon with Hc and Zn at morning twilight, at sunset or\n"
+    "at a chosen time; and KESTRILON, which names a body that was sighted but\n"
+    "not recognised from its sextant altitude and azimuth.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return nav::runProgram(kPlanner, argc, argv, nav::plannerSession);
+}

@@ -1,0 +1,324 @@
+// PLANNER's Sun and Moon output: the event block, the twilight lines, the
+// two list questions and the phase line, printed through a console on string
+// streams.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console.h"
+#include "events.h"
+#include "moon_events.h"
+#include "numbers.h"
+#include "planner_session.h"
+#include "sun_events.h"
+
+namespace nav {
+namespace {
+
+PlannerSession session(float month, float day, float year, float latDeg, float latMin,
+                       float lonDeg, float lonMin) {
+  PlannerSession s;
+  s.choice = "1";
+  Observation& o = s.observation;
+  o.month = month;
+  o.day = day;
+  o.year = year;
+  o.yearText = std::to_string(static_cast<int>(year));
+  o.latDeg = latDeg;
+  o.latMin = latMin;
+  o.lonDeg = lonDeg;
+  o.lonMin = lonMin;
+  o.latitude = decimalDegrees(latDeg, latMin);
+  o.longitude = decimalDegrees(lonDeg, lonMin);
+  s.savedDay = day;
+  return s;
+}
+
+PlannerSession march15() { return session(3, 15, 1992, 40, 0, -70, 0); }
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// Output of one call on the console, with the replies given.
+struct SunRun {
+  std::vector<std::string> lines;
+  SunEventsNext next = SunEventsNext::AnotherDate;
+};
+
+SunRun runSun(PlannerSession& s, const std::string& replies) {
+  std::istringstream in(replies);
+  std::ostringstream out;
+  Console c(in, out, false);
+  SunRun r;
+  r.next = sunEvents(c, s);
+  r.lines = lines(out.str());
+  return r;
+}
+
+std::vector<std::string> runMoon(PlannerSession& s) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console c(in, out, false);
+  moonEvents(c, s);
+  return lines(out.str());
+}
+
+template <typename Print>
+std::vector<std::string> printed(Print print) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console c(in, out, false);
+  print(c);
+  return lines(out.str());
+}
+
+// The text at a 1-based column of a line.
+std::string atColumn(const std::string& line, std::size_t column, std::size_t length) {
+  return column - 1 < line.size() ? line.substr(column - 1, length) : std::string();
+}
+
+bool contains(const std::vector<std::string>& ls, const std::string& text) {
+  for (const std::string& l : ls)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+const char* const kMorningQuestion =
+    "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT MORNING TWILIGHT,Y/N? ";
+const char* const kSunsetQuestion = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N? ";
+const char* const kReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO Y/N";
+
+TEST(PlannerSunEvents, March15BlockAndTwilight) {
+  PlannerSession s = march15();
+  const SunRun r = runSun(s, "N\nN\n");
+  ASSERT_EQ(r.lines.size(), 11u);
+  EXPECT_EQ(r.lines[0], "VALUES FOR SUN, DATE 3 / 15 / 1992 ");
+  EXPECT_EQ(r.lines[1], "FOR LATITUDE= 40 DEG, 0 MIN;  LONGITUDE=-70 DEG, 0 MIN");
+  EXPECT_EQ(r.lines[2], "GMT OF RISING =    10 HRS, 51 MIN      ZN= 92 DEG");
+  EXPECT_EQ(r.lines[3], "GMT OF TRANSIT=    16 HRS, 49 MIN");
+  // HC= 48 DEG, about 9.26 minutes, DECL=-1 DEG, about -50.74 minutes.
+  const std::string& hc = r.lines[4];
+  EXPECT_EQ(hc.substr(0, 19), std::string(19, ' '));
+  EXPECT_EQ(atColumn(hc, 20, 10), "HC= 48 DEG");
+  EXPECT_EQ(atColumn(hc, 30, 5), " 9.26");
+  EXPECT_EQ(atColumn(hc, 40, 6), "MIN   ");
+  EXPECT_EQ(atColumn(hc, 46, 16), "DECL=-1 DEG-50.7");
+  EXPECT_EQ(hc.substr(hc.size() - 4), " MIN");
+  EXPECT_EQ(r.lines[5], "GMT OF SETTING=    22 HRS, 47 MIN      ZN= 268 DEG");
+  EXPECT_EQ(r.lines[6], "MORNING TWILIGHT BEGINS, GMT= 10 HRS, 24 MIN");
+  EXPECT_EQ(r.lines[7], "EVENING TWILIGHT ENDS, GMT= 23 HRS, 14 MIN");
+  EXPECT_EQ(r.lines[8], "");
+  EXPECT_EQ(r.lines[9], std::string(kMorningQuestion) + "N");
+  EXPECT_EQ(r.lines[10], std::string(kSunsetQuestion) + "N");
+  EXPECT_EQ(r.next, SunEventsNext::AnotherDate);
+  EXPECT_EQ(s.morningAnswer, "N");
+  EXPECT_EQ(s.sunsetAnswer, "N");
+}
+
+TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
+  EventResult r;
+  r.rise = 10.995f;   // 59.7 minutes: 60 MIN, the hour unchanged
+  r.riseZn = 92.5f;   // half to even
+  r.transit = 0.0f;
+  r.set = -0.25f;     // a setting the rounds place before 0 h
+  r.setZn = 267.5f;
+  PlannerSession s = march15();
+  const std::vector<std::string> ls =
+      printed([&](Console& c) { printEvents(c, kSunEventTexts, s, r); });
+  ASSERT_EQ(ls.size(), 6u);
+  EXPECT_EQ(ls[2], "GMT OF RISING =    10 HRS, 60 MIN      ZN= 92 DEG");
+  EXPECT_EQ(ls[3], "GMT OF TRANSIT=    0 HRS,  0 MIN");
+  EXPECT_EQ(ls[4], std::string(19, ' ') + "HC= 0 DEG  0 MIN" + std::string(10, ' ') +
+                       "DECL= 0 DEG 0 MIN");
+  EXPECT_EQ(ls[5], "GMT OF SETTING=    0 HRS, -15 MIN      ZN= 268 DEG");
+
+  r.set = 24.5f;  // a moonset after midnight
+  const std::vector<std::string> moon =
+      printed([&](Console& c) { printEvents(c, kMoonEventTexts, s, r); });
+  EXPECT_EQ(moon[0], "VALUES FOR MOON, DATE 3 / 15 / 1992 ");
+  EXPECT_EQ(moon[5], "GMT OF SETTING=    24 HRS, 30 MIN      ZN= 268 DEG");
+}
+
+TEST(PlannerSunEvents, DateAndPositionAsEntered) {
+  // South and west carry the sign in degrees and minutes; the block shows the
+  // entered day even when the observation's day has been stepped.
+  PlannerSession s = session(1, 31, 1993, -33, -52.5f, -151, -12.25f);
+  s.observation.day = 32;
+  const SunRun r = runSun(s, "n\nn\n");
+  EXPECT_EQ(r.lines[0], "VALUES FOR SUN, DATE 1 / 31 / 1993 ");
+  EXPECT_EQ(r.lines[1], "FOR LATITUDE=-33 DEG,-52.5 MIN;  LONGITUDE=-151 DEG,-12.25 MIN");
+  PlannerSession entered = session(1, 31, 1993, -33, -52.5f, -151, -12.25f);
+  EXPECT_EQ(runSun(entered, "n\nn\n").lines, r.lines);
+}
+
+TEST(PlannerSunEvents, MorningListSetsTheListTime) {
+  PlannerSession s = march15();
+  const SunRun r = runSun(s, "Y\n");
+  EXPECT_EQ(r.next, SunEventsNext::MorningList);
+  EXPECT_EQ(r.lines.back(), std::string(kMorningQuestion) + "Y");
+  EXPECT_EQ(s.morningAnswer, "Y");
+  EXPECT_NEAR(s.time.ut, 10.40118f, 0.00003f);  // rise 10.85093 less 0.44976
+  EXPECT_EQ(s.observation.hour, s.time.ut);
+  EXPECT_EQ(s.observation.minute, 0.0f);
+  EXPECT_EQ(s.time.jd, 2448696.5);
+
+  // After the morning list the session asks the sunset question alone.
+  std::istringstream in("maybe\ny\n");
+  std::ostringstream out;
+  Console c(in, out, false);
+  EXPECT_EQ(sunsetListQuestion(c, s), SunEventsNext::SunsetList);
+  EXPECT_EQ(lines(out.str()),
+            (std::vector<std::string>{std::string(kSunsetQuestion) + "maybe", kReminder,
+                                      std::string(kSunsetQuestion) + "y"}));
+  EXPECT_NEAR(s.time.ut, 22.78714f, 0.00003f);
+  EXPECT_EQ(s.morningAnswer, "N");
+  EXPECT_EQ(s.sunsetAnswer, "y");
+}
+
+TEST(PlannerSunEvents, SunsetListAfterRemindersSetsTheSunsetTime) {
+  PlannerSession s = march15();
+  const SunRun r = runSun(s, "YES\nn\nX\ny\n");
+  EXPECT_EQ(r.next, SunEventsNext::SunsetList);
+  const std::vector<std::string> tail(r.lines.end() - 6, r.lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{std::string(kMorningQuestion) + "YES", kReminder,
+                                            std::string(kMorningQuestion) + "n",
+                                            std::string(kSunsetQuestion) + "X", kReminder,
+                                            std::string(kSunsetQuestion) + "y"}));
+  EXPECT_EQ(s.morningAnswer, "N");  // the sunset list stores N as the morning answer
+  EXPECT_EQ(s.sunsetAnswer, "y");
+  EXPECT_NEAR(s.time.ut, 22.78714f, 0.00003f);  // sunset, not the end of twilight
+  EXPECT_EQ(s.time.jd, 2448696.5);
+}
+
+TEST(PlannerSunEvents, DaysWithoutSunriseOrSunsetSayWhy) {
+  struct Case {
+    const char* name;
+    PlannerSession s;
+    const char* horizonLine;  // in place of the rising and setting lines, or none
+    const char* twilightLine;
+    bool sunsetQuestion;
+  };
+  const std::vector<Case> cases = {
+      {"80 N December", session(12, 15, 1992, 80, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
+       "NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY", false},
+      {"70 N December", session(12, 15, 1992, 70, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
+       "NO TWILIGHT TIMES; SUN BELOW THE HORIZON ALL DAY", false},
+      {"80 S December", session(12, 15, 1992, -80, 0, 0, 0), "SUN ABOVE THE HORIZON ALL DAY",
+       "NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY", false},
+      {"70 S June", session(6, 21, 1992, -70, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
+       "NO TWILIGHT TIMES; SUN BELOW THE HORIZON ALL DAY", false},
+      {"62 N June", session(6, 21, 1992, 62, 0, 0, 0), nullptr,
+       "NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY", true},
+  };
+  for (Case c : cases) {
+    // Only the sunset question may be asked; the reply N ends the output.
+    const SunRun r = runSun(c.s, c.sunsetQuestion ? "N\n" : "");
+    EXPECT_EQ(r.next, SunEventsNext::AnotherDate) << c.name;
+    EXPECT_EQ(r.lines[1].substr(0, 13), "FOR LATITUDE=") << c.name;
+    std::size_t i = 2;
+    if (c.horizonLine) {
+      EXPECT_EQ(r.lines[i++], c.horizonLine) << c.name;
+      EXPECT_FALSE(contains(r.lines, "GMT OF RISING")) << c.name;
+      EXPECT_FALSE(contains(r.lines, "GMT OF SETTING")) << c.name;
+    } else {
+      EXPECT_EQ(r.lines[i++].substr(0, 15), "GMT OF RISING =") << c.name;
+    }
+    EXPECT_EQ(r.lines[i++].substr(0, 15), "GMT OF TRANSIT=") << c.name;
+    EXPECT_EQ(atColumn(r.lines[i++], 20, 3), "HC=") << c.name;
+    if (!c.horizonLine) {
+      EXPECT_EQ(r.lines[i++].substr(0, 15), "GMT OF SETTING=") << c.name;
+    }
+    EXPECT_EQ(r.lines[i++], c.twilightLine) << c.name;
+    EXPECT_EQ(r.lines[i++], "") << c.name;
+    EXPECT_FALSE(contains(r.lines, "MORNING TWILIGHT")) << c.name;
+    EXPECT_FALSE(contains(r.lines, kMorningQuestion)) << c.name;
+    if (c.sunsetQuestion) {
+      EXPECT_EQ(r.lines[i++], std::string(kSunsetQuestion) + "N") << c.name;
+    }
+    EXPECT_EQ(r.lines.size(), i) << c.name;
+  }
+}
+
+TEST(PlannerMoonEvents, March15BlockAndPhase) {
+  PlannerSession s = march15();
+  s.choice = "2";
+  const std::vector<std::string> ls = runMoon(s);
+  ASSERT_EQ(ls.size(), 8u);
+  EXPECT_EQ(ls[0], "VALUES FOR MOON, DATE 3 / 15 / 1992 ");
+  EXPECT_EQ(ls[1], "FOR LATITUDE= 40 DEG, 0 MIN;  LONGITUDE=-70 DEG, 0 MIN");
+
+  // The layout around the values of the events.
+  const EventResult r = solveEvents(moonEventInputs(s.observation));
+  auto timeLine = [](const std::string& label, float time) {
+    const ClockTime t = eventClock(time);
+    std::string line = label + "   " + formatNumber(t.hours) + "HRS,";
+    line += std::string(26 - line.size(), ' ');
+    return line + formatNumber(t.minutes) + "MIN";
+  };
+  auto withZn = [](std::string line, float zn) {
+    line += std::string(39 - line.size(), ' ');
+    return line + "ZN=" + formatNumber(static_cast<float>(roundHalfEven(zn))) + "DEG";
+  };
+  EXPECT_EQ(ls[2], withZn(timeLine("GMT OF RISING =", r.rise), r.riseZn));
+  EXPECT_EQ(ls[3], timeLine("GMT OF TRANSIT=", r.transit));
+  EXPECT_EQ(atColumn(ls[4], 20, 3), "HC=");
+  EXPECT_EQ(atColumn(ls[4], 46, 5), "DECL=");
+  EXPECT_EQ(ls[5], withZn(timeLine("GMT OF SETTING=", r.set), r.setZn));
+
+  // Full moon on March 18: at 0 h of the 16th the second quarter, age 11 (two
+  // digits), so the days to full moon go to column 57 of the next line.
+  EXPECT_EQ(ls[6], "PHASE=2ND QTR; AGE= 11 DAYS; NUMBER OF DAYS TO FULL MOON=");
+  EXPECT_EQ(ls[7], std::string(56, ' ') + " 3 ");
+}
+
+TEST(PlannerMoonEvents, DaysWithoutMoonriseOrMoonset) {
+  struct Case {
+    PlannerSession s;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {session(3, 22, 1992, 80, 0, 0, 0), "MOON BELOW THE HORIZON ALL DAY"},
+      {session(3, 22, 1992, -80, 0, 0, 0), "MOON ABOVE THE HORIZON ALL DAY"},
+      {session(3, 10, 1992, 80, 0, 0, 0), "MOON ABOVE THE HORIZON ALL DAY"},
+      {session(3, 10, 1992, -80, 0, 0, 0), "MOON BELOW THE HORIZON ALL DAY"},
+  };
+  for (Case c : cases) {
+    const std::vector<std::string> ls = runMoon(c.s);
+    EXPECT_EQ(ls[2], c.line);
+    EXPECT_EQ(ls[3].substr(0, 15), "GMT OF TRANSIT=");
+    EXPECT_FALSE(contains(ls, "GMT OF RISING"));
+    EXPECT_FALSE(contains(ls, "GMT OF SETTING"));
+    EXPECT_EQ(ls[5].substr(0, 6), "PHASE=");
+  }
+}
+
+TEST(PlannerMoonEvents, PhaseLinesAndTheirColumns) {
+  struct Case {
+    float elongation;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      // 57 characters: the days go to column 57 of the next line.
+      {45, {"PHASE=NEW; AGE= 4 DAYS; NUMBER OF DAYS TO SECOND QUARTER=", std::string(56, ' ') + " 4 "}},
+      // 56 characters: column 57 of the same line.
+      {100, {"PHASE=2ND QTR; AGE= 8 DAYS; NUMBER OF DAYS TO FULL MOON= 6 "}},
+      {170, {"PHASE=2ND QTR; AGE= 14 DAYS; NUMBER OF DAYS TO FULL MOON=", std::string(56, ' ') + " 1 "}},
+      // Column 61.
+      {200, {"PHASE=FULL; AGE= 16 DAYS; NUMBER OF DAYS TO FOURTH QUARTER=  6 "}},
+      {300, {"PHASE=4TH QTR; AGE= 24 DAYS; NUMBER OF DAYS TO NEW MOON= 5 "}},
+      {359.995f, {"PHASE=4TH QTR; AGE= 29 DAYS; NUMBER OF DAYS TO NEW MOON= 0 "}},
+  };
+  for (const Case& c : cases) {
+    const MoonPhase p = moonPhase(c.elongation, 0.0f);
+    EXPECT_EQ(printed([&](Console& con) { printMoonPhase(con, p); }), c.lines) << c.elongation;
+  }
+}
+
+}  // namespace
+}  // namespace nav
