@@ -1,4 +1,18 @@
 #include "program.h"
 #include "quendra_session.h"
 
-int main() { return nav::runProgram("QUENDRA", nav::quendraSession); }
+namespace {
+
+const nav::ProgramInfo kQuendra{
+    "QUENDRA",
+    "QUENDRA reduces a sight of a body the navigator could not name: from the\n"
+    "observed altitude and a best estimate of the true azimuth it searches the\n"
+    "58 navigational stars, 232 further stars and Venus, Mars, Jupiter and\n"
+    "Saturn for the first body that matches, lists the bodies above the horizon\n"
+    "on the way, and prints the intercept and fixes from two or three lines.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return nav::runProgram(kQuendra, argc, argv, nav::quendraSession);
+}

@@ -1,4 +1,18 @@
 #include "program.h"
 #include "talvorin_session.h"
 
-int main() { return nav::runProgram("TALVORIN", nav::talvorinSession); }
+namespace {
+
+const nav::ProgramInfo kTalvorin{
+    "TALVORIN",
+    "TALVORIN reduces sextant sights of the Sun, the Moon, the 58 navigational\n"
+    "stars and the four navigational planets: from the GMT date and time, the\n"
+    "assumed position and the sextant data it prints the computed altitude Hc,\n"
+    "the true azimuth Zn and the intercept toward or away, latitude by Polaris,\n"
+    "and fixes from two or three lines of position.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return nav::runProgram(kTalvorin, argc, argv, nav::talvorinSession);
+}

@@ -1,7 +1,7 @@
-// The frame of each program's main: the real terminal wired to a Console, the
-// session run, and the two ways a run can end abnormally reported on standard
-// error (input ended while a question waited: status 1; the star file failed:
-// status 2).
+// The frame of each program's main: the command line (--help, --version, or
+// nothing), the real terminal wired to a Console, the session run, and the two
+// ways a run can end abnormally reported on standard error (input ended while a
+// question waited: status 1; the star file failed: status 2).
 #pragma once
 #include <string>
 
@@ -9,6 +9,31 @@ namespace nav {
 
 class Console;
 
+// What a program says of itself on its command line.
+struct ProgramInfo {
+  std::string name;     // as the dialogue shows it: "TALVORIN"
+  std::string summary;  // what the program does, one paragraph of lines under
+                        // 80 characters, each ended by a newline
+};
+
+// What the command line asks for. Started without arguments a program runs its
+// session; --help and --version print to standard output and end with status
+// 0; anything else is refused with a one-line usage message and status 2.
+enum class CommandLineRequest { Session, Help, Version, Refused };
+
+CommandLineRequest readCommandLine(int argc, const char* const* argv);
+
+// The command that starts the program: its name in lower case ("talvorin").
+std::string commandName(const ProgramInfo& info);
+std::string helpText(const ProgramInfo& info);
+std::string versionText(const ProgramInfo& info);
+// One line, ended by a newline.
+std::string usageLine(const ProgramInfo& info);
+
+// The whole of main: the command line, then the session on the terminal.
+int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&));
+
+// The session alone, for a main that takes no command line.
 int runProgram(const std::string& programName, int (*session)(Console&));
 
 }  // namespace nav
