@@ -3,48 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "columns.h"
 #include "console.h"
-#include "quendra/texts.h"
-#include "talvorin/texts.h"
 #include "fix.h"
 #include "fix_dialogue.h"
+#include "quendra/texts.h"
+#include "screen.h"
+#include "talvorin/texts.h"
 
 namespace nav {
 namespace {
 
-// A line laid out by columns (1-based), the way the screen shows texts placed
-// at given columns; a text that would start left of the cursor goes to the
-// next line.
+// A line laid out by columns (1-based), with its line end.
 std::string cols(const std::vector<std::pair<int, std::string>>& parts) {
-  std::string out;
-  std::size_t lineStart = 0;
-  for (const auto& [column, text] : parts) {
-    std::size_t position = out.size() - lineStart + 1;
-    if (position > static_cast<std::size_t>(column)) {
-      out += "\n";
-      lineStart = out.size();
-      position = 1;
-    }
-    out += std::string(static_cast<std::size_t>(column) - position, ' ') + text;
-  }
-  return out + "\n";
+  return placed(parts) + "\n";
 }
-
-std::string asked(const std::string& prompt, const std::string& reply) {
-  return prompt + "? " + reply + "\n";
-}
-
-struct Screen {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console;
-  explicit Screen(const std::string& replies) : in(replies), console(in, out, false) {}
-};
 
 LineOfPosition lop(float intercept, float zn, const std::string& name) {
   return LineOfPosition{intercept, zn, name};
@@ -171,9 +148,9 @@ TEST(DesignateLine, FirstSecondThirdInBothPrograms) {
     std::string afterStore;  // after a first or second line
   };
   const Case cases[] = {
-      {&talvorinFixTexts(), "USE F FOR FIRST BODY, S FOR SECOND OR T FOR THIRD; F/S/T",
+      {&talvorinTexts().fix, "USE F FOR FIRST BODY, S FOR SECOND OR T FOR THIRD; F/S/T",
        "\n\nENTER DATA FOR NEXT BODY \n"},
-      {&quendraFixTexts(), "USE F FOR FIRST, S FOR SECOND OR T FOR THIRD; F/S/T",
+      {&quendraTexts().fix, "USE F FOR FIRST, S FOR SECOND OR T FOR THIRD; F/S/T",
        "\n\nENTER DATA FOR NEXT BODY \n\n"},
   };
   for (const Case& c : cases) {
@@ -198,9 +175,9 @@ TEST(DesignateLine, FirstSecondThirdInBothPrograms) {
 TEST(DesignateLine, ASlotIsReplacedOnlyWhenDesignatedAgain) {
   FixState state;
   Screen r("F\nF\n");
-  designateLine(r.console, state, lop(0.1f, 10.0f, "SUN"), talvorinFixTexts());
+  designateLine(r.console, state, lop(0.1f, 10.0f, "SUN"), talvorinTexts().fix);
   state.slots[1] = lop(0.3f, 30.0f, "MOON");
-  designateLine(r.console, state, lop(0.2f, 20.0f, "VENUS"), talvorinFixTexts());
+  designateLine(r.console, state, lop(0.2f, 20.0f, "VENUS"), talvorinTexts().fix);
   EXPECT_EQ(state.slots[0].bodyName, "VENUS");
   EXPECT_EQ(state.slots[1].bodyName, "MOON");
   EXPECT_TRUE(isEmptySlot(state.slots[2]));
@@ -213,7 +190,7 @@ TEST(PairFixDialogueTalvorin, PairThirteenFromTheAssumedPosition) {
   state.slots[0] = lop(0.1f, 0.0f, kSirius);
   state.slots[2] = lop(0.1f, 90.0f, kVega);
   Screen r("13\nQ\nS\n");
-  EXPECT_EQ(pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinFixTexts()),
+  EXPECT_EQ(pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinTexts().fix),
             FixOutcome::AnotherSeries);
   EXPECT_EQ(r.out.str(), talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", "13") +
                              "\n\n" + position(" 0 ", " 6 ", " 0 ", " 6 ") +
@@ -224,22 +201,24 @@ TEST(PairFixDialogueTalvorin, PairThirteenFromTheAssumedPosition) {
   EXPECT_EQ(state.pairs[kPair23].count, 0.0f);
 }
 
-TEST(PairFixDialogueTalvorin, LongitudeOffsetIsNotStretchedByLatitude) {
+// A crossing 6' east along the parallel of 60 N is 12' of longitude: the
+// eastward arc is divided by the cosine of the middle latitude.
+TEST(PairFixDialogueTalvorin, LongitudeOffsetIsDividedByTheCosineOfTheLatitude) {
   FixState state;
   state.slots[0] = lop(0.1f, 90.0f, "SUN");
   state.slots[1] = lop(0.0f, 0.0f, "MOON");
   state.slots[2] = lop(0.3f, 200.0f, "VENUS");
   Screen r("12\nq\nq\n");
-  EXPECT_EQ(pairFixDialogue(r.console, state, 60.0f, -70.0f, talvorinFixTexts()),
+  EXPECT_EQ(pairFixDialogue(r.console, state, 60.0f, -70.0f, talvorinTexts().fix),
             FixOutcome::Quit);
   EXPECT_EQ(r.out.str(), talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", "12") +
-                             "\n\n" + position(" 60 ", " 0 ", "-69 ", "-54 ") +
+                             "\n\n" + position(" 60 ", " 0 ", "-69 ", "-48 ") +
                              cols({{1, "BODIES ARE"}, {16, "SUN"}, {32, "MOON"}}) + "\n" +
                              asked(kTalvorinOther, "q") + "\n\n" + talvorinSeries("q"));
   float lat = 0, lon = 0;
   ASSERT_TRUE(fixPosition(state, 60.0f, -70.0f, lat, lon));
   EXPECT_NEAR(lat, 60.0f, 1e-5f);
-  EXPECT_NEAR(lon, -69.9f, 1e-5f);
+  EXPECT_NEAR(lon, -69.8f, 1e-5f);
 }
 
 TEST(PairFixDialogueTalvorin, ThreeBodyAverageWeighsEachCrossingOnce) {
@@ -250,7 +229,7 @@ TEST(PairFixDialogueTalvorin, ThreeBodyAverageWeighsEachCrossingOnce) {
   state.slots[1] = lop(0.1f, 90.0f, kVega);
   state.slots[2] = lop(0.0f, 45.0f, kDeneb);
   Screen r("33\nS\n");
-  EXPECT_EQ(pairFixDialogue(r.console, state, 10.0f, -20.0f, talvorinFixTexts()),
+  EXPECT_EQ(pairFixDialogue(r.console, state, 10.0f, -20.0f, talvorinTexts().fix),
             FixOutcome::AnotherSeries);
   EXPECT_EQ(r.out.str(),
             talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", "33") + "\n\n" +
@@ -261,7 +240,9 @@ TEST(PairFixDialogueTalvorin, ThreeBodyAverageWeighsEachCrossingOnce) {
   float lat = 0, lon = 0;
   ASSERT_TRUE(fixPosition(state, 10.0f, -20.0f, lat, lon));
   EXPECT_NEAR(lat, 10.0f + 0.1f / 3.0f, 1e-5f);
-  EXPECT_NEAR(lon, -20.0f + 0.1f / 3.0f, 1e-5f);
+  // The 2' east are an arc on the parallel midway to 10 N 2'.
+  const float middle = (10.0f + 0.1f / 6.0f) / 57.29578f;
+  EXPECT_NEAR(lon, -20.0f + 0.1f / 3.0f / std::cos(middle), 1e-5f);
 }
 
 TEST(PairFixDialogueTalvorin, AnotherReplyComputesPairTwelveWithWhatIsStored) {
@@ -270,7 +251,7 @@ TEST(PairFixDialogueTalvorin, AnotherReplyComputesPairTwelveWithWhatIsStored) {
   state.slots[1] = lop(0.1f, 90.0f, kVega);
   state.slots[2] = lop(0.0f, 45.0f, kDeneb);
   Screen r("13\nP\n\nQ\nS\n");
-  pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinFixTexts());
+  pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinTexts().fix);
   // 13 alone: (0.1, -0.1). Then 12 afresh (0.1, 0.1) averaged with the stored 13.
   EXPECT_EQ(r.out.str(),
             talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", "13") + "\n\n" +
@@ -291,7 +272,7 @@ TEST(PairFixDialogueTalvorin, ChoosingOnePairClearsTheOthers) {
   state.slots[2] = lop(0.0f, 45.0f, "C");
   for (PairResult& p : state.pairs) p = PairResult{5.0f, 5.0f, 1.0f};
   Screen r("23\nQ\nS\n");
-  pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinFixTexts());
+  pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinTexts().fix);
   EXPECT_EQ(state.pairs[kPair12].count, 0.0f);
   EXPECT_EQ(state.pairs[kPair12].latOffset, 0.0f);
   EXPECT_EQ(state.pairs[kPair13].count, 0.0f);
@@ -314,7 +295,7 @@ TEST(PairFixDialogueTalvorin, MinutesShowTruncatedDegreesAndRoundedMinutes) {
     state.slots[0] = lop(0.0f, 0.0f, "A");
     state.slots[1] = lop(0.0f, 90.0f, "B");
     Screen r("12\nQ\nS\n");
-    pairFixDialogue(r.console, state, c.lat, c.lat, talvorinFixTexts());
+    pairFixDialogue(r.console, state, c.lat, c.lat, talvorinTexts().fix);
     EXPECT_NE(r.out.str().find(positionLine("LATITUDE=", c.deg, c.min) +
                                positionLine("LONGITUDE=", c.deg, c.min)),
               std::string::npos)
@@ -328,7 +309,7 @@ TEST(PairFixDialogueTalvorin, EveryReminderOnce) {
   state.slots[0] = lop(0.1f, 0.0f, "A");
   state.slots[1] = lop(0.1f, 90.0f, "B");
   Screen r("12\nX\nq\nN\ns\n");
-  EXPECT_EQ(pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinFixTexts()),
+  EXPECT_EQ(pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinTexts().fix),
             FixOutcome::AnotherSeries);
   EXPECT_EQ(r.out.str(), talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", "12") +
                              "\n\n" + position(" 0 ", " 6 ", " 0 ", " 6 ") +
@@ -345,16 +326,16 @@ TEST(PairFixDialogueQuendra, ItsTextsBlankLinesAndReminders) {
   state.slots[0] = lop(0.1f, 90.0f, kSirius);
   state.slots[1] = lop(0.0f, 0.0f, kVega);
   Screen r("12\nmore\np\n33\nx\nQ\n");
-  EXPECT_EQ(pairFixDialogue(r.console, state, 60.0f, 0.0f, quendraFixTexts()), FixOutcome::Quit);
+  EXPECT_EQ(pairFixDialogue(r.console, state, 60.0f, 0.0f, quendraTexts().fix), FixOutcome::Quit);
   EXPECT_EQ(r.out.str(),
             quendraHeading(state) + menu() + asked("MAKE YOUR CHOICE", "12") + "\n\n" +
-                position(" 60 ", " 0 ", " 0 ", " 6 ") +
+                position(" 60 ", " 0 ", " 0 ", " 12 ") +
                 cols({{1, "BODIES ARE:"}, {16, kSirius}, {32, kVega}}) + "\n" +
                 asked(kQuendraOther, "more") + "PLEASE USE P FOR MORE PAIRS OR Q FOR QUIT; P/Q\n" +
                 asked(kQuendraOther, "p") + menu() + asked("MAKE YOUR CHOICE", "33") + "\n\n" +
                 "PAIR 13 HAS NO LINE STORED FOR BODY #3; NO FIX FROM IT\n"
                 "PAIR 23 HAS NO LINE STORED FOR BODY #3; NO FIX FROM IT\n" +
-                position(" 60 ", " 0 ", " 0 ", " 6 ") +
+                position(" 60 ", " 0 ", " 0 ", " 12 ") +
                 cols({{1, "BODIES ARE:"}, {16, kSirius}, {32, kVega}, {48, ""}}) + "\n" +
                 "\n\n" + quendraSeries("x") +
                 " PLEASE USE S FOR NEW SERIES OR Q FOR QUIT S/Q\n" + quendraSeries("Q"));
@@ -365,7 +346,7 @@ TEST(PairFixDialogueQuendra, QuitAfterOtherPairsPrintsNoBlankLines) {
   state.slots[1] = lop(0.1f, 0.0f, "A");
   state.slots[2] = lop(0.1f, 90.0f, "B");
   Screen r("23\nQ\nS\n");
-  EXPECT_EQ(pairFixDialogue(r.console, state, 0.0f, 0.0f, quendraFixTexts()),
+  EXPECT_EQ(pairFixDialogue(r.console, state, 0.0f, 0.0f, quendraTexts().fix),
             FixOutcome::AnotherSeries);
   EXPECT_EQ(r.out.str(), quendraHeading(state) + menu() + asked("MAKE YOUR CHOICE", "23") +
                              "\n\n" + position(" 0 ", " 6 ", " 0 ", " 6 ") +
@@ -379,7 +360,7 @@ TEST(PairFixDialogue, ParallelOrEmptyPairsAreReportedWithoutNaN) {
   state.slots[0] = lop(0.1f, 0.0f, "A");
   state.slots[1] = lop(0.1f, 180.0f, "B");
   Screen r("12\nQ\nS\n");
-  pairFixDialogue(r.console, state, 40.0f, -70.0f, talvorinFixTexts());
+  pairFixDialogue(r.console, state, 40.0f, -70.0f, talvorinTexts().fix);
   EXPECT_EQ(r.out.str(), talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", "12") +
                              "\n\n" + "PAIR 12 LINES ARE PARALLEL; NO FIX FROM THEM\n" +
                              "NO FIX CAN BE COMPUTED FROM THESE LINES\n" +
@@ -390,7 +371,7 @@ TEST(PairFixDialogue, ParallelOrEmptyPairsAreReportedWithoutNaN) {
   // Nothing designated at all, average asked for.
   FixState empty;
   Screen e("33\nQ\n");
-  pairFixDialogue(e.console, empty, 40.0f, -70.0f, quendraFixTexts());
+  pairFixDialogue(e.console, empty, 40.0f, -70.0f, quendraTexts().fix);
   const std::string shown = e.out.str();
   EXPECT_NE(shown.find("PAIR 12 HAS NO LINE STORED FOR BODY #1; NO FIX FROM IT\n"
                        "PAIR 13 HAS NO LINE STORED FOR BODY #1; NO FIX FROM IT\n"
@@ -406,7 +387,7 @@ TEST(PairFixDialogue, ParallelOrEmptyPairsAreReportedWithoutNaN) {
   mixed.slots[1] = lop(0.2f, 30.0f, "B");
   mixed.slots[2] = lop(0.1f, 120.0f, "C");
   Screen m("33\nS\n");
-  pairFixDialogue(m.console, mixed, 0.0f, 0.0f, talvorinFixTexts());
+  pairFixDialogue(m.console, mixed, 0.0f, 0.0f, talvorinTexts().fix);
   EXPECT_NE(m.out.str().find("\n\nPAIR 12 LINES ARE PARALLEL; NO FIX FROM THEM\n"
                              "COMPUTED POSITION:\n"),
             std::string::npos);

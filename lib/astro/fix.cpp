@@ -12,6 +12,10 @@ namespace {
 // single precision (sin of 180 deg computed in single is about -8.7e-8).
 constexpr float kParallelLimit = 1e-6f;
 
+// Near a pole the parallels shrink to nothing: the cosine of the latitude is
+// held at that of 89.9 deg, so a longitude stays finite there.
+constexpr float kMinimumCosLatitude = 0.0017453284f;
+
 }  // namespace
 
 bool isEmptySlot(const LineOfPosition& line) {
@@ -46,9 +50,21 @@ bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg
   const auto& p = state.pairs;
   const float count = p[0].count + p[1].count + p[2].count;
   if (!(count > 0.0f)) return false;
-  const float lat = assumedLatDeg + (p[0].latOffset + p[1].latOffset + p[2].latOffset) / count;
-  const float lon = assumedLonDeg + (p[0].lonOffset + p[1].lonOffset + p[2].lonOffset) / count;
+  const float latOffset = (p[0].latOffset + p[1].latOffset + p[2].latOffset) / count;
+  const float lonOffset = (p[0].lonOffset + p[1].lonOffset + p[2].lonOffset) / count;
+  const float lat = assumedLatDeg + latOffset;
+  // The eastward offset is an arc along the parallel: degrees of longitude are
+  // that many times shorter by the cosine of the latitude, taken midway
+  // between the assumed and the computed latitude (plane sailing).
+  const float cosMiddle =
+      std::fmax(std::cos((assumedLatDeg + latOffset / 2.0f) / kDegPerRad), kMinimumCosLatitude);
+  float lon = assumedLonDeg + lonOffset / cosMiddle;
   if (!std::isfinite(lat) || !std::isfinite(lon)) return false;
+  // Back onto the globe across the date line: -180 < longitude <= 180.
+  if (lon > 180.0f || lon <= -180.0f) {
+    lon = static_cast<float>(std::remainder(static_cast<double>(lon), 360.0));
+    if (lon <= -180.0f) lon += 360.0f;
+  }
   latDeg = lat;
   lonDeg = lon;
   return true;

@@ -19,7 +19,7 @@ bool isEmptySlot(const LineOfPosition& line);
 // Crossing of one pair of lines, as offsets from the assumed position.
 struct PairResult {
   float latOffset = 0;  // [deg] northward
-  float lonOffset = 0;  // [deg] eastward, degrees of arc (not divided by cos lat)
+  float lonOffset = 0;  // [deg] eastward arc along the parallel (not yet longitude)
   float count = 0;      // 1 when the crossing is held, else 0
 };
 
@@ -52,8 +52,11 @@ struct FixState {
 };
 
 // Position from the assumed position and the held pair results: the sum of
-// the offsets over the sum of the counts. Returns false (and leaves the
-// position alone) when no pair is held or the sum leaves the single range.
+// the offsets over the sum of the counts, the eastward arc turned into
+// longitude by dividing it by the cosine of the middle latitude (held at that
+// of 89.9 deg near a pole), the longitude brought into -180..180. Returns false
+// (and leaves the position alone) when no pair is held or the sum leaves the
+// single range.
 bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg,
                  float& latDeg, float& lonDeg);
 
