@@ -3,16 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "planets.h"
-#include "observation_dialogue.h"
 #include "time_quantities.h"
 
 namespace {
 
 void BM_PlanetPosition(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
-  nav::TimeQuantities t;
-  t.jd = 2451544.5;
-  t.ut = 12.0f;
+  nav::TimeQuantities t = nav::timeQuantitiesAt(nav::CalendarInstant{1, 1, 2000, 12, 0, 0});
   int step = 0;
   for (auto _ : state) {
     t.t1900 = 1.0 + 1e-4 * (step++ % 10000);  // a new instant each call, 2000..2100

@@ -2,7 +2,6 @@
 // (STAR2000 written, 290 records read back one by one, listing printed to a
 // stream that discards it). 1992 March 15, 0 h GMT from 40 N 70 W; the sight
 // matches no body, so every body is computed.
-#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -15,9 +14,9 @@
 #include "result_lines.h"
 #include "identify.h"
 #include "planets.h"
-#include "observation_dialogue.h"
-#include "time_quantities.h"
+#include "scratch_directory.h"
 #include "stars.h"
+#include "time_quantities.h"
 
 namespace {
 
@@ -28,14 +27,8 @@ struct NullBuffer : std::streambuf {
 };
 
 nav::SearchInput searchInput() {
-  nav::Observation o;
-  o.month = 3;
-  o.day = 14;
-  o.yearText = "1992";
-  o.year = 1992;
-  o.hour = 24;
   nav::SearchInput input;
-  input.time = nav::computeTimeQuantities(o);
+  input.time = nav::timeQuantitiesAt(nav::CalendarInstant{3, 14, 1992, 24, 0, 0});
   input.latitude = 40;
   input.longitude = -70;
   input.ho = 89;
@@ -46,36 +39,30 @@ nav::SearchInput searchInput() {
 std::vector<nav::StarRecord> catalogueRecords() {
   std::vector<nav::StarRecord> records;
   for (int n = 1; n <= nav::kLastStar; ++n) {
-    const nav::CatalogueRow row = nav::catalogueRow(nav::kQuendraStars, n);
-    nav::StarRecord r;
-    r.name = std::string(row.name);
-    r.raHours = row.raHours;
-    r.raMinutes = row.raMinutes;
-    r.raSeconds = row.raSeconds;
-    r.decDegrees = row.decDegrees;
-    r.decMinutes = row.decMinutes;
-    r.decSeconds = row.decSeconds;
-    records.push_back(r);
+    records.push_back(nav::starRecordFromRow(nav::catalogueRow(nav::kQuendraStars, n)));
   }
   return records;
 }
 
 }  // namespace
 
+// Hc and Zn of every body, all from one frame of the instant and position.
 static void BM_QuendraHorizonAll294Bodies(benchmark::State& state) {
   const nav::SearchInput in = searchInput();
   const std::vector<nav::StarRecord> records = catalogueRecords();
   for (auto _ : state) {
     float sum = 0;
+    const nav::ObserverFrame frame =
+        nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
     for (const nav::StarRecord& r : records) {
       const nav::StarPlace p = nav::starPosition(r, in.time.t2000);
-      const nav::HorizonCoordinates h = nav::horizonCoordinates(
-          nav::BodyPosition{p.sha, p.declination, 0, 0}, in.time.ghaAries, in.latitude, in.longitude);
+      const nav::HorizonCoordinates h =
+          nav::horizonCoordinates(nav::BodyPosition{p.sha, p.declination, 0, 0}, frame);
       sum += h.hc + h.zn;
     }
     for (int k = nav::kFirstPlanet; k <= nav::kLastPlanet; ++k) {
-      const nav::HorizonCoordinates h = nav::horizonCoordinates(
-          nav::planetSearchPosition(k, in.time), in.time.ghaAries, in.latitude, in.longitude);
+      const nav::HorizonCoordinates h =
+          nav::horizonCoordinates(nav::planetSearchPosition(k, in.time), frame);
       sum += h.hc + h.zn;
     }
     benchmark::DoNotOptimize(sum);
@@ -83,11 +70,30 @@ static void BM_QuendraHorizonAll294Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_QuendraHorizonAll294Bodies)->Unit(benchmark::kMicrosecond);
 
+// The same pass as the search makes it: Zn only for the bodies it lists.
+static void BM_QuendraSearchPass294Bodies(benchmark::State& state) {
+  const nav::SearchInput in = searchInput();
+  const std::vector<nav::StarRecord> records = catalogueRecords();
+  for (auto _ : state) {
+    float sum = 0;
+    const nav::ObserverFrame frame =
+        nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
+    const nav::AltitudeFloor floor = nav::listingFloor();
+    for (const nav::StarRecord& r : records) {
+      const auto h = nav::starSearchHorizon(r, in.time.t2000, frame, floor);
+      if (h) sum += h->hc + h->zn;
+    }
+    for (int k = nav::kFirstPlanet; k <= nav::kLastPlanet; ++k) {
+      const auto h = nav::planetSearchHorizon(k, in.time, frame, floor);
+      if (h) sum += h->hc + h->zn;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_QuendraSearchPass294Bodies)->Unit(benchmark::kMicrosecond);
+
 static void BM_QuendraWholeSearch(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / "quendra_bench";
-  std::filesystem::create_directories(dir);
-  auto old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
+  const bench::ScratchDirectory scratch(true);  // STAR2000 is written there
   const nav::SearchInput input = searchInput();
   NullBuffer nowhere;
   std::ostream out(&nowhere);
@@ -98,7 +104,5 @@ static void BM_QuendraWholeSearch(benchmark::State& state) {
     nav::StarFile file = nav::writeStarFile(nav::kQuendraStars);
     benchmark::DoNotOptimize(nav::identifyBody(console, file, input));
   }
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_QuendraWholeSearch)->Unit(benchmark::kMicrosecond);

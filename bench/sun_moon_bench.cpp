@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "moon.h"
-#include "observation_dialogue.h"
 #include "time_quantities.h"
 #include "sun.h"
 
@@ -18,9 +17,7 @@ void BM_SunPosition(benchmark::State& state) {
 BENCHMARK(BM_SunPosition);
 
 void BM_MoonPosition(benchmark::State& state) {
-  nav::TimeQuantities t;
-  t.jd = 2448697.5;
-  t.ut = 2.0f;
+  nav::TimeQuantities t = nav::timeQuantitiesAt(nav::CalendarInstant{3, 16, 1992, 2, 0, 0});
   for (auto _ : state) {
     benchmark::DoNotOptimize(nav::moonPosition(t));
     t.ut += 0.001f;
@@ -29,9 +26,7 @@ void BM_MoonPosition(benchmark::State& state) {
 BENCHMARK(BM_MoonPosition);
 
 void BM_MoonBodyPosition(benchmark::State& state) {
-  nav::TimeQuantities t;
-  t.jd = 2448697.5;
-  t.ut = 2.0f;
+  nav::TimeQuantities t = nav::timeQuantitiesAt(nav::CalendarInstant{3, 16, 1992, 2, 0, 0});
   for (auto _ : state) {
     benchmark::DoNotOptimize(nav::moonBodyPosition(t));
     t.ut += 0.001f;

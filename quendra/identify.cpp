@@ -13,15 +13,11 @@ namespace {
 const char* const kMatchLine = "MATCH BOTH ALT & AZ";
 const char* const kContinueListing = "TO CONTINUE LISTING, PRESS SPACE BAR";
 
-// Lists the body if it stands high enough and compares it with the sight.
-// Returns true on a match (after the match line), false otherwise; listed is
-// set when the listing line was printed.
+// Lists a body that stands high enough and compares it with the sight.
+// Returns true on a match (after the match line), false otherwise.
 bool listAndCompare(Console& c, const std::string& name, const HorizonCoordinates& h,
-                    float comparedZnDeg, float hoDeg, float estimateDeg, bool& listed) {
-  listed = false;
-  if (h.hc < kListingThresholdDeg) return false;
+                    float comparedZnDeg, float hoDeg, float estimateDeg) {
   printListingLine(c, name, h);
-  listed = true;
   if (!sightMatches(hoDeg, h.hc, estimateDeg, comparedZnDeg)) return false;
   c.bell();
   printText(c, kMatchLine);
@@ -49,6 +45,21 @@ BodyPosition planetSearchPosition(int k, const TimeQuantities& t) {
   return BodyPosition{eq.sha, eq.declination, 0, 0};
 }
 
+AltitudeFloor listingFloor() { return altitudeFloor(kListingThresholdDeg); }
+
+std::optional<HorizonCoordinates> starSearchHorizon(const StarRecord& record, float t2000,
+                                                    const ObserverFrame& frame,
+                                                    const AltitudeFloor& floor) {
+  const StarPlace place = starPosition(record, t2000);
+  return horizonCoordinatesAbove(BodyPosition{place.sha, place.declination, 0, 0}, frame, floor);
+}
+
+std::optional<HorizonCoordinates> planetSearchHorizon(int k, const TimeQuantities& t,
+                                                      const ObserverFrame& frame,
+                                                      const AltitudeFloor& floor) {
+  return horizonCoordinatesAbove(planetSearchPosition(k, t), frame, floor);
+}
+
 void printListingLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
   const float degrees = static_cast<float>(truncate(h.hc));
   const float minutes = (h.hc - degrees) * 60.0f;
@@ -72,30 +83,30 @@ void printListingLine(Console& c, const std::string& name, const HorizonCoordina
 std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
                                            const SearchInput& input) {
   const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
-  const float ghaAries = input.time.ghaAries;
+  // The assumed position and the instant are the same for all 294 bodies.
+  const ObserverFrame frame =
+      observerFrame(input.time.ghaAries, input.latitude, input.longitude);
+  const AltitudeFloor floor = listingFloor();
 
   for (BodyNumber n = kFirstNavigationalStar; n <= kLastStar; ++n) {
     const StarRecord record = readStarRecord(file, n);
-    const StarPlace place = starPosition(record, input.time.t2000);
-    const HorizonCoordinates h = horizonCoordinates(BodyPosition{place.sha, place.declination, 0, 0},
-                                                    ghaAries, input.latitude, input.longitude);
-    bool listed = false;
-    if (listAndCompare(c, record.name, h, h.zn, input.ho, estimate, listed))
-      return IdentifiedBody{n, record.name, h};
-    if (listed && c.cursorRow() == kListingPauseRow) {
+    const std::optional<HorizonCoordinates> h = starSearchHorizon(record, input.time.t2000, frame, floor);
+    if (!h) continue;  // below the listing threshold
+    if (listAndCompare(c, record.name, *h, h->zn, input.ho, estimate))
+      return IdentifiedBody{n, record.name, *h};
+    if (c.cursorRow() == kListingPauseRow) {
       printLine(c, kContinueListing);
       waitForKey(c);
     }
   }
 
   for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
-    const HorizonCoordinates h = horizonCoordinates(planetSearchPosition(k, input.time), ghaAries,
-                                                    input.latitude, input.longitude);
+    const std::optional<HorizonCoordinates> h = planetSearchHorizon(k, input.time, frame, floor);
+    if (!h) continue;
     const std::string name = planetName(k);
-    bool listed = false;
     // A planet's azimuth is compared in whole degrees below Zn.
-    if (listAndCompare(c, name, h, static_cast<float>(floorInt(h.zn)), input.ho, estimate, listed))
-      return IdentifiedBody{kVenus + k - kFirstPlanet, name, h};
+    if (listAndCompare(c, name, *h, static_cast<float>(floorInt(h->zn)), input.ho, estimate))
+      return IdentifiedBody{kVenus + k - kFirstPlanet, name, *h};
   }
   return std::nullopt;
 }

@@ -64,6 +64,22 @@ EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitud
 // turned equatorial with the fixed obliquity; no semi-diameter or parallax.
 BodyPosition planetSearchPosition(int k, const TimeQuantities& t);
 
+// The listing threshold as the floor of the search's pass over the bodies.
+AltitudeFloor listingFloor();
+
+// Hc and Zn of one star record of the search: its catalogue place precessed to
+// the date t2000 [Julian centuries from J2000.0], seen from the frame of the
+// sight. Nothing for a star below the floor (its azimuth is never shown or
+// compared, so it is not worked out).
+std::optional<HorizonCoordinates> starSearchHorizon(const StarRecord& record, float t2000,
+                                                    const ObserverFrame& frame,
+                                                    const AltitudeFloor& floor);
+
+// The same for planet k (1 Venus .. 4 Saturn) of the search.
+std::optional<HorizonCoordinates> planetSearchHorizon(int k, const TimeQuantities& t,
+                                                      const ObserverFrame& frame,
+                                                      const AltitudeFloor& floor);
+
 // One listing line: the name at column 1, "HC=" and the whole degrees
 // (toward zero) at 16, "DEG" at 23, the whole minutes (floor) at 27, "MIN" at
 // 31, "ZN=" and the whole degrees below Zn at 36, "DEG" at 45; the line ends.

@@ -10,8 +10,10 @@
 #include "fix.h"
 #include "identify.h"
 #include "sight.h"
-#include "texts.h"
+#include "session_steps.h"
+#include "sight_dialogue.h"
 #include "stars.h"
+#include "time_quantities.h"
 
 namespace nav {
 
@@ -27,36 +29,30 @@ struct QuendraSession {
                           // and weather answers
   float ho = 0;           // [deg] observed altitude of the current sight
   IdentifiedBody body;    // the body matched by the current sight
-  float intercept = 0;    // [deg] Ho - Hc of the current sight, positive toward
-  std::string pairAnswer;  // last answer to the pairs/intercepts/quit question
-  FixState fix;            // designation slots and pair results
+  PairSeries series;      // pair mode, the designation slots and the pair results
   // Not part of a series: written anew before every search, open until the
   // next search or the end of the run.
   StarFile starFile;
 };
 
-// Pair mode is on while the last pairs/intercepts/quit answer is P.
-bool pairMode(const QuendraSession& s);
-
 // Resets the session for a new series; the star file is left as it is.
 void resetSeries(QuendraSession& s);
 
-// The screens of a session, numbered as the dialogue runs.
+// The screens of a session, in the order of the dialogue.
 enum class QuendraStep {
-  Banner,            // 1
-  DataNotice,        // 2
-  Ready,             // 3
-  NewSeries,         // 4
-  NavigationalData,  // 5
-  SightTime,         // 6
-  SightData,         // 7
-  Search,            // 8
-  Intercept,         // 9
-  PairsQuestion,     // 10
-  Designation,       // 11
-  AnotherDate,       // 12
-  QuitConfirmation,  // 13
-  SameData,          // 14
+  Banner,
+  DataNotice,
+  Ready,
+  NewSeries,
+  NavigationalData,
+  SightTime,
+  SightData,
+  Search,
+  Intercept,
+  AnotherDate,
+  QuitConfirmation,
+  SameData,
+  SignOff,
   End
 };
 

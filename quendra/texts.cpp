@@ -4,103 +4,89 @@
 
 namespace nav {
 
-namespace {
-
-ObservationTexts makeObservationTexts() {
-  ObservationTexts t;
-  t.promptWidth = 63;
-  t.month = "MONTH, USE 1 THRU 12";
-  t.monthReminder = "ENTER MONTH AS 1 THRU 12";
-  t.day = "DAY, USE 1 THRU 31  (GMT DATE)";
-  t.dayReminder = "ENTER DAY AS 1 THRU 31";
-  t.year = "YEAR, USE FOUR DIGITS,IE. 1992";
-  t.yearReminder = "USE FOUR DIGITS FOR YEAR";
-  t.latDeg = "LATITUDE, DEGREES, SOUTH IS MINUS";
-  t.latDegReminder = "ENTER LATITUDE FROM -90 TO +90";
-  t.latMin = "LATITUDE,MINUTES, SOUTH IS MINUS";
-  t.latMinReminder = "ENTER MINUTES FROM -60 TO +60";
-  t.lonDeg = "LONGITUDE, DEGREES, WEST IS MINUS";
-  t.lonDegReminder = "ENTER LONGITUDE FROM -180 TO +180";
-  t.lonMin = "LONGITUDE, MINUTES, WEST IS MINUS";
-  t.lonMinReminder = "ENTER MINUTES FROM -60 TO +60";
-  return t;
-}
-
-SightTimeTexts makeSightTimeTexts() {
-  SightTimeTexts t;
-  t.promptWidth = 63;
-  t.hour = "TIME OF SIGHT, GMT HOUR (1 THRU 24)";
-  t.hourLow = 1;  // midnight is hour 24 of the day before
-  t.hourReminder = "ENTER GMT HOUR FROM 1 THRU 24";
-  t.minute = "TIME OF SIGHT, MINUTES";
-  t.minuteRanged = true;
-  t.minuteReminder = "ENTER MINUTES FROM 0 TO 60";
-  t.second = "TIME OF SIGHT, SECONDS";
-  t.secondReminder = "ENTER SECONDS FROM 0 TO 60";
-  t.secondReasksMinute = false;
-  return t;
-}
-
-SightDataTexts makeSightDataTexts() {
-  SightDataTexts t;
-  t.header = {"NOW GET READY TO ENTER YOUR SIGHT DATA", ""};
-  t.stillValidLead = {"HAVE YOU ENTERED SIGHT ENVIRONMENT AND SEXTANT CONSTANTS FROM A",
-                      "PREVIOUS SIGHT THIS SERIES?"};
-  t.stillValid = "IS DATA STILL VALID? (Y/N)";
-  t.stillValidReminder = "PLEASE ANSWER Y FOR YES OR N FOR NO.";
-  t.blanksAfterYes = 0;
-  t.blanksAfterNo = 2;
-  t.hsDeg = "SEXTANT ALTITUDE, DEGREES";
-  t.hsMin = "SEXTANT ALTITUDE, MINUTES AND TENTHS";
-  t.azimuth = "AZIMUTH, DEGREES, TRUE";
-  t.indexCorrection = "INDEX CORRECTION, MINUTES AND TENTHS";
-  t.heightOfEye = "HEIGHT OF EYE, FEET";
-  t.heightOfEyeReminder = "HEIGHT OF EYE CANNOT BE NEGATIVE";
-  t.weather = "DO YOU WANT TO INCLUDE PRESSURE AND TEMPERATURE;Y/N";
-  t.weatherReminder = "PLEASE ANSWER Y FOR YES OR N FOR NO";
-  t.airTemp = "AIR TEMP, DEGREES F";
-  t.seaTemp = "SEA WATER TEMP, DEGREES F";
-  t.pressure = "BAROMETRIC PRESSURE, INCHES HG.";
-  t.blanksAtEnd = 0;
-  return t;
-}
-
-FixTexts makeFixTexts() {
-  FixTexts t;
-  t.designateReminder = "USE F FOR FIRST, S FOR SECOND OR T FOR THIRD; F/S/T";
-  t.blanksAfterNextBody = 1;
-  t.blanksBeforeHeading = 2;
-  t.heading = "YOU HAVE STORED INTERCEPTS FOR PAIRS AND ARE READY TO COMPUTE FIXES";
-  t.advice = {"IF THIS IS A SINGLE PAIR FIX, BE SURE THAT YOU SELECT THE PAIR OF",
-              "STARS THAT YOU DESIGNATED BY FIRST AND THIRD OR SECOND OR THIRD."};
-  t.bodiesLabel = "BODIES ARE:";
-  t.otherPairs = "DO YOU WISH TO COMPUTE THE OTHER PAIRS (P),OR QUIT (Q);P/Q";
-  t.otherPairsReminder = "PLEASE USE P FOR MORE PAIRS OR Q FOR QUIT; P/Q";
-  t.blanksAfterQuit = 0;
-  t.seriesLine2 = "TO START (S),ANOTHER SERIES OR QUIT (Q),FOR NOW ,(S/Q)?";
-  t.seriesReminder = " PLEASE USE S FOR NEW SERIES OR Q FOR QUIT S/Q";
-  return t;
-}
-
-}  // namespace
-
-const ObservationTexts& quendraObservationTexts() {
-  static const ObservationTexts texts = makeObservationTexts();
-  return texts;
-}
-
-const SightTimeTexts& quendraSightTimeTexts() {
-  static const SightTimeTexts texts = makeSightTimeTexts();
-  return texts;
-}
-
-const SightDataTexts& quendraSightTexts() {
-  static const SightDataTexts texts = makeSightDataTexts();
-  return texts;
-}
-
-const FixTexts& quendraFixTexts() {
-  static const FixTexts texts = makeFixTexts();
+const SessionTexts& quendraTexts() {
+  static const SessionTexts texts{
+      .observation =
+          {
+              .promptWidth = 63,
+              .month = "MONTH, USE 1 THRU 12",
+              .monthReminder = "ENTER MONTH AS 1 THRU 12",
+              .day = "DAY, USE 1 THRU 31  (GMT DATE)",
+              .dayReminder = "ENTER DAY AS 1 THRU 31",
+              .year = "YEAR, USE FOUR DIGITS,IE. 1992",
+              .yearReminder = "USE FOUR DIGITS FOR YEAR",
+              .latDeg = "LATITUDE, DEGREES, SOUTH IS MINUS",
+              .latDegReminder = "ENTER LATITUDE FROM -90 TO +90",
+              .latMin = "LATITUDE,MINUTES, SOUTH IS MINUS",
+              .latMinReminder = "ENTER MINUTES FROM -60 TO +60",
+              .lonDeg = "LONGITUDE, DEGREES, WEST IS MINUS",
+              .lonDegReminder = "ENTER LONGITUDE FROM -180 TO +180",
+              .lonMin = "LONGITUDE, MINUTES, WEST IS MINUS",
+              .lonMinReminder = "ENTER MINUTES FROM -60 TO +60",
+          },
+      .sightTime =
+          {
+              .promptWidth = 63,
+              .hour = "TIME OF SIGHT, GMT HOUR (1 THRU 24)",
+              .hourLow = 1,  // midnight is hour 24 of the day before
+              .hourReminder = "ENTER GMT HOUR FROM 1 THRU 24",
+              .minute = "TIME OF SIGHT, MINUTES",
+              .minuteRanged = true,
+              .minuteReminder = "ENTER MINUTES FROM 0 TO 60",
+              .second = "TIME OF SIGHT, SECONDS",
+              .secondReminder = "ENTER SECONDS FROM 0 TO 60",
+              .secondReasksMinute = false,
+          },
+      .sight =
+          {
+              .header = {"NOW GET READY TO ENTER YOUR SIGHT DATA", ""},
+              .stillValidLead = {"HAVE YOU ENTERED SIGHT ENVIRONMENT AND SEXTANT CONSTANTS FROM A",
+                                 "PREVIOUS SIGHT THIS SERIES?"},
+              .stillValid = "IS DATA STILL VALID? (Y/N)",
+              .stillValidReminder = "PLEASE ANSWER Y FOR YES OR N FOR NO.",
+              .blanksAfterYes = 0,
+              .blanksAfterNo = 2,
+              .hsDeg = "SEXTANT ALTITUDE, DEGREES",
+              .hsMin = "SEXTANT ALTITUDE, MINUTES AND TENTHS",
+              .azimuth = "AZIMUTH, DEGREES, TRUE",
+              .indexCorrection = "INDEX CORRECTION, MINUTES AND TENTHS",
+              .heightOfEye = "HEIGHT OF EYE, FEET",
+              .heightOfEyeReminder = "HEIGHT OF EYE CANNOT BE NEGATIVE",
+              .weather = "DO YOU WANT TO INCLUDE PRESSURE AND TEMPERATURE;Y/N",
+              .weatherReminder = "PLEASE ANSWER Y FOR YES OR N FOR NO",
+              .airTemp = "AIR TEMP, DEGREES F",
+              .seaTemp = "SEA WATER TEMP, DEGREES F",
+              .pressure = "BAROMETRIC PRESSURE, INCHES HG.",
+              .limb = "",  // not asked: the body is taken as a star
+              .blanksAtEnd = 0,
+          },
+      .pairs =
+          {
+              .lead = {"YOU MAY ENTER  MORE BODIES AND COMPUTE EACH OF THEIR INTERCEPTS",
+                       "FOR HAND PLOTS OR ENTER A TOTAL OF 3 BODIES FOR PAIR CALCULATIONS"},
+              .prompt = "DO YOU WANT TO COMPUTE PAIRS (P),MORE INTERCEPTS (I),OR QUIT(Q); P/I/Q",
+              .reminder = "ANSWER P FOR PAIRS;I FOR INTERCEPTS OR Q FOR QUIT;P/I/Q",
+              .chosen = {"YOU HAVE CHOSEN TO COMPUTE FIXES BY PAIRS. AS YOU ENTER EACH BODY",
+                         "LOP, DESIGNATE IT AS FIRST(F), SECOND(S), OR THIRD(T) WHEN ASKED.",
+                         "IF THIS IS A SINGLE PAIR FIX, DESIGNATE THE TWO BODIES AS FIRST(F)",
+                         "& THIRD(T) OR SECOND & THIRD(T)."},
+          },
+      .fix =
+          {
+              .designateReminder = "USE F FOR FIRST, S FOR SECOND OR T FOR THIRD; F/S/T",
+              .blanksAfterNextBody = 1,
+              .blanksBeforeHeading = 2,
+              .heading = "YOU HAVE STORED INTERCEPTS FOR PAIRS AND ARE READY TO COMPUTE FIXES",
+              .advice = {"IF THIS IS A SINGLE PAIR FIX, BE SURE THAT YOU SELECT THE PAIR OF",
+                         "STARS THAT YOU DESIGNATED BY FIRST AND THIRD OR SECOND OR THIRD."},
+              .bodiesLabel = "BODIES ARE:",
+              .otherPairs = "DO YOU WISH TO COMPUTE THE OTHER PAIRS (P),OR QUIT (Q);P/Q",
+              .otherPairsReminder = "PLEASE USE P FOR MORE PAIRS OR Q FOR QUIT; P/Q",
+              .blanksAfterQuit = 0,
+              .seriesLine2 = "TO START (S),ANOTHER SERIES OR QUIT (Q),FOR NOW ,(S/Q)?",
+              .seriesReminder = " PLEASE USE S FOR NEW SERIES OR Q FOR QUIT S/Q",
+          },
+  };
   return texts;
 }
 

@@ -1,15 +1,11 @@
-// QUENDRA's texts for the shared questions: date and position, time
-// of sight, sight data and the fix dialogue.
+// QUENDRA's texts for the questions its session shares with the other
+// programs: date and position, time of sight, sight data, the pairs question
+// and the fix dialogue.
 #pragma once
-#include "fix_dialogue.h"
-#include "observation_dialogue.h"
-#include "sight_dialogue.h"
+#include "session_steps.h"
 
 namespace nav {
 
-const ObservationTexts& quendraObservationTexts();
-const SightTimeTexts& quendraSightTimeTexts();
-const SightDataTexts& quendraSightTexts();
-const FixTexts& quendraFixTexts();
+const SessionTexts& quendraTexts();
 
 }  // namespace nav

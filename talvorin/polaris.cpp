@@ -4,6 +4,7 @@
 
 #include "console.h"
 #include "numbers.h"
+#include "stars.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -30,18 +31,14 @@ bool polarisLatitudeChosen(const std::string& answer) { return answer == "AL" ||
 PolarisPlace polarisPlace(const TimeQuantities& time, float latitudeDeg, float longitudeDeg) {
   const float alpha = kPolarisRaDeg / kDegPerRad;  // [rad]
   const float delta = kPolarisDecDeg / kDegPerRad;  // [rad]
-  const float years = 100.0f * time.t2000;
-  // Precession in right ascension [s of time] and declination [arcsec].
-  const float deltaAlpha = (3.0742f + 1.33589f * std::sin(alpha) * std::tan(delta)) * years;
-  const float deltaDelta = 20.0383f * std::cos(alpha) * years;
+  const Precession shift = annualPrecession(alpha, delta, 100.0f * time.t2000);
 
   PolarisPlace out;
-  out.sha = 360.0f - 15.0f * (deltaAlpha / 3600.0f + kPolarisRaDeg / 15.0f);
-  out.declination = deltaDelta / 3600.0f + kPolarisDecDeg;
+  out.sha = 360.0f - 15.0f * (shift.rightAscension / 3600.0f + kPolarisRaDeg / 15.0f);
+  out.declination = shift.declination / 3600.0f + kPolarisDecDeg;
   out.p = 90.0f - out.declination;
   float lha = time.ghaAries + out.sha + longitudeDeg;
-  lha = boundTurns(lha, 360.0f);
-  while (lha > 360.0f) lha -= 360.0f;
+  lha = reduceAngle(lha, 360.0f, RangePolicy::AtMostTurn);
   out.lha = lha;
   const float lhaRad = lha / kDegPerRad;
   const float sinLha = std::sin(lhaRad);

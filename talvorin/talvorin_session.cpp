@@ -4,22 +4,20 @@
 #include "moon.h"
 #include "numbers.h"
 #include "planets.h"
+#include "result_lines.h"
+#include "session_steps.h"
 #include "sun.h"
+#include "texts.h"
 
 namespace nav {
 
 namespace {
 
-// The screens of a session, in the order of the dialogue.
-enum class Step {
-  Ready, NavigationalData, SightTime, BodyMenu, StarLists, StarChoice, PlanetList,
-  PlanetChoice, ResultLine, SightData, Intercept, PairsQuestion, Designation,
-  AdditionalBodies, SameData, QuitConfirmation, SignOff, End
-};
+using Step = TalvorinStep;
 
 const char* const kYesNoReminder = "PLEASE USE Y FOR YES OR N FOR NO;  Y/N";
 
-void banner(Console& c) {
+Step banner(Console& c) {
   clearScreen(c);
   printLine(c, std::string(24, ' ') + "********************");
   printLine(c, "***************************  TALVORIN  ****************************");
@@ -35,6 +33,7 @@ void banner(Console& c) {
   printLine(c, "INPUTS NEEDED ARE DATE, GMT, LATITUDE, LONGITUDE, SEXTANT READINGS");
   printLine(c, "BODY NAMES AND, IF YOU WISH, METEOROLOGICAL CONDITIONS.");
   printBlank(c);
+  return Step::Ready;
 }
 
 Step ready(Console& c) {
@@ -43,22 +42,20 @@ Step ready(Console& c) {
   return yes ? Step::NavigationalData : Step::QuitConfirmation;
 }
 
-Step navigationalData(Console& c, SightSession& s) {
+Step navigationalData(Console& c, TalvorinSession& s) {
   printBlank(c);
   closeStarFile(s.starFile);
-  printLine(c, std::string(15, ' ') + "[  ENTER YOUR NAVIGATIONAL DATA  ]");
-  printBlank(c);
-  readObservation(c, s.observation, talvorinObservationTexts());
+  readNavigationalData(c, s.observation, talvorinTexts().observation);
   return Step::SightTime;
 }
 
-Step sightTime(Console& c, SightSession& s) {
-  readSightTime(c, s.observation, talvorinSightTimeTexts());
+Step sightTime(Console& c, TalvorinSession& s) {
+  readSightTime(c, s.observation, talvorinTexts().sightTime);
   s.time = computeTimeQuantities(s.observation);
   return Step::BodyMenu;
 }
 
-Step bodyMenu(Console& c, SightSession& s) {
+Step bodyMenu(Console& c, TalvorinSession& s) {
   for (;;) {
     printLine(c, std::string(16, ' ') + "[  ENTER YOUR BODY CHOICES  ]");
     printBlank(c);
@@ -116,7 +113,7 @@ Step starLists(Console& c) {
   return Step::StarChoice;
 }
 
-Step starChoice(Console& c, SightSession& s) {
+Step starChoice(Console& c, TalvorinSession& s) {
   double value = 0;
   for (;;) {
     printBlank(c, 2);
@@ -149,7 +146,7 @@ Step planetList(Console& c) {
   return Step::PlanetChoice;
 }
 
-Step planetChoice(Console& c, SightSession& s) {
+Step planetChoice(Console& c, TalvorinSession& s) {
   double value = 0;
   for (;;) {
     printBlank(c);
@@ -168,22 +165,21 @@ Step planetChoice(Console& c, SightSession& s) {
   return Step::ResultLine;
 }
 
-Step resultLine(Console& c, SightSession& s) {
+Step resultLine(Console& c, TalvorinSession& s) {
   s.horizon = horizonCoordinates(s.position, s.time.ghaAries, s.observation.latitude,
                                  s.observation.longitude);
   printHcLine(c, s.bodyName, s.horizon);
-  if (s.pairMode) return Step::SightData;
+  if (s.series.pairMode) return Step::SightData;
   printBlank(c, 2);
   bool yes = askYesNo(c, "DO YOU WANT TO CALCULATE THE INTERCEPT,Y/N", kYesNoReminder);
   return yes ? Step::SightData : Step::AdditionalBodies;
 }
 
-Step sightData(Console& c, SightSession& s) {
-  readSightData(c, s.sight, talvorinSightTexts());
-  BodyKind kind = s.bodyKind == TalvorinBody::Sun    ? BodyKind::Sun
-                  : s.bodyKind == TalvorinBody::Moon ? BodyKind::Moon
-                                                     : BodyKind::Other;
-  s.ho = observedAltitude(s.sight.data, kind, s.position);
+Step sightData(Console& c, TalvorinSession& s) {
+  const BodyKind kind = s.bodyKind == TalvorinBody::Sun    ? BodyKind::Sun
+                        : s.bodyKind == TalvorinBody::Moon ? BodyKind::Moon
+                                                           : BodyKind::Other;
+  s.ho = readObservedAltitude(c, s.sight, talvorinTexts().sight, kind, s.position);
   if (s.polarisLatitude) {
     polarisLatitude(c, s.ho, s.polaris);
     return Step::AdditionalBodies;
@@ -191,42 +187,11 @@ Step sightData(Console& c, SightSession& s) {
   return Step::Intercept;
 }
 
-Step intercept(Console& c, SightSession& s) {
-  s.intercept = printIntercept(c, s.bodyName, s.ho, s.horizon);
-  printBlank(c, 2);
-  printLine(c, "STRIKE ANY KEY TO CONTINUE");
-  waitForKey(c);
-  printBlank(c, 2);
-  return Step::PairsQuestion;
-}
-
-Step pairsQuestion(Console& c, SightSession& s) {
-  if (s.pairMode) return Step::Designation;
-  printLine(c, "YOU MAY ENTER MORE BODIES AND COMPUTE EACH OF THEIR INTERCEPTS");
-  printLine(c, "FOR HAND PLOTS OR UP TO 3 BODIES FOR PAIR FIXES CALCULATIONS.");
-  printBlank(c, 2);
-  std::string reply =
-      askChoice(c, "DO YOU WANT TO COMPUTE PAIRS (P), MORE INTERCEPTS (I), OR QUIT (Q); P/I/Q",
-                {"P", "p", "I", "i", "Q", "q"},
-                "USE P FOR PAIRS, I FOR INTERCEPTS OR Q FOR QUIT; P/I/Q");
-  if (reply == "I" || reply == "i") return Step::SameData;
-  if (reply == "Q" || reply == "q") return Step::QuitConfirmation;
-  s.pairMode = true;
-  printBlank(c, 2);
-  printLine(c, "YOU HAVE CHOSEN TO COMPUTE FIXES BY PAIRS. AS YOU ENTER EACH BODY,");
-  printLine(c, "DESIGNATE IT AS FIRST(F), SECOND(S),OR THIRD(T) CONSECUTIVELY.");
-  printLine(c, "IF YOU ONLY ENTER ONE PAIR, DESIGNATE THEM AS FIRST & THIRD OR ");
-  printLine(c, "SECOND AND THIRD. THIS WILL ALLOW THE PROGRAM TO KEEP TRACK.");
-  printBlank(c);
-  return Step::Designation;
-}
-
-Step designation(Console& c, SightSession& s) {
-  LineOfPosition line{s.intercept, s.horizon.zn, s.bodyName};
-  if (!designateLine(c, s.fix, line, talvorinFixTexts())) return Step::SameData;
-  FixOutcome outcome = pairFixDialogue(c, s.fix, s.observation.latitude,
-                                       s.observation.longitude, talvorinFixTexts());
-  return outcome == FixOutcome::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
+Step intercept(Console& c, TalvorinSession& s) {
+  const ReducedSight sight{s.bodyName, s.ho, s.horizon};
+  const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts());
+  if (next == AfterIntercept::NextSight) return Step::SameData;
+  return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
 }
 
 Step additionalBodies(Console& c) {
@@ -234,17 +199,13 @@ Step additionalBodies(Console& c) {
   return yes ? Step::SameData : Step::QuitConfirmation;
 }
 
-Step sameData(Console& c, SightSession& s) {
-  for (;;) {
-    printBlank(c);
-    std::string reply = askText(c, "IS NAVIGATION DATA THE SAME EXCEPT FOR SIGHT TIME Y/N");
-    if (reply == "Y" || reply == "y") {
-      closeStarFile(s.starFile);
-      return Step::SightTime;
-    }
-    if (reply == "N" || reply == "n") return Step::QuitConfirmation;
-    printLine(c, " PLEASE USE Y FOR YES OR N FOR NO;  Y/N");
+Step sameData(Console& c, TalvorinSession& s) {
+  if (!askYesNoBelow(c, {""}, "IS NAVIGATION DATA THE SAME EXCEPT FOR SIGHT TIME Y/N",
+                     " PLEASE USE Y FOR YES OR N FOR NO;  Y/N")) {
+    return Step::QuitConfirmation;
   }
+  closeStarFile(s.starFile);
+  return Step::SightTime;
 }
 
 Step quitConfirmation(Console& c) {
@@ -253,41 +214,43 @@ Step quitConfirmation(Console& c) {
   return yes ? Step::SignOff : Step::NavigationalData;
 }
 
-void signOff(Console& c) {
+Step signOff(Console& c) {
   printBlank(c, 2);
   printAt(c, 9);
   printLine(c, "*****FAIR WEATHER. TALVORIN WILL BE WAITING FOR YOU.*****");
   printAt(c, 19);
   printLine(c, "SIGHTS REDUCED WITH CARE; CHECK THEM AGAINST YOUR DR.");
+  return Step::End;
 }
 
 }  // namespace
 
+TalvorinStep runTalvorinStep(Console& c, TalvorinSession& s, TalvorinStep step) {
+  switch (step) {
+    case Step::Banner: return banner(c);
+    case Step::Ready: return ready(c);
+    case Step::NavigationalData: return navigationalData(c, s);
+    case Step::SightTime: return sightTime(c, s);
+    case Step::BodyMenu: return bodyMenu(c, s);
+    case Step::StarLists: return starLists(c);
+    case Step::StarChoice: return starChoice(c, s);
+    case Step::PlanetList: return planetList(c);
+    case Step::PlanetChoice: return planetChoice(c, s);
+    case Step::ResultLine: return resultLine(c, s);
+    case Step::SightData: return sightData(c, s);
+    case Step::Intercept: return intercept(c, s);
+    case Step::AdditionalBodies: return additionalBodies(c);
+    case Step::SameData: return sameData(c, s);
+    case Step::QuitConfirmation: return quitConfirmation(c);
+    case Step::SignOff: return signOff(c);
+    case Step::End: break;
+  }
+  return Step::End;
+}
+
 int talvorinSession(Console& c) {
-  SightSession s;
-  banner(c);
-  Step step = Step::Ready;
-  while (step != Step::End) {
-    switch (step) {
-      case Step::Ready: step = ready(c); break;
-      case Step::NavigationalData: step = navigationalData(c, s); break;
-      case Step::SightTime: step = sightTime(c, s); break;
-      case Step::BodyMenu: step = bodyMenu(c, s); break;
-      case Step::StarLists: step = starLists(c); break;
-      case Step::StarChoice: step = starChoice(c, s); break;
-      case Step::PlanetList: step = planetList(c); break;
-      case Step::PlanetChoice: step = planetChoice(c, s); break;
-      case Step::ResultLine: step = resultLine(c, s); break;
-      case Step::SightData: step = sightData(c, s); break;
-      case Step::Intercept: step = intercept(c, s); break;
-      case Step::PairsQuestion: step = pairsQuestion(c, s); break;
-      case Step::Designation: step = designation(c, s); break;
-      case Step::AdditionalBodies: step = additionalBodies(c); break;
-      case Step::SameData: step = sameData(c, s); break;
-      case Step::QuitConfirmation: step = quitConfirmation(c); break;
-      case Step::SignOff: signOff(c); step = Step::End; break;
-      case Step::End: break;
-    }
+  TalvorinSession s;
+  for (Step step = Step::Banner; step != Step::End; step = runTalvorinStep(c, s, step)) {
   }
   closeStarFile(s.starFile);
   return 0;

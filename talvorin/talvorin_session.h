@@ -6,11 +6,13 @@
 
 #include "fix.h"
 #include "horizon.h"
-#include "result_lines.h"
 #include "polaris.h"
 #include "sight.h"
-#include "texts.h"
+#include "session_steps.h"
+#include "session_steps.h"
+#include "sight_dialogue.h"
 #include "stars.h"
+#include "time_quantities.h"
 
 namespace nav {
 
@@ -18,27 +20,52 @@ class Console;
 
 enum class TalvorinBody { Sun, Moon, Star, Planet };
 
-// Everything that lives longer than one screen of a run.
-struct SightSession {
+// Everything that lives longer than one screen of a run. Another series keeps
+// all of it: pair mode, the slots and the remembered sight-data answers.
+struct TalvorinSession {
   Observation observation;
   TimeQuantities time;
   TalvorinBody bodyKind = TalvorinBody::Sun;
   int body = 0;          // star number 1..58 or planet number 291..294
   std::string bodyName;  // as shown on the result lines (15 characters for a star)
-  std::string polarisAnswer;   // last answer to the Polaris question
+  std::string polarisAnswer;     // last answer to the Polaris question
   bool polarisLatitude = false;  // the current body is Polaris in latitude mode
   PolarisPlace polaris;
   BodyPosition position;
   HorizonCoordinates horizon;
   SightMemory sight;  // sight data and the remembered answers
   float ho = 0;       // [deg] observed altitude of the current sight
-  float intercept = 0;  // [deg] Ho - Hc of the current sight, positive toward
-  bool pairMode = false;
-  FixState fix;  // designation slots and pair results
+  PairSeries series;  // pair mode, the designation slots and the pair results
   StarFile starFile;
 };
 
-// Runs one session on the console; returns the program's exit status.
+// The screens of a session, in the order of the dialogue.
+enum class TalvorinStep {
+  Banner,
+  Ready,
+  NavigationalData,
+  SightTime,
+  BodyMenu,
+  StarLists,
+  StarChoice,
+  PlanetList,
+  PlanetChoice,
+  ResultLine,
+  SightData,
+  Intercept,
+  AdditionalBodies,
+  SameData,
+  QuitConfirmation,
+  SignOff,
+  End
+};
+
+// Runs one screen and returns the screen that follows it.
+TalvorinStep runTalvorinStep(Console& console, TalvorinSession& s, TalvorinStep step);
+
+// Runs one session on the console from the banner; returns the program's exit
+// status (0 after the confirmed end). End of input throws InputEnded, a failure
+// of STAR2000 throws StarFileError (the program's main reports both).
 int talvorinSession(Console& console);
 
 }  // namespace nav

@@ -1,15 +1,11 @@
-// TALVORIN's texts for the shared questions: date and position, time
-// of sight, sight data and the fix dialogue.
+// TALVORIN's texts for the questions its session shares with the other
+// programs: date and position, time of sight, sight data, the pairs question
+// and the fix dialogue.
 #pragma once
-#include "fix_dialogue.h"
-#include "observation_dialogue.h"
-#include "sight_dialogue.h"
+#include "session_steps.h"
 
 namespace nav {
 
-const ObservationTexts& talvorinObservationTexts();
-const SightTimeTexts& talvorinSightTimeTexts();
-const SightDataTexts& talvorinSightTexts();
-const FixTexts& talvorinFixTexts();
+const SessionTexts& talvorinTexts();
 
 }  // namespace nav

@@ -6,14 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "columns.h"
 #include "console.h"
 #include "numbers.h"
+#include "screen.h"
 
 namespace nav {
 namespace {
@@ -25,14 +27,6 @@ BodyPosition body(float shaDeg, float declinationDeg) {
   b.sha = shaDeg;
   b.declination = declinationDeg / kRad;
   return b;
-}
-
-// Lines of an output text, split at the line ends.
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
 }
 
 // --- Ecliptic to equatorial ----------------------------------------------
@@ -86,6 +80,52 @@ TEST(HorizonCoordinates, WorkedStars) {
     EXPECT_NEAR(h.lha, c.lha, 1e-4) << c.name;
     EXPECT_NEAR(h.hc, c.hc, 1e-5) << c.name;
     EXPECT_NEAR(h.zn, c.zn, 2e-4) << c.name;
+  }
+}
+
+bool sameBits(const HorizonCoordinates& a, const HorizonCoordinates& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// One frame for the instant and the assumed position serves every body of a
+// search: the worked stars through it, and the same bits as the single-body
+// form for bodies all round the sky, on the meridian, in the zenith and with
+// meaningless places, from several positions.
+TEST(HorizonCoordinates, OneFrameServesEveryBody) {
+  const ObserverFrame worked = observerFrame(kGhaAries, 40, -70);
+  EXPECT_EQ(worked.ghaAries, kGhaAries);
+  EXPECT_EQ(worked.longitude, -70.0f);
+  EXPECT_NEAR(worked.sinLatitude, std::sin(40.0 / kRad), 1e-7);
+  EXPECT_NEAR(worked.cosLatitude, std::cos(40.0 / kRad), 1e-7);
+  const HorizonCoordinates sirius = horizonCoordinates(body(258.79962f, -16.70761f), worked);
+  EXPECT_NEAR(sirius.hc, 33.27169f, 1e-5);
+  EXPECT_NEAR(sirius.zn, 181.8833f, 2e-4);
+  const HorizonCoordinates vega = horizonCoordinates(body(80.83214f, 38.77664f), worked);
+  EXPECT_NEAR(vega.hc, -11.15158f, 1e-5);
+  EXPECT_NEAR(vega.zn, 2.92039f, 2e-4);
+
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Position {
+    float ghaAries, latitude, longitude;
+  };
+  const Position positions[] = {{kGhaAries, 40, -70}, {0, -33.9f, 18.4f}, {359.9f, 90, 180},
+                                {1e20f, -90, -180.5f}, {12.5f, 0, 0}, {100, nan, 10}};
+  for (const Position& p : positions) {
+    const ObserverFrame frame = observerFrame(p.ghaAries, p.latitude, p.longitude);
+    for (float sha = -400; sha <= 800; sha += 7.3f) {
+      for (float dec : {-90.0f, -60.1f, -16.70761f, 0.0f, 38.77664f, 89.26417f, 90.0f, p.latitude}) {
+        const BodyPosition b = body(sha, dec);
+        ASSERT_TRUE(sameBits(horizonCoordinates(b, frame),
+                             horizonCoordinates(b, p.ghaAries, p.latitude, p.longitude)))
+            << "sha " << sha << " dec " << dec << " lat " << p.latitude;
+      }
+    }
+    // On the meridian of the position, and places that are no numbers.
+    for (const BodyPosition& b : {body(-p.ghaAries - p.longitude, 10), body(nan, 10), body(20, nan),
+                                  body(std::numeric_limits<float>::infinity(), 0)}) {
+      ASSERT_TRUE(sameBits(horizonCoordinates(b, frame),
+                           horizonCoordinates(b, p.ghaAries, p.latitude, p.longitude)));
+    }
   }
 }
 
@@ -206,11 +246,9 @@ TEST(HorizonCoordinates, MeaninglessInputReturnsSoundValues) {
 // --- Result line ---------------------------------------------------------
 
 std::string hcLine(const std::string& name, const HorizonCoordinates& h) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console c(in, out, false);
-  printHcLine(c, name, h);
-  return out.str();
+  Screen s;
+  printHcLine(s.console, name, h);
+  return s.text();
 }
 
 HorizonCoordinates coordinates(float hc, float zn) {
@@ -218,16 +256,6 @@ HorizonCoordinates coordinates(float hc, float zn) {
   h.hc = hc;
   h.zn = zn;
   return h;
-}
-
-// A line from texts placed at 1-based columns (each column beyond the text
-// before it).
-std::string placed(const std::vector<std::pair<int, std::string>>& fields) {
-  std::string line;
-  for (const auto& [column, text] : fields) {
-    line = padRight(line, static_cast<std::size_t>(column - 1)) + text;
-  }
-  return line;
 }
 
 // Columns: name 1, HC= 16, DEG 24, minutes 29, MIN 39, ZN= 46, DEG 54.
@@ -301,11 +329,9 @@ struct InterceptOutput {
 
 InterceptOutput intercept(float ho, float hc, float zn,
                           AzimuthShown shown = AzimuthShown::Rounded) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console c(in, out, false);
-  const float value = printIntercept(c, "SUN", ho, coordinates(hc, zn), shown);
-  return {out.str(), value};
+  Screen s;
+  const float value = printIntercept(s.console, "SUN", ho, coordinates(hc, zn), shown);
+  return {s.text(), value};
 }
 
 TEST(Intercept, MilesRoundHalfToEvenTowardAndAway) {
@@ -361,11 +387,9 @@ TEST(Intercept, AzimuthRoundedOrWholeDegreesBelow) {
 }
 
 TEST(Intercept, StarNameOfFifteenCharacters) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console c(in, out, false);
-  printIntercept(c, "SIRIUS         ", 33.5f, coordinates(33.25f, 181.8833f));
-  EXPECT_EQ(out.str(),
+  Screen s;
+  printIntercept(s.console, "SIRIUS         ", 33.5f, coordinates(33.25f, 181.8833f));
+  EXPECT_EQ(s.text(),
             "INTERCEPT =  15  MILES TOWARD\n"
             "BODY:  SIRIUS          ZN= 182 DEG\n");
 }

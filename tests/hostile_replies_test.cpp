@@ -4,12 +4,12 @@
 
 #include <cfloat>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "console.h"
 #include "observation_dialogue.h"
 #include "result_lines.h"
+#include "screen.h"
 #include "talvorin/texts.h"
 
 namespace nav {
@@ -28,15 +28,13 @@ TEST(YearReply, OnlyFourDigitsAreAYear) {
 }
 
 TEST(YearReply, ANumberOfFourCharactersGetsTheYearReminder) {
-  std::istringstream in("3\n15\n3E38\n1992\n40\n0\n-70\n0\n");
-  std::ostringstream out;
-  Console c(in, out, false);
+  Screen s("3\n15\n3E38\n1992\n40\n0\n-70\n0\n");
   Observation o;
-  readObservation(c, o, talvorinObservationTexts());
+  readObservation(s.console, o, talvorinTexts().observation);
   const std::string prompt = "YEAR, USE 4 DIGITS, IE,1992" + std::string(54 - 27, ' ') + "? ";
-  EXPECT_NE(out.str().find(prompt + "3E38\nUSE FOUR DIGITS FOR YEAR\n" + prompt + "1992\n"),
+  EXPECT_NE(s.text().find(prompt + "3E38\nUSE FOUR DIGITS FOR YEAR\n" + prompt + "1992\n"),
             std::string::npos)
-      << out.str();
+      << s.text();
   EXPECT_EQ(o.yearText, "1992");
   EXPECT_EQ(o.year, 1992.0f);
 }
@@ -46,11 +44,9 @@ TEST(InterceptLine, SightDataBeyondTheSingleRangeGiveNoIntercept) {
   h.hc = 23.5f;
   h.zn = 120.4f;
   for (float ho : {FLT_MAX, -FLT_MAX, 3e37f, INFINITY}) {
-    std::istringstream in;
-    std::ostringstream out;
-    Console c(in, out, false);
-    const float intercept = printIntercept(c, "SUN", ho, h);
-    EXPECT_EQ(out.str(),
+    Screen s;
+    const float intercept = printIntercept(s.console, "SUN", ho, h);
+    EXPECT_EQ(s.text(),
               "THE SIGHT DATA GIVE NO INTERCEPT\nBODY:  SUN" + std::string(24 - 1 - 10, ' ') +
                   "ZN= 120 DEG\n")
         << ho;
@@ -62,11 +58,9 @@ TEST(InterceptLine, ALargeButFiniteInterceptIsStillShown) {
   HorizonCoordinates h;
   h.hc = 10.0f;
   h.zn = 90.0f;
-  std::istringstream in;
-  std::ostringstream out;
-  Console c(in, out, false);
-  EXPECT_FLOAT_EQ(printIntercept(c, "SUN", 1000.0f, h), 990.0f);
-  EXPECT_EQ(out.str().substr(0, 11), "INTERCEPT =");
+  Screen s;
+  EXPECT_FLOAT_EQ(printIntercept(s.console, "SUN", 1000.0f, h), 990.0f);
+  EXPECT_EQ(s.text().substr(0, 11), "INTERCEPT =");
 }
 
 }  // namespace

@@ -11,24 +11,14 @@
 #include "horizon.h"
 #include "result_lines.h"
 #include "reference.h"
-#include "observation_dialogue.h"
+#include "time_at.h"
 #include "time_quantities.h"
 
 namespace nav {
 namespace {
 
-TimeQuantities at(float month, float day, float year, float hour) {
-  Observation o;
-  o.month = month;
-  o.day = day;
-  o.year = year;
-  o.yearText = "1992";
-  o.hour = hour;
-  return computeTimeQuantities(o);
-}
-
 // 1992 March 16, 2 h 00 m 00 s GMT.
-TimeQuantities march16At2h() { return at(3, 16, 1992, 2); }
+TimeQuantities march16At2h() { return timeAt(1992, 3, 16, 2); }
 
 TEST(MoonPosition, WorkedInstantArgumentsAndSeries) {
   const TimeQuantities t = march16At2h();
@@ -80,7 +70,7 @@ TEST(MoonPosition, StaysWithinTheOrbitAndMovesSmoothly) {
     for (float day = 1; day <= 28; day += 3) {
       float previous = -1;
       for (float hour = 0; hour < 24; hour += 1) {
-        const MoonState s = moonPosition(at(7, day, static_cast<float>(year), hour));
+        const MoonState s = moonPosition(timeAt(static_cast<float>(year), 7, day, hour));
         ASSERT_GE(s.longitude, -0.01f);
         ASSERT_LE(s.longitude, 360.01f);
         ASSERT_LE(std::fabs(s.latitude * 57.29578f), 5.33f);

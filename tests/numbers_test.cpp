@@ -1,6 +1,8 @@
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +73,144 @@ TEST(Numbers, FormatNeverShowsInfinityOrNan) {
     EXPECT_EQ(s.find("nan"), std::string::npos) << s;
   }
   EXPECT_EQ(formatNumber(FLT_MAX), " 3.402823E+38 ");
+}
+
+// --- Angle reduction ---------------------------------------------------------
+
+// The steps written out one by one, each range with its own comparisons, as
+// every computation once did after boundTurns. The inclusive range comes in
+// both orders of the two loops.
+template <typename Real>
+Real downThenUp(Real a, Real turn) {
+  a = boundTurns(a, turn);
+  while (a > turn) a -= turn;
+  while (a < 0) a += turn;
+  return a;
+}
+template <typename Real>
+Real upThenDown(Real a, Real turn) {
+  a = boundTurns(a, turn);
+  while (a < 0) a += turn;
+  while (a > turn) a -= turn;
+  return a;
+}
+template <typename Real>
+Real upThenDownBelowTurn(Real a, Real turn) {
+  a = boundTurns(a, turn);
+  while (a < 0) a += turn;
+  while (a >= turn) a -= turn;
+  return a;
+}
+template <typename Real>
+Real downOnly(Real a, Real turn) {
+  a = boundTurns(a, turn);
+  while (a > turn) a -= turn;
+  return a;
+}
+
+// Angles that probe every step: whole turns and their neighbours on both
+// sides, the bound of 64 turns, signed zeros and the smallest numbers, huge
+// and non-finite values, and a spread of ordinary angles.
+template <typename Real>
+std::vector<Real> probeAngles(Real turn) {
+  using Limits = std::numeric_limits<Real>;
+  const Real inf = Limits::infinity();
+  std::vector<Real> v = {Real(0), -Real(0), Limits::denorm_min(), -Limits::denorm_min(),
+                         Limits::min(), -Limits::min(), Real(1e-30), Real(-1e-30),
+                         Real(1e8), Real(-1e8), Real(1e30), Real(-1e30), Limits::max(),
+                         Limits::lowest(), inf, -inf, Limits::quiet_NaN()};
+  for (int k = -70; k <= 70; ++k) {
+    const Real a = static_cast<Real>(k) * turn;
+    Real below = a, above = a;
+    for (int step = 0; step < 3; ++step) {
+      below = std::nextafter(below, -inf);
+      above = std::nextafter(above, inf);
+      v.push_back(below);
+      v.push_back(above);
+    }
+    v.push_back(a);
+    v.push_back(a + turn / 2);
+    v.push_back(a + turn / 3);
+  }
+  unsigned state = 12345u;
+  for (int i = 0; i < 4000; ++i) {
+    state = state * 1103515245u + 12345u;
+    const Real unit = static_cast<Real>(state >> 8) / static_cast<Real>(1u << 24);  // 0..1
+    v.push_back((unit - Real(0.5)) * Real(200) * turn);
+  }
+  return v;
+}
+
+template <typename Real>
+bool sameBits(Real a, Real b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+template <typename Real>
+void expectLoopsAgree(Real turn) {
+  int checked = 0;
+  for (const Real a : probeAngles(turn)) {
+    const Real inclusive = reduceAngle(a, turn, RangePolicy::ZeroToTurnInclusive);
+    const Real exclusive = reduceAngle(a, turn, RangePolicy::ZeroToTurnExclusive);
+    const Real atMost = reduceAngle(a, turn, RangePolicy::AtMostTurn);
+    EXPECT_TRUE(sameBits(inclusive, downThenUp(a, turn))) << a << " turn " << turn;
+    EXPECT_TRUE(sameBits(inclusive, upThenDown(a, turn))) << a << " turn " << turn;
+    EXPECT_TRUE(sameBits(exclusive, upThenDownBelowTurn(a, turn))) << a << " turn " << turn;
+    EXPECT_TRUE(sameBits(atMost, downOnly(a, turn))) << a << " turn " << turn;
+    // The ranges themselves, for every input (non-finite counts as 0).
+    EXPECT_TRUE(inclusive >= 0 && inclusive <= turn) << a;
+    EXPECT_TRUE(exclusive >= 0 && exclusive < turn) << a;
+    EXPECT_TRUE(atMost <= turn && atMost >= -64 * turn) << a;
+    ++checked;
+  }
+  EXPECT_GT(checked, 4000);
+}
+
+TEST(ReduceAngle, SameStepsAsTheWrittenOutLoops) {
+  for (float turn : {360.0f, 6.2831855f, 24.0f, 1.0f}) expectLoopsAgree(turn);
+  for (double turn : {360.0, static_cast<double>(6.2831855f)}) expectLoopsAgree(turn);
+}
+
+TEST(ReduceAngle, WhereEachRangePutsTheTurnAndNegativeAngles) {
+  struct Case {
+    float angle, inclusive, exclusive, atMost;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {370, 10, 10, 10},
+      {360, 360, 0, 360},
+      {720, 360, 0, 360},            // whole turns come down to one turn, not to 0
+      {-360, 0, 0, -360},
+      {-10, 350, 350, -10},          // only brought down: a negative angle stays
+      {-1e-6f, 360, 0, -1e-6f},      // 360 - 1e-6 rounds to 360 in single precision
+      {23040, 360, 0, 360},          // exactly 64 turns: still stepped down
+      {23040.5f, 0.5f, 0.5f, 0.5f},  // beyond: the remainder first
+      {-23040.5f, 359.5f, 359.5f, -0.5f},
+      {1e30f, std::fmod(1e30f, 360.0f), std::fmod(1e30f, 360.0f), std::fmod(1e30f, 360.0f)},
+      {nan, 0, 0, 0},
+      {inf, 0, 0, 0},
+      {-inf, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reduceAngle(c.angle, 360.0f, RangePolicy::ZeroToTurnInclusive), c.inclusive) << c.angle;
+    EXPECT_EQ(reduceAngle(c.angle, 360.0f, RangePolicy::ZeroToTurnExclusive), c.exclusive) << c.angle;
+    EXPECT_EQ(reduceAngle(c.angle, 360.0f, RangePolicy::AtMostTurn), c.atMost) << c.angle;
+  }
+  // Stepping in single precision is not a remainder: 100 rad less fifteen full
+  // circles of 6.2831855 keeps the rounding of each subtraction, 5.752211
+  // where the remainder gives 5.752218.
+  const float circle = 6.2831855f;
+  float stepped = 100.0f;
+  for (int i = 0; i < 15; ++i) stepped -= circle;
+  EXPECT_EQ(reduceAngle(100.0f, circle, RangePolicy::ZeroToTurnInclusive), stepped);
+  EXPECT_NEAR(stepped, 5.752211f, 1e-6);
+  EXPECT_NE(stepped, std::fmod(100.0f, circle));
+}
+
+TEST(ReduceAngle, TurnThatCannotBeSteppedReturnsTheAngle) {
+  for (float turn : {0.0f, -360.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_EQ(reduceAngle(1000.0f, turn, RangePolicy::ZeroToTurnInclusive), 1000.0f) << turn;
+    EXPECT_EQ(reduceAngle(-5.0f, turn, RangePolicy::AtMostTurn), -5.0f) << turn;
+  }
 }

@@ -14,7 +14,7 @@
 #include "numbers.h"
 #include "planets.h"
 #include "reference.h"
-#include "observation_dialogue.h"
+#include "time_at.h"
 #include "time_quantities.h"
 #include "sun.h"
 
@@ -164,14 +164,12 @@ TEST(PlanetPosition, LatitudeSmoothThroughOppositionAndConjunction) {
 }
 
 TEST(PlanetPosition, FiniteAndInRangeFrom1900To2100) {
-  const TimeQuantities first = timeAt(1900, 1, 1, 0);
-  const TimeQuantities last = timeAt(2100, 12, 31, 0);
+  const double lastJd = timeAt(2100, 12, 31, 0).jd;
   int bad = 0;
-  for (double jd = first.jd; jd <= last.jd; jd += 3.0) {
-    TimeQuantities t;
-    t.jd = jd;
-    t.ut = 7.25f;  // some time of day
-    t.t1900 = (jd - 2415020.0) / 36525.0 + t.ut / 876600.0;
+  // Every third day from 1900 January 1 (the days run on past the month).
+  for (float day = 1; timeAt(1900, 1, day, 0).jd <= lastJd; day += 3) {
+    const TimeQuantities t = timeAt(1900, 1, day, 7.25f);  // some time of day
+    const double jd = t.jd;
     for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
       const PlanetPosition p = planetPosition(k, t);
       const bool ok = std::isfinite(p.longitude) && std::isfinite(p.latitude) &&
@@ -238,12 +236,7 @@ namespace {
 // horizon coordinates made from them must be numbers.
 TEST(AbsurdDates, EveryTheoryComesBack) {
   for (float year : {1e5f, 1e8f, -1e8f, 1e20f, 9e37f}) {
-    Observation o;
-    o.month = 3;
-    o.day = 15;
-    o.year = year;
-    o.hour = 12;
-    const TimeQuantities t = computeTimeQuantities(o);
+    const TimeQuantities t = timeAt(year, 3, 15, 12);
     std::vector<BodyPosition> bodies = {sunBodyPosition(t), moonBodyPosition(t)};
     for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
       const PlanetPosition p = planetPosition(k, t);

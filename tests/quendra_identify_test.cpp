@@ -2,20 +2,20 @@
 // tolerances, plain azimuth difference, a planet's azimuth in whole degrees),
 // the fixed-obliquity place of a planet, the listing line, and searches over a
 // real sky in which the search order decides.
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "console.h"
 #include "identify.h"
 #include "numbers.h"
-#include "observation_dialogue.h"
-#include "time_quantities.h"
+#include "scratch_directory.h"
+#include "screen.h"
 #include "stars.h"
+#include "time_at.h"
+#include "time_quantities.h"
 
 using namespace nav;
 
@@ -26,12 +26,6 @@ struct ComparisonCase {
   float ho, hc, estimate, comparedZn;
   bool matches;
 };
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = 0; (p = text.find(what, p)) != std::string::npos; p += what.size()) ++n;
-  return n;
-}
 
 }  // namespace
 
@@ -105,14 +99,12 @@ TEST(QuendraListing, LineColumns) {
       {"POLARIS        ", 89.5f, 360.0f, "POLARIS        HC= 89 DEG  30 MIN  ZN= 360  DEG\n"},
   };
   for (const Case& k : cases) {
-    std::istringstream in;
-    std::ostringstream out;
-    Console c(in, out);
+    Screen s;
     HorizonCoordinates h;
     h.hc = k.hc;
     h.zn = k.zn;
-    printListingLine(c, k.name, h);
-    EXPECT_EQ(out.str(), k.line);
+    printListingLine(s.console, k.name, h);
+    EXPECT_EQ(s.text(), k.line);
   }
 }
 
@@ -126,25 +118,9 @@ TEST(QuendraListing, LineColumns) {
 class QuendraSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int counter = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quendra_identify_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(dir_);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    Observation o;
-    o.month = 3;
-    o.day = 14;
-    o.yearText = "1992";
-    o.year = 1992;
-    o.hour = 24;
-    input_.time = computeTimeQuantities(o);
+    input_.time = timeAt(1992, 3, 14, 24);
     input_.latitude = 40;
     input_.longitude = -70;
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
   }
 
   // Runs a search on a cleared screen; keys holds one line per key wait.
@@ -153,26 +129,24 @@ class QuendraSearch : public ::testing::Test {
     StarFile file = writeStarFile(kQuendraStars);
     input_.ho = ho;
     input_.azimuthEstimate = estimate;
-    std::istringstream in(keys);
-    out_.str("");
-    Console c(in, out_);
-    clearScreen(c);
-    return identifyBody(c, file, input_);
+    screen_.emplace(keys);
+    clearScreen(screen_->console);
+    return identifyBody(screen_->console, file, input_);
   }
   bool listed(const std::string& name) const {
     std::string padded = name;
     padded.resize(15, ' ');
-    return out_.str().find("\n" + padded + "HC=") != std::string::npos ||
-           out_.str().find("\f" + padded + "HC=") != std::string::npos;
+    return screen_->text().find("\n" + padded + "HC=") != std::string::npos ||
+           screen_->text().find("\f" + padded + "HC=") != std::string::npos;
   }
   std::string matchLine(const std::string& name) const {
     std::string line = "\aMATCH BOTH ALT & AZ" + std::string(15, ' ') + name;
     return line + "\n";
   }
 
-  std::filesystem::path dir_, old_;
+  const ScratchDirectory scratch_{true};  // the current directory, for STAR2000
   SearchInput input_;
-  std::ostringstream out_;
+  std::optional<Screen> screen_;  // the screen of the last search
 };
 
 TEST_F(QuendraSearch, NavigationalStarTakenBeforeTheFurtherStarAtTheSamePlace) {
@@ -181,9 +155,9 @@ TEST_F(QuendraSearch, NavigationalStarTakenBeforeTheFurtherStarAtTheSamePlace) {
   EXPECT_EQ(found->number, 55);
   EXPECT_EQ(found->name, "SUHAIL         ");
   EXPECT_NEAR(found->horizon.hc, 1.1066f, 1e-3);
-  EXPECT_TRUE(out_.str().ends_with("SUHAIL         HC= 1  DEG  6  MIN  ZN= 155  DEG\n" +
+  EXPECT_TRUE(screen_->text().ends_with("SUHAIL         HC= 1  DEG  6  MIN  ZN= 155  DEG\n" +
                                    matchLine("SUHAIL         ")))
-      << out_.str();
+      << screen_->text();
   EXPECT_FALSE(listed("LAM-VEL"));  // nothing after the match is computed or listed
 }
 
@@ -201,10 +175,10 @@ TEST_F(QuendraSearch, EveryStarBeforeAnyPlanet) {
   EXPECT_EQ(planet->number, kJupiter);
   EXPECT_EQ(planet->name, "JUPITER");
   EXPECT_TRUE(listed("ZOSMA"));
-  EXPECT_EQ(count(out_.str(), "MATCH BOTH ALT & AZ"), 1u);
-  EXPECT_TRUE(out_.str().ends_with("JUPITER        HC= 31 DEG  22 MIN  ZN= 104  DEG\n" +
+  EXPECT_EQ(count(screen_->text(), "MATCH BOTH ALT & AZ"), 1u);
+  EXPECT_TRUE(screen_->text().ends_with("JUPITER        HC= 31 DEG  22 MIN  ZN= 104  DEG\n" +
                                    matchLine("JUPITER")))
-      << out_.str();
+      << screen_->text();
 }
 
 TEST_F(QuendraSearch, PlanetAzimuthComparedInWholeDegreesBelow) {
@@ -212,7 +186,7 @@ TEST_F(QuendraSearch, PlanetAzimuthComparedInWholeDegreesBelow) {
   // match, although 14.65 from the unrounded Zn), one of 118.9 is 14.9 away.
   EXPECT_FALSE(run(31.3733f, "119", "\n"));
   EXPECT_TRUE(listed("JUPITER"));
-  EXPECT_EQ(count(out_.str(), "MATCH"), 0u);
+  EXPECT_EQ(count(screen_->text(), "MATCH"), 0u);
   auto found = run(31.3733f, "118.9", "\n");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->number, kJupiter);
@@ -233,15 +207,15 @@ TEST_F(QuendraSearch, MatchOnRow23DoesNotWait) {
   auto found = run(36.8127f, "210");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->number, 48);
-  EXPECT_EQ(count(out_.str(), "TO CONTINUE LISTING"), 0u);
-  EXPECT_EQ(count(out_.str(), " HC= "), 22u);
+  EXPECT_EQ(count(screen_->text(), "TO CONTINUE LISTING"), 0u);
+  EXPECT_EQ(count(screen_->text(), " HC= "), 22u);
 }
 
 TEST_F(QuendraSearch, ListingWaitsOnceAtRow23ThenScrolls) {
   // No body fits: the whole sky is listed; one key wait after the 22nd line
   // (a second wait would find no key and end the input).
   EXPECT_FALSE(run(89.0f, "0", "\n"));
-  const std::string text = out_.str();
+  const std::string text = screen_->text();
   EXPECT_EQ(count(text, "TO CONTINUE LISTING, PRESS SPACE BAR\n"), 1u);
   const std::size_t pause = text.find("TO CONTINUE LISTING");
   EXPECT_EQ(count(text.substr(0, pause), " HC= "), 22u);
@@ -249,8 +223,7 @@ TEST_F(QuendraSearch, ListingWaitsOnceAtRow23ThenScrolls) {
   EXPECT_GT(count(text, " HC= "), 100u);
   EXPECT_TRUE(listed("JUPITER"));
   // Every line fits the 80-column screen.
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  for (const std::string& line : lines(text)) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST_F(QuendraSearch, EstimateThatIsNoNumberCountsAsZero) {
@@ -264,24 +237,16 @@ TEST_F(QuendraSearch, EstimateThatIsNoNumberCountsAsZero) {
 
 TEST_F(QuendraSearch, UnreadableStarFileEndsTheSearch) {
   StarFile closed;
-  std::istringstream in;
-  std::ostringstream out;
-  Console c(in, out);
-  EXPECT_THROW(identifyBody(c, closed, input_), StarFileError);
+  Screen s;
+  EXPECT_THROW(identifyBody(s.console, closed, input_), StarFileError);
 }
 
 TEST_F(QuendraSearch, YearFarOutsideThePlanetTheoryStillEnds) {
   // A year of "1E8" passes the four-character test. The stars are still
   // precessed (to no useful place) and listed; the planet theory has no
   // number for such a date, so no planet stands above the horizon.
-  Observation o;
-  o.month = 3;
-  o.day = 14;
-  o.yearText = "1E8";
-  o.year = 1e8f;
-  o.hour = 24;
-  input_.time = computeTimeQuantities(o);
+  input_.time = timeAt(1e8f, 3, 14, 24);
   EXPECT_FALSE(run(30.0f, "90", "\n"));
   for (const char* planet : {"VENUS", "MARS", "JUPITER", "SATURN"}) EXPECT_FALSE(listed(planet));
-  EXPECT_FALSE(out_.str().find("nan") != std::string::npos);
+  EXPECT_FALSE(screen_->text().find("nan") != std::string::npos);
 }

@@ -3,25 +3,23 @@
 // listing composed here from the catalogue and the library's star, planet and
 // horizon routines; the series tests check the transitions and what a new
 // series forgets.
-#include <unistd.h>
-
-#include <filesystem>
 #include <random>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "console.h"
+#include "columns.h"
 #include "horizon.h"
-#include "result_lines.h"
 #include "identify.h"
 #include "numbers.h"
 #include "planets.h"
 #include "quendra_session.h"
+#include "screen.h"
 #include "session_run.h"
-#include "observation_dialogue.h"
-#include "time_quantities.h"
 #include "stars.h"
+#include "time_at.h"
+#include "time_quantities.h"
 
 using namespace nav;
 
@@ -40,26 +38,18 @@ const std::string kWeather = "DO YOU WANT TO INCLUDE PRESSURE AND TEMPERATURE;Y/
 const std::string kDesignate =
     "IS THIS THE FIRST (F),SECOND (S),OR THIRD (T),INTERCEPT FOR THIS FIX,F/S/T? ";
 
-// A listing line laid out by counting characters: name in columns 1-15,
-// "HC=" at 16, "DEG" at 23, minutes at 27, "MIN" at 31, "ZN=" at 36, "DEG" at 45.
-std::string listingLine(std::string name, const HorizonCoordinates& h) {
-  auto at = [](std::string& s, std::size_t column) {
-    if (s.size() < column - 1) s.resize(column - 1, ' ');
-  };
+// A listing line: name in columns 1-15, "HC=" at 16, "DEG" at 23, minutes at
+// 27, "MIN" at 31, "ZN=" at 36, "DEG" at 45.
+std::string listingLine(const std::string& name, const HorizonCoordinates& h) {
   const float degrees = static_cast<float>(truncate(h.hc));
-  std::string s = name;
-  at(s, 16);
-  s += "HC=" + formatNumber(degrees);
-  at(s, 23);
-  s += "DEG";
-  at(s, 27);
-  s += formatNumber(static_cast<float>(floorInt((h.hc - degrees) * 60.0f)));
-  at(s, 31);
-  s += "MIN";
-  at(s, 36);
-  s += "ZN=" + formatNumber(static_cast<float>(floorInt(h.zn)));
-  at(s, 45);
-  return s + "DEG\n";
+  return placed({{1, name},
+                 {16, "HC=" + formatNumber(degrees)},
+                 {23, "DEG"},
+                 {27, formatNumber(static_cast<float>(floorInt((h.hc - degrees) * 60.0f)))},
+                 {31, "MIN"},
+                 {36, "ZN=" + formatNumber(static_cast<float>(floorInt(h.zn)))},
+                 {45, "DEG"}}) +
+         "\n";
 }
 
 // The listing of a search that matches nothing: every star and planet at or
@@ -68,16 +58,7 @@ std::string fullListing(const TimeQuantities& t, float lat, float lon) {
   std::string text;
   int listed = 0;
   for (int n = 1; n <= kLastStar; ++n) {
-    const CatalogueRow row = catalogueRow(kQuendraStars, n);
-    StarRecord record;
-    record.name = std::string(row.name);
-    record.name.resize(15, ' ');
-    record.raHours = row.raHours;
-    record.raMinutes = row.raMinutes;
-    record.raSeconds = row.raSeconds;
-    record.decDegrees = row.decDegrees;
-    record.decMinutes = row.decMinutes;
-    record.decSeconds = row.decSeconds;
+    const StarRecord record = starRecordFromRow(catalogueRow(kQuendraStars, n));
     const StarPlace place = starPosition(record, t.t2000);
     const HorizonCoordinates h =
         horizonCoordinates(BodyPosition{place.sha, place.declination, 0, 0}, t.ghaAries, lat, lon);
@@ -100,13 +81,7 @@ TEST(QuendraSession, SightMatchingNothingListsTheSkyThenAsksAnotherDate) {
   // another-date question follows the last planet without a message.
   Outcome r = runQuendra("Y\n" + kNavData + kTime + "N\n89\n0\nAZ\n0\n9\nN\n" + "\n" + "N\nY\n");
   ASSERT_EQ(r.status, 0) << r.out;
-  Observation o;
-  o.month = 3;
-  o.day = 14;
-  o.yearText = "1992";
-  o.year = 1992;
-  o.hour = 24;
-  const std::string listing = fullListing(computeTimeQuantities(o), 40.0f, -70.0f);
+  const std::string listing = fullListing(timeAt(1992, 3, 14, 24), 40.0f, -70.0f);
   EXPECT_GT(count(listing, "\n"), 100u);
   const std::string expected = "\n\n\f" + listing +
                                "\n\nDO YOU WANT TO CALCULATE ANOTHER DATE Y/N? N\n"
@@ -208,8 +183,7 @@ TEST(QuendraSession, HostileRepliesNeverCrashOrHang) {
     EXPECT_TRUE(r.inputEnded || r.status == 0) << "run " << run;
     // No line of the program's own (questions carry the echoed replies) shows
     // a number that is not one.
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : lines(r.out)) {
       if (has(line, "? ")) continue;
       EXPECT_FALSE(has(line, "nan") || has(line, "inf")) << "run " << run << ": " << line;
     }

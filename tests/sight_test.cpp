@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console.h"
 #include "quendra/texts.h"
-#include "talvorin/texts.h"
+#include "screen.h"
 #include "sight.h"
 #include "sight_dialogue.h"
+#include "talvorin/texts.h"
 
 namespace nav {
 namespace {
@@ -197,24 +197,10 @@ TEST(ObservedAltitude, AbsurdTextsNeverGiveNaNOrInfinity) {
 
 // --- The dialogue -------------------------------------------------------
 
-std::string pad57(const std::string& prompt) {
-  return prompt + std::string(prompt.size() < 57 ? 57 - prompt.size() : 0, ' ');
-}
-
-// A question as the screen shows it on a piped run: prompt, "? ", the reply.
-std::string asked(const std::string& prompt, const std::string& reply) {
-  return prompt + "? " + reply + "\n";
-}
+// A value question of the dialogue: the prompt padded to 57 columns.
 std::string value(const std::string& prompt, const std::string& reply) {
-  return asked(pad57(prompt), reply);
+  return asked(prompt, reply, 57);
 }
-
-struct Screen {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console;
-  explicit Screen(const std::string& replies) : in(replies), console(in, out, false) {}
-};
 
 const char* const kLimb = "LIMB OF SUN OR MOON,LOWER USE +1, UPPER USE-1,OTHERS USE 0";
 const std::string kTalvorinHead =
@@ -226,7 +212,7 @@ const char* const kTalvorinValid = "PREVIOUS SIGHT THIS SERIES; IS DATA STILL VA
 TEST(SightDialogueTalvorin, StillValidAtTheFirstSightUsesZeros) {
   Screen r("Y\n30\n0\n1\n");
   SightMemory memory;
-  readSightData(r.console, memory, talvorinSightTexts());
+  readSightData(r.console, memory, talvorinTexts().sight);
   EXPECT_EQ(r.out.str(), kTalvorinHead + asked(kTalvorinValid, "Y") + "\n\n" +
                              value("SEXTANT ALTITUDE, DEGREES", "30") +
                              value("SEXTANT ALTITUDE, MINUTES AND TENTHS", "0") +
@@ -246,7 +232,7 @@ TEST(SightDialogueTalvorin, DefaultWeatherAfterNAndTheQuestionAgainNextTime) {
   Screen r("n\n30\n0\n-1.5\n9\nN\n0\n"
         "N\n31\n5\n-1\n10\nY\n80\n60\n30.5\n1\n");
   SightMemory memory;
-  const SightDataTexts& t = talvorinSightTexts();
+  const SightDataTexts& t = talvorinTexts().sight;
   readSightData(r.console, memory, t);
   EXPECT_EQ(memory.data.airTemp, "50");
   EXPECT_EQ(memory.data.seaTemp, "50");
@@ -285,7 +271,7 @@ TEST(SightDialogueTalvorin, AfterYTheWeatherValuesAreAskedWithoutTheQuestion) {
         "Y\n32\n0\n0\n"                         // still valid: all kept
         "N\n33\n0\n-2\n8\n72\n66\n30.2\n0\n");  // not valid: values asked directly
   SightMemory memory;
-  const SightDataTexts& t = talvorinSightTexts();
+  const SightDataTexts& t = talvorinTexts().sight;
   readSightData(r.console, memory, t);
   r.out.str("");
   readSightData(r.console, memory, t);
@@ -313,7 +299,7 @@ TEST(SightDialogueTalvorin, AfterYTheWeatherValuesAreAskedWithoutTheQuestion) {
 TEST(SightDialogueTalvorin, EachReminderOnceThenTheQuestionAlone) {
   Screen r("YES\nN\n30,5\n30\n0\n0\n-4\n4\nx\nN\n-1\n");
   SightMemory memory;
-  readSightData(r.console, memory, talvorinSightTexts());
+  readSightData(r.console, memory, talvorinTexts().sight);
   const std::string weather = "DO YOU WANT TO INCLUDE TEMPERATURE AND PRESSURE;Y/N";
   EXPECT_EQ(r.out.str(),
             kTalvorinHead + asked(kTalvorinValid, "YES") +
@@ -339,7 +325,7 @@ const char* const kQuendraValid = "IS DATA STILL VALID? (Y/N)";
 TEST(SightDialogueQuendra, AzimuthEstimateNoLimbAndItsOwnReminders) {
   Screen r("maybe\nN\n30\n0\n245\n-1.5\n-1\n9\nyes\ny\n80\n60\n30.5\n");
   SightMemory memory;
-  readSightData(r.console, memory, quendraSightTexts());
+  readSightData(r.console, memory, quendraTexts().sight);
   const std::string weather = "DO YOU WANT TO INCLUDE PRESSURE AND TEMPERATURE;Y/N";
   EXPECT_EQ(r.out.str(),
             kQuendraHead + kQuendraLead + asked(kQuendraValid, "maybe") +
@@ -364,7 +350,7 @@ TEST(SightDialogueQuendra, StillValidKeepsEverythingButAltitudeAndAzimuth) {
   Screen r("N\n30\n0\n245\n-1.5\n9\nn\n"
         "Y\n41\n30\n110\n");
   SightMemory memory;
-  const SightDataTexts& t = quendraSightTexts();
+  const SightDataTexts& t = quendraTexts().sight;
   readSightData(r.console, memory, t);
   EXPECT_EQ(memory.data.airTemp, "50");
   EXPECT_EQ(memory.data.seaTemp, "50");
@@ -386,7 +372,7 @@ TEST(SightDialogueQuendra, StillValidKeepsEverythingButAltitudeAndAzimuth) {
 TEST(SightDialogue, EndOfInputEndsTheDialogue) {
   Screen r("N\n30\n");
   SightMemory memory;
-  EXPECT_THROW(readSightData(r.console, memory, talvorinSightTexts()), InputEnded);
+  EXPECT_THROW(readSightData(r.console, memory, talvorinTexts().sight), InputEnded);
 }
 
 }  // namespace

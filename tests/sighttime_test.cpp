@@ -1,30 +1,18 @@
-#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "talvorin/texts.h"
 #include "observation_dialogue.h"
+#include "screen.h"
+#include "talvorin/texts.h"
+#include "time_at.h"
 #include "time_quantities.h"
 
 using namespace nav;
 
-namespace {
-Observation date(float month, float day, float year, float hour, float minute = 0,
-                 float second = 0) {
-  Observation o;
-  o.month = month;
-  o.day = day;
-  o.year = year;
-  o.hour = hour;
-  o.minute = minute;
-  o.second = second;
-  return o;
-}
-}  // namespace
-
 TEST(TimeQuantities, WorkedDates) {
-  TimeQuantities a = computeTimeQuantities(date(3, 15, 1992, 0));
+  TimeQuantities a = timeAt(1992, 3, 15, 0);
   EXPECT_DOUBLE_EQ(a.jd, 2448696.5);
   EXPECT_FLOAT_EQ(a.t2000, -0.07798768f);
   EXPECT_NEAR(a.gmst0, 11.522943, 5e-7);
@@ -32,10 +20,10 @@ TEST(TimeQuantities, WorkedDates) {
   EXPECT_NEAR(a.ghaAries, 172.84415f, 5e-5);
   EXPECT_NEAR(a.t1900, 0.9220123, 5e-8);
 
-  TimeQuantities b = computeTimeQuantities(date(1, 15, 1992, 0));
+  TimeQuantities b = timeAt(1992, 1, 15, 0);
   EXPECT_DOUBLE_EQ(b.jd, 2448636.5);
 
-  TimeQuantities c = computeTimeQuantities(date(1, 1, 2000, 12));
+  TimeQuantities c = timeAt(2000, 1, 1, 12);
   EXPECT_DOUBLE_EQ(c.jd, 2451544.5);
   EXPECT_FLOAT_EQ(c.ut, 12.0f);
   EXPECT_NEAR(c.t1900, 1.0, 1e-12);
@@ -45,17 +33,32 @@ TEST(TimeQuantities, WorkedDates) {
 }
 
 TEST(TimeQuantities, HourTwentyFourCarriesIntoTheNextDay) {
-  TimeQuantities late = computeTimeQuantities(date(3, 15, 1992, 24, 30));
-  TimeQuantities next = computeTimeQuantities(date(3, 16, 1992, 0, 30));
+  TimeQuantities late = timeAt(1992, 3, 15, 24, 30);
+  TimeQuantities next = timeAt(1992, 3, 16, 0, 30);
   EXPECT_FLOAT_EQ(late.ut, 24.5f);
   EXPECT_DOUBLE_EQ(late.jd, 2448696.5);  // the entered date's day count
   EXPECT_NEAR(late.gmst, next.gmst, 2e-5);
 }
 
 TEST(TimeQuantities, HugeMinutesDoNotHang) {
-  TimeQuantities t = computeTimeQuantities(date(3, 15, 1992, 0, 3e38f));
+  TimeQuantities t = timeAt(1992, 3, 15, 0, 3e38f);
   EXPECT_GE(t.gmst, 0.0f);
   EXPECT_LE(t.gmst, 24.0f);
+}
+
+TEST(TimeQuantities, AnObservationGivesItsDateAndTimeOfSight) {
+  Observation o;
+  o.month = 3;
+  o.day = 15;
+  o.year = 1992;
+  o.hour = 16;
+  o.minute = 7;
+  o.second = 30;
+  o.latitude = 40;  // the position plays no part
+  const TimeQuantities t = computeTimeQuantities(o);
+  EXPECT_EQ(t.jd, timeAt(1992, 3, 15, 0).jd);
+  EXPECT_EQ(t.ut, 16.125f);
+  EXPECT_EQ(t.ghaAries, timeAt(1992, 3, 15, 16, 7, 30).ghaAries);
 }
 
 TEST(TimeQuantities, DecimalPosition) {
@@ -66,18 +69,14 @@ TEST(TimeQuantities, DecimalPosition) {
 
 namespace {
 std::string q(const std::string& prompt, const std::string& reply) {
-  std::string p = prompt;
-  p.resize(54, ' ');
-  return p + "? " + reply + "\n";
+  return asked(prompt, reply, 54);
 }
 }  // namespace
 
 TEST(TimeQuantities, ObservationDialogueWithReminders) {
-  std::istringstream in("13\n3\n0\n15\n92\n 1992 \n-33\n-45\n-181\n-70\n-61\n-30\n");
-  std::ostringstream out;
-  Console c(in, out);
+  Screen s("13\n3\n0\n15\n92\n 1992 \n-33\n-45\n-181\n-70\n-61\n-30\n");
   Observation o;
-  readObservation(c, o, talvorinObservationTexts());
+  readObservation(s.console, o, talvorinTexts().observation);
   std::string want = q("MONTH, USE 1 THRU 12", "13") + "ENTER MONTH AS 1 THRU 12.\n" +
                      q("MONTH, USE 1 THRU 12", "3") + q("DAY,USE 1 THRU 31", "0") +
                      "ENTER DAY AS 1 THRU 31.\n" + q("DAY,USE 1 THRU 31", "15") +
@@ -91,7 +90,7 @@ TEST(TimeQuantities, ObservationDialogueWithReminders) {
                      q("LONGITUDE MINUTES AND TENTHS OF MINUTES, WEST IS MINUS", "-61") +
                      "ENTER MINUTES FROM -60 TO +60\n" +
                      q("LONGITUDE MINUTES AND TENTHS OF MINUTES, WEST IS MINUS", "-30");
-  EXPECT_EQ(out.str(), want);
+  EXPECT_EQ(s.text(), want);
   EXPECT_EQ(o.yearText, "1992");
   EXPECT_FLOAT_EQ(o.year, 1992);
   EXPECT_FLOAT_EQ(o.latitude, -33.75f);
@@ -99,16 +98,14 @@ TEST(TimeQuantities, ObservationDialogueWithReminders) {
 }
 
 TEST(TimeQuantities, BadSecondsAskMinutesAndSecondsAgain) {
-  std::istringstream in("0\n75\n61\n10\n30\n");
-  std::ostringstream out;
-  Console c(in, out);
+  Screen s("0\n75\n61\n10\n30\n");
   Observation o;
-  readSightTime(c, o, talvorinSightTimeTexts());
+  readSightTime(s.console, o, talvorinTexts().sightTime);
   std::string want = q("TIME OF SIGHT HOUR; GMT ;USE 1 THRU 24", "0") +
                      q("TIME OF SIGHT MINUTES", "75") + q("TIME OF SIGHT SECONDS", "61") +
                      "ENTER SECONDS FROM 0 THRU 60\n" + q("TIME OF SIGHT MINUTES", "10") +
                      q("TIME OF SIGHT SECONDS", "30");
-  EXPECT_EQ(out.str(), want);
+  EXPECT_EQ(s.text(), want);
   EXPECT_EQ(o.hour, 0);
   EXPECT_EQ(o.minute, 10);
   EXPECT_EQ(o.second, 30);

@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "numbers.h"
+#include "scratch_directory.h"
 
 namespace nav {
 namespace {
@@ -21,25 +24,14 @@ namespace fs = std::filesystem;
 // A fresh directory per test, removed afterwards; STAR2000 lives in it.
 class StarFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stars_test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    path_ = (dir_ / "STAR2000").string();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
-
   std::vector<unsigned char> fileBytes() const {
     std::ifstream in(path_, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  fs::path dir_;
-  std::string path_;
+  const ScratchDirectory scratch_;
+  const fs::path dir_ = scratch_.path();
+  const std::string path_ = scratch_.file("STAR2000");
 };
 
 int int16At(const std::vector<unsigned char>& bytes, std::size_t offset) {
@@ -189,6 +181,26 @@ TEST_F(StarFileTest, ReadsBackEveryRowOfEveryVariant) {
       EXPECT_EQ(r.decSeconds, row.decSeconds) << n;
     }
   }
+}
+
+// A catalogue row made into a record gives what the file gives back for it:
+// the name left-justified in 15 characters, a longer one cut.
+TEST_F(StarFileTest, ARowMadeIntoARecordIsWhatTheFileGivesBack) {
+  const auto fields = [](const StarRecord& r) {
+    return std::tie(r.name, r.raHours, r.raMinutes, r.raSeconds, r.decDegrees, r.decMinutes,
+                    r.decSeconds);
+  };
+  for (const StarFileVariant& v : {kTalvorinStars, kQuendraStars, kZoltraneStars}) {
+    StarFile file = writeStarFile(v, path_);
+    for (int n = 1; n <= v.rows; ++n) {
+      EXPECT_EQ(fields(starRecordFromRow(catalogueRow(v, n))), fields(readStarRecord(file, n)))
+          << n;
+    }
+  }
+  const StarRecord longName =
+      starRecordFromRow(CatalogueRow{7, "A NAME OF TWENTY-SIX CHARS", 1, 2, 3, 0, -4, -5});
+  EXPECT_EQ(longName.name, "A NAME OF TWENT");
+  EXPECT_EQ(fields(longName), fields(StarRecord{"A NAME OF TWENT", 1, 2, 3, 0, -4, -5}));
 }
 
 TEST_F(StarFileTest, RecordOneAndPolarisReadBack) {
@@ -357,11 +369,6 @@ TEST_F(StarFileTest, FileIsNotEmptiedWhenRewrittenShorter) {
 
 constexpr float k1992March15 = -0.07798768f;  // t2000 of 1992 March 15, 0 h
 
-StarRecord recordOf(const CatalogueRow& row) {
-  return {std::string(row.name), row.raHours,    row.raMinutes,  row.raSeconds,
-          row.decDegrees,        row.decMinutes, row.decSeconds};
-}
-
 // Tolerance at the last digit given. A single-precision SHA that comes out of
 // 360 - 279.2 moves in steps of 3e-5, so VEGA's SHA lands 1.7e-5 from the value.
 TEST(StarPosition, WorkedPlacesOfVegaAndSirius) {
@@ -371,7 +378,7 @@ TEST(StarPosition, WorkedPlacesOfVegaAndSirius) {
   };
   const Case cases[] = {{56, 80.83214f, 38.77664f}, {53, 258.79962f, -16.70761f}};
   for (const Case& c : cases) {
-    const StarPlace p = starPosition(recordOf(kStarCatalogue[c.number - 1]), k1992March15);
+    const StarPlace p = starPosition(starRecordFromRow(kStarCatalogue[c.number - 1]), k1992March15);
     EXPECT_NEAR(p.sha, c.shaDeg, 2e-5) << c.number;
     EXPECT_NEAR(p.declination * kDegPerRad, c.decDeg, 2e-5) << c.number;
   }
@@ -407,7 +414,7 @@ TEST(StarPosition, SignOnMinutesAndSecondsAloneGivesSouth) {
       {280, -(19.0f / 60 + 11.0f / 3600)},  // SADALMELIK -00 -19 -11
   };
   for (const Case& c : cases) {
-    const StarPlace p = starPosition(recordOf(kStarCatalogue[c.number - 1]), 0.0f);
+    const StarPlace p = starPosition(starRecordFromRow(kStarCatalogue[c.number - 1]), 0.0f);
     EXPECT_LT(p.declination, 0.0f) << c.number;
     EXPECT_NEAR(p.declination * kDegPerRad, c.decDeg, 1e-6) << c.number;
   }
@@ -415,9 +422,45 @@ TEST(StarPosition, SignOnMinutesAndSecondsAloneGivesSouth) {
 
 TEST(StarPosition, AtJ2000TheCataloguePlaceIsReturned) {
   // ACAMAR 02 58 16, -40 -18 -17: SHA = 360 - 44.56667, dec = -40.30472.
-  const StarPlace p = starPosition(recordOf(kStarCatalogue[0]), 0.0f);
+  const StarPlace p = starPosition(starRecordFromRow(kStarCatalogue[0]), 0.0f);
   EXPECT_NEAR(p.sha, 360.0f - (2.0f + 58.0f / 60 + 16.0f / 3600) * 15.0f, 2e-5);
   EXPECT_NEAR(p.declination * kDegPerRad, -(40.0f + 18.0f / 60 + 17.0f / 3600), 2e-5);
+}
+
+// The precession shared by the catalogue stars and Polaris: the rates of J2000
+// times the years. At RA 0 only the constant term moves the right ascension and
+// the declination moves by the full 20.0383" a year; at RA 6 h the declination
+// stands still; on the equator tan(dec) = 0 leaves only the constant term.
+TEST(AnnualPrecession, RatesOfJ2000TimesTheYears) {
+  struct Case {
+    float raRad, decRad, years;
+    float raSeconds, decArcsec;
+  };
+  const float hours6 = 90.0f / kDegPerRad;
+  const Case cases[] = {
+      {0, 0.5f, 10, 30.742f, 200.383f},
+      {0, 0, -100, -307.42f, -2003.83f},
+      {hours6, 0, 1, 3.0742f, 0},
+      {hours6, 45.0f / kDegPerRad, 1, 3.0742f + 1.33589f, 0},
+      {1.2f, -0.7f, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const Precession p = annualPrecession(c.raRad, c.decRad, c.years);
+    EXPECT_NEAR(p.rightAscension, c.raSeconds, 1e-4f * std::fabs(c.raSeconds) + 1e-6f) << c.raRad;
+    EXPECT_NEAR(p.declination, c.decArcsec, 1e-4f * std::fabs(c.decArcsec) + 1e-4f) << c.raRad;
+  }
+}
+
+// Polaris's built-in place carried to 1992 March 15 gives its worked place:
+// SHA 324.22049 = 360 - 15 (dRA / 3600 + 37.95833 / 15), declination
+// 89.22994 = dDec / 3600 + 89.26417. Near 324 one step of single precision is
+// 3.05e-5, and the SHA may land one step from the worked value.
+TEST(AnnualPrecession, PolarisTo1992March15) {
+  const Precession p =
+      annualPrecession(37.95833f / kDegPerRad, 89.26417f / kDegPerRad, 100.0f * k1992March15);
+  EXPECT_NEAR(360.0f - 15.0f * (p.rightAscension / 3600.0f + 37.95833f / 15.0f), 324.22049f,
+              3.1e-5);
+  EXPECT_NEAR(p.declination / 3600.0f + 89.26417f, 89.22994f, 1e-5);
 }
 
 }  // namespace

@@ -13,28 +13,14 @@
 #include "result_lines.h"
 #include "numbers.h"
 #include "reference.h"
-#include "observation_dialogue.h"
+#include "time_at.h"
 #include "time_quantities.h"
 
 namespace nav {
 namespace {
 
-Observation observation(float month, float day, float year, float hour) {
-  Observation o;
-  o.month = month;
-  o.day = day;
-  o.year = year;
-  o.yearText = "1992";
-  o.hour = hour;
-  o.latDeg = 40;
-  o.lonDeg = -70;
-  o.latitude = 40;
-  o.longitude = -70;
-  return o;
-}
-
 // 1992 March 15, 16 h 00 m 00 s GMT.
-TimeQuantities march15At16h() { return computeTimeQuantities(observation(3, 15, 1992, 16)); }
+TimeQuantities march15At16h() { return timeAt(1992, 3, 15, 16); }
 
 TEST(SunPosition, WorkedDayIntermediates) {
   const TimeQuantities t = march15At16h();
@@ -82,7 +68,7 @@ TEST(SunPosition, MeanAnomalyBeyondOneTurnIsReducedOnlyInsideKepler) {
 // Just before the March equinox of 1992 the sum of step 8 is a little below
 // zero; it is brought up by one full circle to just below 2 pi.
 TEST(SunPosition, LongitudeJustBelowZeroIsBroughtToJustBelowTwoPi) {
-  TimeQuantities t = computeTimeQuantities(observation(3, 20, 1992, 6));
+  TimeQuantities t = timeAt(1992, 3, 20, 6);
   const SunState s = sunPosition(t.t1900);
   const float sum = (s.meanLongitude - s.meanAnomaly + s.deltaLongitude) / kDegPerRad + s.trueAnomaly;
   ASSERT_LT(sum, 0.0f);

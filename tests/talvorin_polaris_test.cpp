@@ -2,47 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "columns.h"
 #include "console.h"
 #include "polaris.h"
-#include "observation_dialogue.h"
+#include "screen.h"
+#include "time_at.h"
 #include "time_quantities.h"
 
 namespace nav {
 namespace {
 
-// A line laid out by columns (1-based), as the screen shows texts placed at
-// given columns.
+// A line laid out by columns (1-based), with its line end.
 std::string cols(const std::vector<std::pair<int, std::string>>& parts) {
-  std::string out;
-  for (const auto& [column, text] : parts) {
-    if (out.size() + 1 < static_cast<std::size_t>(column))
-      out += std::string(static_cast<std::size_t>(column) - 1 - out.size(), ' ');
-    out += text;
-  }
-  return out + "\n";
+  return placed(parts) + "\n";
 }
 
-struct Screen {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console;
-  explicit Screen(const std::string& replies) : in(replies), console(in, out, false) {}
-};
-
-// 1992 March 15, 2h 00m 00s GMT: the day count of 0h and the hour angle of Aries.
-TimeQuantities march15At2h() {
-  TimeQuantities t;
-  t.jd = 2448696.5;
-  t.t2000 = static_cast<float>((t.jd - 2451545.0) / 36525.0);  // -0.07798768
-  t.ut = 2.0f;
-  t.ghaAries = 202.92628f;
-  return t;
-}
+// 1992 March 15, 2h 00m 00s GMT.
+TimeQuantities march15At2h() { return timeAt(1992, 3, 15, 2); }
 
 TEST(PolarisPlace, WorkedPlaceFor1992March15) {
   PolarisPlace p = polarisPlace(march15At2h(), 40.0f, -70.0f);

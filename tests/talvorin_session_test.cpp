@@ -1,15 +1,12 @@
 // Dialogue tests of the TALVORIN session: scripted replies through a console on
 // string streams, checking the lines that matter (results, reminders, re-asks,
 // transitions). Expected texts are the program's own questions and messages.
-#include <unistd.h>
-
-#include <filesystem>
 #include <regex>
-#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include "console.h"
+#include "screen.h"
 #include "session_run.h"
 #include "talvorin_session.h"
 
@@ -18,12 +15,6 @@ using namespace nav;
 namespace {
 
 Outcome runTalvorin(const std::string& replies) { return runSession(talvorinSession, replies); }
-
-std::string q(const std::string& prompt, const std::string& reply, std::size_t width = 0) {
-  std::string p = prompt;
-  if (p.size() < width) p.resize(width, ' ');
-  return p + "? " + reply + "\n";
-}
 
 // Navigational data and time of sight as replies.
 std::string data(const std::string& date, const std::string& position, const std::string& time) {
@@ -53,7 +44,7 @@ TEST(TalvorinSession, SunLowerLimbSightToAnIntercept) {
   EXPECT_TRUE(matches(r.out, "\n\n\nSUN            HC= 46  DEG   40\\.59[0-9]* MIN    ZN= 162 DEG\n"))
       << r.out;
   EXPECT_TRUE(has(r.out, "NOW GET READY TO ENTER YOUR SIGHT DATA\n"));
-  EXPECT_TRUE(has(r.out, q("LIMB OF SUN OR MOON,LOWER USE +1, UPPER USE-1,OTHERS USE 0", "1")));
+  EXPECT_TRUE(has(r.out, asked("LIMB OF SUN OR MOON,LOWER USE +1, UPPER USE-1,OTHERS USE 0", "1")));
   EXPECT_TRUE(has(r.out, "INTERCEPT =  17  MILES TOWARD\nBODY:  SUN             ZN= 162 DEG\n\n\n"
                          "STRIKE ANY KEY TO CONTINUE\n\n\n"
                          "YOU MAY ENTER MORE BODIES AND COMPUTE EACH OF THEIR INTERCEPTS\n"))
@@ -132,8 +123,8 @@ TEST(TalvorinSession, StarNumbersAreReadAsTextAndRounded) {
   // 57.6 reads record 58 but is not exactly 58: an ordinary star named POLARIS.
   Outcome r = runTalvorin("Y\n" + data(k1992March15, k40N70W, "0\n0\n0\n") + "3\n0.5\nX\n57.6\nN\n" + kEnd);
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_TRUE(has(r.out, q("CHOOSE STAR NUMBER,1 THROUGH 58", "0.5") + "INVALID STAR NUMBER\n\n\n" +
-                             q("CHOOSE STAR NUMBER,1 THROUGH 58", "X") + "INVALID STAR NUMBER\n"));
+  EXPECT_TRUE(has(r.out, asked("CHOOSE STAR NUMBER,1 THROUGH 58", "0.5") + "INVALID STAR NUMBER\n\n\n" +
+                             asked("CHOOSE STAR NUMBER,1 THROUGH 58", "X") + "INVALID STAR NUMBER\n"));
   EXPECT_FALSE(has(r.out, "CHOOSE APPROXIMATE LATITUDE"));
   EXPECT_TRUE(has(r.out, "\n\n\nPOLARIS        HC= "));
 }
@@ -142,9 +133,9 @@ TEST(TalvorinSession, PlanetChoiceAndReminder) {
   Outcome r = runTalvorin("Y\n" + data(k1992March15, k40N70W, "0\n0\n0\n") + "4\n290\n292.5\n293\nN\n" + kEnd);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(has(r.out, "\n                      PLANETS\n\n     VENUS=291, MARS=292, JUPITER=293, SATURN=294\n\n" +
-                             q("CHOOSE PLANET NUMBER, 291 THRU 294", "290") + "INVALID NUMBER\n\n" +
-                             q("CHOOSE PLANET NUMBER, 291 THRU 294", "292.5") + "INVALID NUMBER\n\n" +
-                             q("CHOOSE PLANET NUMBER, 291 THRU 294", "293") + "\n\nJUPITER        HC="))
+                             asked("CHOOSE PLANET NUMBER, 291 THRU 294", "290") + "INVALID NUMBER\n\n" +
+                             asked("CHOOSE PLANET NUMBER, 291 THRU 294", "292.5") + "INVALID NUMBER\n\n" +
+                             asked("CHOOSE PLANET NUMBER, 291 THRU 294", "293") + "\n\nJUPITER        HC="))
       << r.out;
 }
 
@@ -157,7 +148,7 @@ TEST(TalvorinSession, SightDataMemoryAcrossSights) {
                       "N\n33\n0\n-1\n9\n70\n60\n30\n0\n\nQ\nY\n");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(count(r.out, kWeather + "?"), 2u);  // X then Y, at the second sight only
-  EXPECT_TRUE(has(r.out, q(kWeather, "X") + "PLEASE USE Y FOR YES OR N FOR NO;   Y/N\n" + q(kWeather, "Y")));
+  EXPECT_TRUE(has(r.out, asked(kWeather, "X") + "PLEASE USE Y FOR YES OR N FOR NO;   Y/N\n" + asked(kWeather, "Y")));
   EXPECT_EQ(count(r.out, "AIR TEMP, DEGREES F"), 2u);
   // Still valid at the very first sight: Ho is 33 with no corrections at all, so
   // the intercept is (33 - 33.27169) x 60 = 16.3 miles away.

@@ -35,17 +35,42 @@ EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, fl
   // x = 0 (longitude 90 or 270): the arc tangent of +-infinity, 90 or 270.
   float alpha = std::atan(y / x) * kDegPerRad;
   if (x < 0.0f) alpha += 180.0f;
-  alpha = boundTurns(alpha, 360.0f);
-  while (alpha > 360.0f) alpha -= 360.0f;
-  while (alpha < 0.0f) alpha += 360.0f;
+  alpha = reduceAngle(alpha, 360.0f, RangePolicy::ZeroToTurnInclusive);
   p.sha = 360.0f - alpha;
   return p;
+}
+
+ObserverFrame observerFrame(float ghaAries, float latitudeDeg, float longitudeDeg) {
+  const double phi = static_cast<float>(latitudeDeg / kDegPerRad);
+  return ObserverFrame{ghaAries, longitudeDeg, std::sin(phi), std::cos(phi)};
 }
 
 // Below this cosine of the altitude (0.02 arc-second from the zenith or nadir)
 // the body counts as in the zenith or nadir, where the azimuth has no value:
 // there the cosine of the azimuth is a quotient of two rounding errors.
 constexpr double kZenithCosine = 1.0e-7;
+
+AltitudeFloor altitudeFloor(float degrees) {
+  constexpr double kMargin = 0.01;  // [deg], far beyond any rounding of the arc sine
+  constexpr double kQuarterTurn = 1.5707963267948966;  // [rad]
+  AltitudeFloor floor;
+  floor.degrees = degrees;
+  const double below = (static_cast<double>(degrees) - kMargin) / kDegPerRad;  // [rad]
+  // A floor at the nadir (or not a number) has no sine surely under it.
+  if (below > -kQuarterTurn) floor.surelyBelowSine = std::sin(std::fmin(below, kQuarterTurn));
+  return floor;
+}
+
+namespace {
+
+// The hour angles and the sine of the altitude of a body, then its altitude,
+// with what the azimuth needs of them.
+struct AltitudeStep {
+  HorizonCoordinates h;  // gha and lha, then hc; z and zn not yet
+  double sinDec;
+  double sinHc;  // clamped to -1..+1
+  double hcRad;
+};
 
 // Hour angles by whole turns; the altitude and the cosine of the azimuth angle
 // are formed in double from the single-precision declination, latitude and LHA
@@ -56,37 +81,39 @@ constexpr double kZenithCosine = 1.0e-7;
 // that Zn = 180 at LHA 0, as for a body on the meridian south of the observer.
 // No NaN can come out: the sine of the altitude and the cosine of the azimuth
 // are clamped to -1..+1 before their inverse is taken.
-HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
-                                      float latitudeDeg, float longitudeDeg) {
-  HorizonCoordinates h;
-  float gha = boundTurns(ghaAries + body.sha, 360.0f);
-  while (gha > 360.0f) gha -= 360.0f;
-  while (gha < 0.0f) gha += 360.0f;
-  float lha = boundTurns(gha + longitudeDeg, 360.0f);
-  while (lha < 0.0f) lha += 360.0f;
-  while (lha > 360.0f) lha -= 360.0f;
-  h.gha = gha;
-  h.lha = lha;
+AltitudeStep hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
+  AltitudeStep a{};
+  const float gha =
+      reduceAngle(frame.ghaAries + body.sha, 360.0f, RangePolicy::ZeroToTurnInclusive);
+  const float lha = reduceAngle(gha + frame.longitude, 360.0f, RangePolicy::ZeroToTurnInclusive);
+  a.h.gha = gha;
+  a.h.lha = lha;
 
   const double dec = body.declination;
-  const double phi = static_cast<float>(latitudeDeg / kDegPerRad);
   const double lhaRad = static_cast<float>(lha / kDegPerRad);
-  const double sinDec = std::sin(dec);
-  const double sinPhi = std::sin(phi);
-  const double cosPhi = std::cos(phi);
-
-  double sinHc = sinDec * sinPhi + std::cos(dec) * cosPhi * std::cos(lhaRad);
+  a.sinDec = std::sin(dec);
+  double sinHc = a.sinDec * frame.sinLatitude +
+                 std::cos(dec) * frame.cosLatitude * std::cos(lhaRad);
   if (sinHc > 1.0) sinHc = 1.0;
   if (sinHc < -1.0) sinHc = -1.0;
   if (std::isnan(sinHc)) sinHc = 0.0;
-  const double hcRad = std::asin(sinHc);
-  h.hc = static_cast<float>(hcRad * kDegPerRad);
+  a.sinHc = sinHc;
+  return a;
+}
 
-  const double cosHc = std::cos(hcRad);
-  const double denominator = cosHc * cosPhi;
+void takeAltitude(AltitudeStep& a) {
+  a.hcRad = std::asin(a.sinHc);
+  a.h.hc = static_cast<float>(a.hcRad * kDegPerRad);
+}
+
+// The azimuth angle Z and the true azimuth Zn after the altitude.
+HorizonCoordinates withAzimuth(const AltitudeStep& a, const ObserverFrame& frame) {
+  HorizonCoordinates h = a.h;
+  const double cosHc = std::cos(a.hcRad);
+  const double denominator = cosHc * frame.cosLatitude;
   float z = 180.0f;  // zenith or nadir
   if (cosHc >= kZenithCosine && denominator != 0.0) {
-    float c = static_cast<float>((sinDec - sinPhi * sinHc) / denominator);
+    float c = static_cast<float>((a.sinDec - frame.sinLatitude * a.sinHc) / denominator);
     if (std::isnan(c)) c = -1.0f;
     if (c <= -1.0f) {
       z = 180.0f;
@@ -98,8 +125,31 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
     }
   }
   h.z = z;
-  h.zn = lha < 180.0f ? 360.0f - z : z;  // east of the meridian, and LHA 180: Z
+  h.zn = h.lha < 180.0f ? 360.0f - z : z;  // east of the meridian, and LHA 180: Z
   return h;
+}
+
+}  // namespace
+
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFrame& frame) {
+  AltitudeStep a = hourAnglesAndSine(body, frame);
+  takeAltitude(a);
+  return withAzimuth(a, frame);
+}
+
+std::optional<HorizonCoordinates> horizonCoordinatesAbove(const BodyPosition& body,
+                                                          const ObserverFrame& frame,
+                                                          const AltitudeFloor& floor) {
+  AltitudeStep a = hourAnglesAndSine(body, frame);
+  if (a.sinHc < floor.surelyBelowSine) return std::nullopt;
+  takeAltitude(a);
+  if (a.h.hc < floor.degrees) return std::nullopt;
+  return withAzimuth(a, frame);
+}
+
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
+                                      float latitudeDeg, float longitudeDeg) {
+  return horizonCoordinates(body, observerFrame(ghaAries, latitudeDeg, longitudeDeg));
 }
 
 float signedIntercept(float hoDeg, float hcDeg) {

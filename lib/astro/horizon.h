@@ -2,6 +2,7 @@
 // equatorial coordinates, and the computed altitude Hc and true azimuth Zn seen
 // from the assumed position.
 #pragma once
+#include <optional>
 
 namespace nav {
 
@@ -33,12 +34,46 @@ EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, doub
 // The same conversion with a given obliquity of the ecliptic [rad].
 EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, float obliquityRad);
 
-// Hc and Zn of a body from the hour angle of Aries [deg] and the assumed
-// latitude and longitude [deg, west negative].
+// What Hc and Zn need of the assumed position and the instant, the same for
+// every body: worked out once when many bodies are reduced for one sight.
+struct ObserverFrame {
+  float ghaAries = 0;      // [deg] hour angle of Aries
+  float longitude = 0;     // [deg] assumed longitude, west negative
+  double sinLatitude = 0;  // sine and cosine of the assumed latitude, taken of
+  double cosLatitude = 0;  // its value in radians rounded to single
+};
+
+// The frame of the hour angle of Aries [deg] and the assumed latitude and
+// longitude [deg, west negative].
+ObserverFrame observerFrame(float ghaAries, float latitudeDeg, float longitudeDeg);
+
+// Hc and Zn of a body seen from the frame's position at its instant.
 // Altitude and azimuth cosine are formed in double from the single inputs, so a
 // body on the meridian gives Z = 180 (south of the observer) or 0 exactly. A
 // body exactly in the zenith or nadir, where the azimuth has no value, gets
 // Z = 180 (Zn = 180 at LHA 0). The result is never NaN.
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFrame& frame);
+
+// The lowest altitude that a pass over many bodies keeps, with the sine of an
+// altitude a little under it: a body whose sine of the altitude is below that
+// is surely under the floor, and its altitude need not be worked out.
+struct AltitudeFloor {
+  float degrees = 0;            // [deg] bodies at or above it are kept
+  double surelyBelowSine = -2;  // -2: no sine is surely below (floor at the nadir)
+};
+
+AltitudeFloor altitudeFloor(float degrees);
+
+// The same for a pass over many bodies that keeps only those at or above the
+// floor: a body below it gives nothing, and its azimuth (and, well below, its
+// altitude) is not worked out; any other body gets the same coordinates as
+// above, to the bit.
+std::optional<HorizonCoordinates> horizonCoordinatesAbove(const BodyPosition& body,
+                                                          const ObserverFrame& frame,
+                                                          const AltitudeFloor& floor);
+
+// The same from the hour angle of Aries [deg] and the assumed latitude and
+// longitude [deg, west negative], for a single body.
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
                                       float latitudeDeg, float longitudeDeg);
 

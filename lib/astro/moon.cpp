@@ -162,9 +162,8 @@ MoonState moonPosition(const TimeQuantities& tq) {
   s.sigmaLongitude = sumSeries(kLongitudeTerms, a, Trig::Sine);
   double lambda = s.sigmaLongitude / degPerRad + lp / degPerRad;  // [rad]
   if (std::isfinite(lambda)) {
-    lambda = boundTurns(lambda, static_cast<double>(kFullCircle));
-    while (lambda < 0.0) lambda += kFullCircle;
-    while (lambda > kFullCircle) lambda -= kFullCircle;
+    lambda = reduceAngle(lambda, static_cast<double>(kFullCircle),
+                         RangePolicy::ZeroToTurnInclusive);
   }
   const Nutation n = nutation(tq.jd);
   s.deltaPsi = n.deltaPsi;

@@ -24,6 +24,7 @@ double boundTurns(double angle, double turn) {
   return std::fabs(angle) > 64.0 * turn ? std::fmod(angle, turn) : angle;
 }
 
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

@@ -1,6 +1,8 @@
 // Number functions shared by every computation and by the console:
 // whole parts, rounding, the value of a typed text, and the printed form of a number.
 #pragma once
+#include <cmath>
+#include <concepts>
 #include <string>
 
 namespace nav {
@@ -22,6 +24,49 @@ double roundHalfEven(double x);
 // reductions keep their exact rounding), and one that is not finite counts as 0.
 float boundTurns(float angle, float turn);
 double boundTurns(double angle, double turn);
+
+// Where reduceAngle brings an angle, and by which steps.
+enum class RangePolicy {
+  // 0..turn, both ends kept: while above a turn subtract one, while below 0
+  // add one (a turn itself stays a turn).
+  ZeroToTurnInclusive,
+  // 0 up to a turn, the turn itself excluded: while below 0 add one, then while
+  // at or above a turn subtract one (a turn becomes 0).
+  ZeroToTurnExclusive,
+  // Brought down only: while above a turn subtract one; a negative angle stays
+  // negative.
+  AtMostTurn,
+};
+
+// An angle brought into the range of the policy by repeated subtraction or
+// addition of one turn (turn > 0), each step rounded as the type rounds it,
+// which is not the same as a remainder. An angle of more than 64 turns first
+// loses its whole turns by a remainder (boundTurns), so the steps always end;
+// an angle that is not finite counts as 0. For the inclusive range at most one
+// direction of steps ever applies: subtracting from above a turn never passes
+// below 0 and adding from below 0 never passes above a turn, so the order in
+// which the two are tried does not change the result.
+template <std::floating_point Real>
+inline Real reduceAngle(Real angle, Real turn, RangePolicy policy) {
+  if (!(turn > 0)) return angle;  // no turn to step by: no step would end
+  // Inline, as the hour angles of every body of a search pass here; only an
+  // angle beyond 64 turns or not finite goes to the remainder.
+  if (!(std::fabs(angle) <= 64 * turn)) angle = boundTurns(angle, turn);
+  switch (policy) {
+    case RangePolicy::ZeroToTurnInclusive:
+      while (angle > turn) angle -= turn;
+      while (angle < 0) angle += turn;
+      break;
+    case RangePolicy::ZeroToTurnExclusive:
+      while (angle < 0) angle += turn;
+      while (angle >= turn) angle -= turn;
+      break;
+    case RangePolicy::AtMostTurn:
+      while (angle > turn) angle -= turn;
+      break;
+  }
+  return angle;
+}
 
 // Numeric value of a text: leading spaces skipped, then an optional sign, digits
 // with an optional point and an optional exponent, read as far as they form a

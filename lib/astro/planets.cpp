@@ -98,9 +98,7 @@ Elements elementsOfDate(const ElementTable& table, double t) {
   float l = static_cast<float>(static_cast<double>(lp.c0) + 360.0 * fraction +
                                static_cast<double>(lp.c2) * t2 +
                                static_cast<double>(lp.c3) * t2 * t);
-  l = boundTurns(l, 360.0f);
-  while (l > 360.0f) l -= 360.0f;
-  while (l < 0.0f) l += 360.0f;
+  l = reduceAngle(l, 360.0f, RangePolicy::ZeroToTurnInclusive);
   el.meanLongitude = l;
   el.dailyMotion = lp.c1 * 0.009856263f + (lp.c2 + lp.c3) / 36525.0f;
   el.perihelion = polynomial(table.perihelion, t);
@@ -652,9 +650,7 @@ PlanetPosition planetPosition(int k, const TimeQuantities& tq) {
   } else {
     lambda = h.longitude + std::atan(sunRadius * sinE / (h.projected - sunRadius * cosE));
   }
-  lambda = boundTurns(lambda, kTwoPi);
-  while (lambda < 0.0f) lambda += kTwoPi;
-  while (lambda > kTwoPi) lambda -= kTwoPi;
+  lambda = reduceAngle(lambda, kTwoPi, RangePolicy::ZeroToTurnInclusive);
 
   // 5. Geocentric latitude from the geometric longitude (the nutation must not
   //    enter the quotient: near opposition and conjunction both sines are small
@@ -685,9 +681,7 @@ PlanetPosition planetPosition(int k, const TimeQuantities& tq) {
 
   // 8. Degrees, kept within 0..360 after the nutation and aberration.
   float longitudeDeg = lambda * kDegPerRad;
-  longitudeDeg = boundTurns(longitudeDeg, 360.0f);
-  while (longitudeDeg < 0.0f) longitudeDeg += 360.0f;
-  while (longitudeDeg >= 360.0f) longitudeDeg -= 360.0f;
+  longitudeDeg = reduceAngle(longitudeDeg, 360.0f, RangePolicy::ZeroToTurnExclusive);
 
   result.longitude = longitudeDeg;
   result.latitude = beta;

@@ -171,6 +171,13 @@ StarRecord readStarRecord(const StarFile& file, int n) {
   return star;
 }
 
+StarRecord starRecordFromRow(const CatalogueRow& row) {
+  std::string name(row.name.substr(0, kNameLength));
+  name.resize(kNameLength, ' ');
+  return StarRecord{std::move(name), row.raHours,    row.raMinutes,  row.raSeconds,
+                    row.decDegrees,  row.decMinutes, row.decSeconds};
+}
+
 StarPlace starPosition(const StarRecord& place, float t2000) {
   const float h = static_cast<float>(place.raHours);
   const float m = static_cast<float>(place.raMinutes);
@@ -181,13 +188,11 @@ StarPlace starPosition(const StarRecord& place, float t2000) {
 
   const float ra = (h + m / 60.0f + s / 3600.0f) * 15.0f / kDegPerRad;  // [rad]
   const float dec = (d + dm / 60.0f + ds / 3600.0f) / kDegPerRad;       // [rad]
-  const float years = 100.0f * t2000;
-  const float dRa = (3.0742f + 1.33589f * std::sin(ra) * std::tan(dec)) * years;  // [s]
-  const float dDec = 20.0383f * std::cos(ra) * years;                            // ["]
+  const Precession shift = annualPrecession(ra, dec, 100.0f * t2000);
 
   StarPlace out;
-  out.sha = 360.0f - 15.0f * (dRa / 3600.0f + ra * kDegPerRad / 15.0f);
-  out.declination = (dDec / 3600.0f + dec * kDegPerRad) / kDegPerRad;
+  out.sha = 360.0f - 15.0f * (shift.rightAscension / 3600.0f + ra * kDegPerRad / 15.0f);
+  out.declination = (shift.declination / 3600.0f + dec * kDegPerRad) / kDegPerRad;
   return out;
 }
 

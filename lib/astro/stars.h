@@ -5,6 +5,7 @@
 // it uses stars, reads single stars back by record number (record number = star
 // number) and precesses the catalogue place to the date of the sight.
 #pragma once
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,7 +97,27 @@ struct StarRecord {
 // written, a failed or short read.
 StarRecord readStarRecord(const StarFile& file, int n);
 
+// The record the file gives back for a catalogue row: the name left-justified
+// in 15 characters (space-filled, a longer name cut), the place as it stands.
+StarRecord starRecordFromRow(const CatalogueRow& row);
+
 // ---------------------------------------------------------------------------
+// Precession of a J2000.0 place to a date: the annual rates of J2000, in right
+// ascension 3.0742 s + 1.33589 s sin(ra) tan(dec) and in declination
+// 20.0383" cos(ra), times the years from J2000.0 (negative before), in single
+// precision. Shared by the catalogue stars and by Polaris's latitude; inline,
+// so that a fixed place such as Polaris's has its sines and tangent worked out
+// where it is known.
+struct Precession {
+  float rightAscension;  // [s of time]
+  float declination;     // [arcsec]
+};
+
+inline Precession annualPrecession(float raRad, float decRad, float years) {
+  return Precession{(3.0742f + 1.33589f * std::sin(raRad) * std::tan(decRad)) * years,
+                    20.0383f * std::cos(raRad) * years};
+}
+
 // The star's place for the date.
 struct StarPlace {
   float sha;          // [deg] sidereal hour angle, not reduced to 0..360

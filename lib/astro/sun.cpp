@@ -89,11 +89,8 @@ SunState sunPosition(double t1900) {
                   0.00000927f * std::sin(h);
 
   float lambda = (s.meanLongitude - s.meanAnomaly + s.deltaLongitude) / kDegPerRad + s.trueAnomaly;
-  if (std::isfinite(lambda)) {
-    lambda = boundTurns(lambda, kFullCircle);
-    while (lambda < 0.0f) lambda += kFullCircle;
-    while (lambda > kFullCircle) lambda -= kFullCircle;
-  }
+  if (std::isfinite(lambda))
+    lambda = reduceAngle(lambda, kFullCircle, RangePolicy::ZeroToTurnInclusive);
   s.longitude = lambda;
   s.radius = (1.0f - s.eccentricity * std::cos(s.eccentricAnomaly)) * 1.0000002f + s.deltaRadius;
   s.semiDiameter = 0.2666f / s.radius;
@@ -106,13 +103,9 @@ Nutation nutation(double jd) {
   const float t0 = static_cast<float>((jd - 2415020.0) / 36525.0);
   Nutation n;
   float l = 279.6967f + 360.0f * frac(100.002136f * t0);
-  l = boundTurns(l, 360.0f);
-  while (l > 360.0f) l -= 360.0f;
-  while (l < 0.0f) l += 360.0f;
+  l = reduceAngle(l, 360.0f, RangePolicy::ZeroToTurnInclusive);
   float node = 259.1833f - 360.0f * frac(5.372617f * t0);
-  node = boundTurns(node, 360.0f);
-  while (node > 360.0f) node -= 360.0f;
-  while (node < 0.0f) node += 360.0f;
+  node = reduceAngle(node, 360.0f, RangePolicy::ZeroToTurnInclusive);
   n.meanLongitudeSun = l;
   n.node = node;
   const float nodeRad = node / kDegPerRad;

@@ -1,5 +1,6 @@
 // Helpers of the reference-value tests: a table of computed against reference
-// values with a tolerance per row, and the time quantities of a GMT instant.
+// values with a tolerance per row, and the time quantities of a GMT instant
+// (time_at.h).
 #pragma once
 #include <cmath>
 #include <sstream>
@@ -8,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "observation_dialogue.h"
-#include "time_quantities.h"
+#include "time_at.h"
 
 namespace nav {
 
@@ -43,18 +43,6 @@ inline void expectTable(const std::vector<Check>& rows) {
   const std::string text = failures.str();
   EXPECT_TRUE(text.empty()) << text << "largest error: " << worstName << " at " << worst
                             << " tolerances";
-}
-
-// Time quantities of a GMT date and time.
-inline TimeQuantities timeAt(int year, int month, float day, float hour, float minute = 0) {
-  Observation obs;
-  obs.month = static_cast<float>(month);
-  obs.day = day;
-  obs.yearText = std::to_string(year);
-  obs.year = static_cast<float>(year);
-  obs.hour = hour;
-  obs.minute = minute;
-  return computeTimeQuantities(obs);
 }
 
 }  // namespace nav

@@ -1,0 +1,76 @@
+#include "session_steps.h"
+
+#include "console.h"
+
+namespace nav {
+
+namespace {
+
+// Each line ended; "" is a blank line.
+void printLines(Console& c, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) printLine(c, line);
+}
+
+enum class PairsAnswer { Pairs, Intercepts, Quit };
+
+PairsAnswer askPairsQuestion(Console& c, const PairsQuestionTexts& texts) {
+  printLines(c, texts.lead);
+  printBlank(c, 2);
+  const std::string reply =
+      askChoice(c, texts.prompt, {"P", "p", "I", "i", "Q", "q"}, texts.reminder);
+  if (reply == "I" || reply == "i") return PairsAnswer::Intercepts;
+  if (reply == "Q" || reply == "q") return PairsAnswer::Quit;
+  printBlank(c, 2);
+  printLines(c, texts.chosen);
+  printBlank(c);
+  return PairsAnswer::Pairs;
+}
+
+}  // namespace
+
+void readNavigationalData(Console& c, Observation& obs, const ObservationTexts& texts) {
+  printLine(c, std::string(15, ' ') + "[  ENTER YOUR NAVIGATIONAL DATA  ]");
+  printBlank(c);
+  readObservation(c, obs, texts);
+}
+
+float readObservedAltitude(Console& c, SightMemory& memory, const SightDataTexts& texts,
+                           BodyKind kind, const BodyPosition& body) {
+  readSightData(c, memory, texts);
+  return observedAltitude(memory.data, kind, body);
+}
+
+AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight& sight,
+                             const Observation& assumed, const SessionTexts& texts,
+                             AzimuthShown shown) {
+  const float intercept = printIntercept(c, sight.name, sight.ho, sight.horizon, shown);
+  printBlank(c, 2);
+  printLine(c, "STRIKE ANY KEY TO CONTINUE");
+  waitForKey(c);
+  printBlank(c, 2);
+  if (!series.pairMode) {
+    const PairsAnswer answer = askPairsQuestion(c, texts.pairs);
+    if (answer == PairsAnswer::Intercepts) return AfterIntercept::NextSight;
+    if (answer == PairsAnswer::Quit) return AfterIntercept::Quit;
+    series.pairMode = true;
+  }
+  const LineOfPosition line{intercept, sight.horizon.zn, sight.name};
+  if (!designateLine(c, series.fix, line, texts.fix)) return AfterIntercept::NextSight;
+  const FixOutcome outcome =
+      pairFixDialogue(c, series.fix, assumed.latitude, assumed.longitude, texts.fix);
+  return outcome == FixOutcome::AnotherSeries ? AfterIntercept::AnotherSeries
+                                              : AfterIntercept::Quit;
+}
+
+bool askYesNoBelow(Console& c, const std::vector<std::string>& lead, const std::string& prompt,
+                   const std::string& reminder) {
+  for (;;) {
+    printLines(c, lead);
+    const std::string reply = askText(c, prompt);
+    if (reply == "Y" || reply == "y") return true;
+    if (reply == "N" || reply == "n") return false;
+    printLine(c, reminder);
+  }
+}
+
+}  // namespace nav

@@ -1,0 +1,332 @@
+// The accuracy probe: answers requests read from standard input, one per line,
+// with what the computation library gives for them, one line per request in
+// the same order. tools/accuracy/make_accuracy.py sets these answers against a
+// precise ephemeris.
+//
+// Requests (fields separated by spaces; angles in degrees, north and east
+// positive; the date is the GMT calendar date, the time GMT):
+//
+//   HC body index month day year hour minute second latitude longitude
+//     -> HC ghaAries sha declination hc zn
+//   EVENTS SUN|MOON month day year latitude longitude
+//     -> EVENTS crossing transit rise set twilightKind morning evening
+//   FIX month day year hour minute second apLatitude apLongitude
+//       body index ho  body index ho  body index ho
+//     -> FIX then, for the average of the three crossings and for the pairs
+//        12, 13 and 23 in turn, "held latitude longitude"; then the three
+//        lines' intercept and Zn
+//
+// Bodies: SUN 0, MOON 0, MOONLIST 0 (the Moon of a body list), STAR 1..58
+// (the navigational stars as the sight reduction reads them), PLANET 1..4
+// (Venus .. Saturn by the perturbation theory, turned equatorial as a sight
+// of a planet is), ELEMENTS 1..4 (the same planets from the orbital
+// elements). HC places: ghaAries, sha, declination and hc in degrees; the Moon
+// of a list has no place of its own and prints nan for sha and declination.
+// EVENTS: crossing 0 rises and sets, 1 below all day, 2 above all day; times
+// in hours of GMT; the twilight fields (civil twilight) only mean something
+// for the Sun and are 0 for the Moon. FIX: held is 1 when the fix exists, 0
+// when it does not (its latitude and longitude are then 0).
+//
+// A line that cannot be read gives "ERROR" and the reason, so that every
+// request keeps its answer line. Blank lines and lines starting with # are
+// skipped without an answer.
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "bodies.h"
+#include "events.h"
+#include "fix.h"
+#include "horizon.h"
+#include "kestrilon.h"
+#include "moon.h"
+#include "orbital_elements.h"
+#include "planets.h"
+#include "stars.h"
+#include "sun.h"
+#include "time_quantities.h"
+
+namespace {
+
+using namespace nav;
+
+// A request that cannot be answered; what() is the reason printed.
+struct RequestError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The GMT instant and position of a request.
+struct Instant {
+  float month = 0, day = 0, year = 0;
+  float hour = 0, minute = 0, second = 0;
+};
+
+float readNumber(std::istringstream& in, const char* what) {
+  std::string token;
+  if (!(in >> token)) throw RequestError(std::string("missing ") + what);
+  std::size_t used = 0;
+  float value = 0;
+  try {
+    value = std::stof(token, &used);
+  } catch (const std::exception&) {
+    throw RequestError(std::string("not a number for ") + what + ": " + token);
+  }
+  if (used != token.size() || !std::isfinite(value))
+    throw RequestError(std::string("not a number for ") + what + ": " + token);
+  return value;
+}
+
+std::string readWord(std::istringstream& in, const char* what) {
+  std::string token;
+  if (!(in >> token)) throw RequestError(std::string("missing ") + what);
+  return token;
+}
+
+Instant readDate(std::istringstream& in) {
+  Instant t;
+  t.month = readNumber(in, "month");
+  t.day = readNumber(in, "day");
+  t.year = readNumber(in, "year");
+  if (t.month < 1 || t.month > 12) throw RequestError("month outside 1..12");
+  if (t.day < 1 || t.day > 31) throw RequestError("day outside 1..31");
+  return t;
+}
+
+Instant readInstant(std::istringstream& in) {
+  Instant t = readDate(in);
+  t.hour = readNumber(in, "hour");
+  t.minute = readNumber(in, "minute");
+  t.second = readNumber(in, "second");
+  return t;
+}
+
+// The observation record of an instant and a position in decimal degrees.
+Observation observationAt(const Instant& t, float latitudeDeg, float longitudeDeg) {
+  if (std::fabs(latitudeDeg) > 90.0f) throw RequestError("latitude outside -90..90");
+  if (std::fabs(longitudeDeg) > 180.0f) throw RequestError("longitude outside -180..180");
+  Observation obs;
+  obs.month = t.month;
+  obs.day = t.day;
+  obs.year = t.year;
+  obs.yearText = std::to_string(static_cast<int>(t.year));
+  obs.latDeg = latitudeDeg;
+  obs.lonDeg = longitudeDeg;
+  obs.latitude = latitudeDeg;
+  obs.longitude = longitudeDeg;
+  obs.hour = t.hour;
+  obs.minute = t.minute;
+  obs.second = t.second;
+  return obs;
+}
+
+// Which body a request names.
+enum class ProbeBody { Sun, Moon, MoonList, Star, Planet, Elements };
+
+struct BodyChoice {
+  ProbeBody kind = ProbeBody::Sun;
+  int index = 0;
+};
+
+BodyChoice readBody(std::istringstream& in) {
+  const std::string word = readWord(in, "body");
+  const float index = readNumber(in, "body index");
+  BodyChoice b;
+  b.index = static_cast<int>(index);
+  if (word == "SUN") {
+    b.kind = ProbeBody::Sun;
+  } else if (word == "MOON") {
+    b.kind = ProbeBody::Moon;
+  } else if (word == "MOONLIST") {
+    b.kind = ProbeBody::MoonList;
+  } else if (word == "STAR") {
+    b.kind = ProbeBody::Star;
+    if (b.index < 1 || b.index > kNavigationalStarCount)
+      throw RequestError("star number outside 1..58");
+  } else if (word == "PLANET" || word == "ELEMENTS") {
+    b.kind = word == "PLANET" ? ProbeBody::Planet : ProbeBody::Elements;
+    if (b.index < kFirstPlanet || b.index > kLastPlanet)
+      throw RequestError("planet index outside 1..4");
+  } else {
+    throw RequestError("unknown body: " + word);
+  }
+  return b;
+}
+
+// The body's place for the instant, as the sight reduction forms it.
+BodyPosition bodyPosition(const BodyChoice& b, const TimeQuantities& t) {
+  switch (b.kind) {
+    case ProbeBody::Sun:
+      return sunBodyPosition(t);
+    case ProbeBody::Moon:
+      return moonBodyPosition(t);
+    case ProbeBody::Star: {
+      const StarRecord record = starRecordFromRow(catalogueRow(kTalvorinStars, b.index));
+      const StarPlace place = starPosition(record, t.t2000);
+      return BodyPosition{place.sha, place.declination, 0, 0};
+    }
+    case ProbeBody::Planet: {
+      const PlanetPosition planet = planetPosition(b.index, t);
+      const EquatorialPlace eq =
+          eclipticToEquatorial(planet.longitude, planet.latitude, t.jd, nutation(t.jd).deltaEps);
+      return BodyPosition{eq.sha, eq.declination, 0, 0};
+    }
+    case ProbeBody::Elements: {
+      const Planet planet = kPlanets[b.index - kFirstPlanet];
+      return planetBodyPosition(planetFromElements(elementDays(t.jd, t.ut), planet));
+    }
+    case ProbeBody::MoonList:
+      break;
+  }
+  throw RequestError("the Moon of a list has no place of its own");
+}
+
+std::string number(double x) {
+  if (std::isnan(x)) return "nan";
+  char text[40];
+  std::snprintf(text, sizeof text, "%.9g", x);
+  return text;
+}
+
+std::string answerHc(std::istringstream& in) {
+  const BodyChoice b = readBody(in);
+  const Instant when = readInstant(in);
+  const float lat = readNumber(in, "latitude");
+  const float lon = readNumber(in, "longitude");
+  const Observation obs = observationAt(when, lat, lon);
+  const TimeQuantities t = computeTimeQuantities(obs);
+  std::string out = "HC " + number(t.ghaAries);
+  if (b.kind == ProbeBody::MoonList) {
+    const ListLine line = moonListLine(t, obs.latitude, obs.longitude);
+    return out + " nan nan " + number(line.hc) + " " + number(line.zn);
+  }
+  const BodyPosition p = bodyPosition(b, t);
+  const HorizonCoordinates h = horizonCoordinates(p, t.ghaAries, obs.latitude, obs.longitude);
+  return out + " " + number(p.sha) + " " + number(p.declination * kDegPerRad) + " " +
+         number(h.hc) + " " + number(h.zn);
+}
+
+int crossingCode(HorizonCrossing c) {
+  switch (c) {
+    case HorizonCrossing::RisesAndSets:
+      return 0;
+    case HorizonCrossing::BelowAllDay:
+      return 1;
+    case HorizonCrossing::AboveAllDay:
+      return 2;
+  }
+  return 0;
+}
+
+int twilightCode(TwilightKind k) {
+  switch (k) {
+    case TwilightKind::Times:
+      return 0;
+    case TwilightKind::BelowMinus6AllDay:
+      return 1;
+    case TwilightKind::AboveMinus6AllDay:
+      return 2;
+    case TwilightKind::BelowHorizonAllDay:
+      return 3;
+  }
+  return 0;
+}
+
+std::string answerEvents(std::istringstream& in) {
+  const std::string body = readWord(in, "body");
+  if (body != "SUN" && body != "MOON") throw RequestError("events are for SUN or MOON");
+  const Instant date = readDate(in);
+  const float lat = readNumber(in, "latitude");
+  const float lon = readNumber(in, "longitude");
+  const Observation obs = observationAt(date, lat, lon);
+  EventResult e;
+  Twilight tw;
+  if (body == "SUN") {
+    const SunDay d = sunDay(obs);
+    e = d.events;
+    tw = d.twilight;
+  } else {
+    e = moonDay(obs).events;
+    tw = Twilight{TwilightKind::Times, 0, 0, 0};
+  }
+  return "EVENTS " + std::to_string(crossingCode(e.crossing)) + " " + number(e.transit) + " " +
+         number(e.rise) + " " + number(e.set) + " " + std::to_string(twilightCode(tw.kind)) +
+         " " + number(tw.morning) + " " + number(tw.evening);
+}
+
+std::string fixText(const FixState& state, float apLat, float apLon) {
+  float lat = 0, lon = 0;
+  const bool held = fixPosition(state, apLat, apLon, lat, lon);
+  return held ? " 1 " + number(lat) + " " + number(lon) : std::string(" 0 0 0");
+}
+
+std::string answerFix(std::istringstream& in) {
+  const Instant when = readInstant(in);
+  const float apLat = readNumber(in, "assumed latitude");
+  const float apLon = readNumber(in, "assumed longitude");
+  const Observation obs = observationAt(when, apLat, apLon);
+  const TimeQuantities t = computeTimeQuantities(obs);
+
+  FixState all;
+  for (int k = 0; k < 3; ++k) {
+    const BodyChoice b = readBody(in);
+    const float ho = readNumber(in, "ho");
+    if (b.kind == ProbeBody::MoonList) throw RequestError("a sight needs a body place");
+    const BodyPosition p = bodyPosition(b, t);
+    const HorizonCoordinates h = horizonCoordinates(p, t.ghaAries, obs.latitude, obs.longitude);
+    all.slots[k] = LineOfPosition{signedIntercept(ho, h.hc), h.zn, "BODY " + std::to_string(k + 1)};
+  }
+  const int pairSlots[3][2] = {{0, 1}, {0, 2}, {1, 2}};  // pairs 12, 13, 23
+  for (int p = 0; p < 3; ++p) {
+    const PairCrossing c = crossLines(all.slots[pairSlots[p][0]], all.slots[pairSlots[p][1]]);
+    all.pairs[p] = c.result;
+  }
+  std::string out = "FIX" + fixText(all, apLat, apLon);
+  for (int p = 0; p < 3; ++p) {
+    FixState one = all;
+    for (int q = 0; q < 3; ++q)
+      if (q != p) one.pairs[q] = PairResult{};
+    out += fixText(one, apLat, apLon);
+  }
+  for (const LineOfPosition& line : all.slots)
+    out += " " + number(line.intercept) + " " + number(line.zn);
+  return out;
+}
+
+std::string answer(const std::string& line) {
+  std::istringstream in(line);
+  std::string request;
+  in >> request;
+  std::string out;
+  if (request == "HC") {
+    out = answerHc(in);
+  } else if (request == "EVENTS") {
+    out = answerEvents(in);
+  } else if (request == "FIX") {
+    out = answerFix(in);
+  } else {
+    throw RequestError("unknown request: " + request);
+  }
+  std::string rest;
+  if (in >> rest) throw RequestError("unexpected field: " + rest);
+  return out;
+}
+
+}  // namespace
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    try {
+      std::cout << answer(line) << '\n';
+    } catch (const std::exception& e) {
+      std::cout << "ERROR " << e.what() << '\n';
+    }
+  }
+  return std::cout.good() ? 0 : 1;
+}
