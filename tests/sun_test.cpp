@@ -65,8 +65,9 @@ TEST(SunPosition, MeanAnomalyBeyondOneTurnIsReducedOnlyInsideKepler) {
   EXPECT_NEAR(s.trueAnomaly, reduced.trueAnomaly, 1e-6);
 }
 
-// Just before the March equinox of 1992 the sum of step 8 is a little below
-// zero; it is brought up by one full circle to just below 2 pi.
+// Just before the March equinox of 1992 the sum that gives the true longitude
+// is a little below zero; it is brought up by one full circle to just below
+// 2 pi.
 TEST(SunPosition, LongitudeJustBelowZeroIsBroughtToJustBelowTwoPi) {
   TimeQuantities t = timeAt(1992, 3, 20, 6);
   const SunState s = sunPosition(t.t1900);
