@@ -32,7 +32,7 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${NAV_DOC_DIR})
 # Every text of docs/ (read at install time, so a page added later goes too).
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${NAV_DOC_DIR}
-        FILES_MATCHING PATTERN "*.md" PATTERN "man" EXCLUDE)
+        FILES_MATCHING PATTERN "*.md" PATTERN "*.png" PATTERN "man" EXCLUDE)
 
 # --- Debian package -------------------------------------------------------
 set(CPACK_GENERATOR DEB)

@@ -49,7 +49,7 @@ TEST(VisibleList, NorthPolarPageWithoutPause) {
   EXPECT_EQ(c.rig.row(1, 6), "STAR NAME       SHA     DEC   STAR NUMBER");
   const char* rows[] = {
       "ALTAIR          62      9       # 13", "DENEB           50      45      # 23",
-      "ELTANIN         91      56      # 28", "ENIF            34      10      # 29",
+      "ELTANIN         91      51      # 28", "ENIF            34      10      # 29",
       "MARKAB          14      15      # 37", "RASALHAGUE      96      13      # 46",
       "VEGA            81      39      # 56",
   };

@@ -6,6 +6,9 @@
 // edition, J2000.0 columns (RA rounded half up to whole seconds, no proper
 // motion); rows 63, 102, 141, 142, 185, 191 and 195 are fixed reference places
 // kept exactly as given. Names are spelled as the programs show them.
+// Two navigational rows are mended against the catalogue the suite once
+// carried: ALKAID's right ascension is 13h 47m 32s (it read 42s, 2.5' of SHA
+// off) and ELTANIN's declination +51 29' 20" (it read +56, five degrees off).
 //
 // Declination components each carry the sign of the declination; a southern
 // declination under one degree has 0 degrees and negative minutes and seconds.
@@ -22,7 +25,7 @@ const CatalogueRow kStarCatalogue[kCatalogueRows] = {
     {  4, "ADHARA",            6, 58, 38, -28, -58, -20},
     {  5, "ALDEBERAN",         4, 35, 55,  16,  30,  33},
     {  6, "ALIOTH",           12, 54,  2,  55,  57,  35},
-    {  7, "ALKAID",           13, 47, 42,  49,  18,  48},
+    {  7, "ALKAID",           13, 47, 32,  49,  18,  48},
     {  8, "AL NA'IR",         22,  8, 14, -46, -57, -40},
     {  9, "ALNILAM",           5, 36, 13,  -1, -12,  -7},
     { 10, "ALPHARD",           9, 27, 35,  -8, -39, -31},
@@ -43,7 +46,7 @@ const CatalogueRow kStarCatalogue[kCatalogueRows] = {
     { 25, "DIPHDA",            0, 43, 35, -17, -59, -12},
     { 26, "DUBHE",            11,  3, 44,  61,  45,   3},
     { 27, "ELNATH",            5, 26, 18,  28,  36,  27},
-    { 28, "ELTANIN",          17, 56, 36,  56,  29,  20},
+    { 28, "ELTANIN",          17, 56, 36,  51,  29,  20},
     { 29, "ENIF",             21, 44, 11,   9,  52,  30},
     { 30, "FOMALHAUT",        22, 57, 39, -29, -37, -20},
     { 31, "GACRUX",           12, 31, 10, -57,  -6, -47},

@@ -133,6 +133,8 @@ struct BodyChoice {
 BodyChoice readBody(std::istringstream& in) {
   const std::string word = readWord(in, "body");
   const float index = readNumber(in, "body index");
+  if (index != std::floor(index) || std::fabs(index) > 1000.0f)
+    throw RequestError("body index is not a whole number of a body");
   BodyChoice b;
   b.index = static_cast<int>(index);
   if (word == "SUN") {

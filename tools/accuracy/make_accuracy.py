@@ -73,7 +73,7 @@ MIN_ALTITUDE = 5.0  # [deg] bodies lower than this are not compared
 MAX_POSITION_LATITUDE = 70.0  # [deg] assumed positions for Hc
 EVENT_LATITUDE = 60.0  # [deg] positions for rising and setting
 MATCH_HOURS = 3.0  # a library event this far from any reference event is unmatched
-FIX_OFFSETS = [0.0, 5.0, 10.0, 20.0, 30.0]  # [nautical miles] assumed position off the true one
+FIX_OFFSETS = [0.0, 5.0, 10.0, 20.0, 30.0, 60.0]  # [nautical miles] assumed position off the true one
 FIX_LATITUDE_BANDS = [(0, 30), (30, 50), (50, 70)]
 FIX_MIN_ALT, FIX_MAX_ALT = 15.0, 70.0  # [deg] bodies chosen for a simulated fix
 IDENTIFICATION_TOLERANCE = 33.0  # [arcmin] 0.55 deg
@@ -664,7 +664,7 @@ def overall(hc, cls, decades, extra=None, key="dhc"):
     return stats(hc[key][sel])
 
 
-def write_report(path, args, hc, ev, fx, catalogue, left_out, timings):
+def write_report(path, args, hc, ev, fx, catalogue, left_out):
     good_star = ~np.isin(hc["body"], list(left_out)) | (hc["cls"] != STAR)
     classes, mx, rms, place, count = hc_tables(hc, good_star)
     n_dec = len(DECADES)
@@ -672,7 +672,7 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out, timings):
     first_last = [0, n_dec - 1]
     nineties = [4]
     forties = [n_dec - 1]
-    img = os.path.basename(os.path.dirname(os.path.join(args.out, "accuracy", "x.png")))
+    img = "accuracy"  # the plots, beside this page
 
     sun = overall(hc, SUN, all_dec)
     moon = overall(hc, MOON, all_dec)
@@ -686,11 +686,17 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out, timings):
     elem_50 = overall(hc, ELEMENTS, [0])
     near_epoch = (hc["year"] >= 1989.5) & (hc["year"] < 1991.5)
     elem_epoch = overall(hc, ELEMENTS, all_dec, near_epoch)
-    list_geo = overall(hc, MOONLIST, all_dec)
     list_seen = overall(hc, MOONLIST, all_dec, key="dhc_seen")
     elem_planet = {}
     for k in range(1, 5):
         elem_planet[k] = [overall(hc, ELEMENTS, [d], hc["body"] == k)[0] for d in all_dec]
+    within = [d for d in all_dec if elem_max_by_planet(elem_planet, d) <= IDENTIFICATION_TOLERANCE]
+    if not within:
+        tolerance_text = "the largest errors pass it in every decade"
+    else:
+        tolerance_text = "the largest errors keep within it only in %s" % decades_text(within)
+    titles = dict(CLASS_TITLES)
+    titles[STAR] = "Stars (%d of 58)" % (58 - len(left_out))
 
     L = []
     w = L.append
@@ -724,9 +730,9 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out, timings):
       % (pert[0], pert[1]))
     w("- **Planets from the orbital elements** (ZOLTRANE's chart, PLANNER's lists and "
       "identification): %.0f' at worst within a year of the elements' epoch (1990), %.0f' "
-      "in the 1990s, %.0f' in the 1950s and %.0f' in 2040-2050, well past the 0.55 deg (33') "
-      "altitude tolerance of the identification."
-      % (elem_epoch[0], elem_90[0], elem_50[0], elem_40[0]))
+      "in the 1990s, %.0f' in the 1950s and %.0f' in 2040-2050. The identification "
+      "compares altitudes within 0.55 deg (33'), and %s."
+      % (elem_epoch[0], elem_90[0], elem_50[0], elem_40[0], tolerance_text))
     w("- **The Moon of PLANNER's lists** is geocentric: against the Moon as seen from the "
       "position it is up to %.0f' too high (RMS %.0f'), the horizontal parallax of about 1 deg "
       "that the list does not apply." % (list_seen[0], list_seen[1]))
@@ -799,15 +805,15 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out, timings):
     w("")
     w("Largest |Hc error| in each decade, arc minutes:")
     w("")
-    w(table(["decade"] + [CLASS_TITLES[c] for c in classes], decade_rows(mx)))
+    w(table(["decade"] + [titles[c] for c in classes], decade_rows(mx)))
     w("")
     w("RMS Hc error, arc minutes:")
     w("")
-    w(table(["decade"] + [CLASS_TITLES[c] for c in classes], decade_rows(rms)))
+    w(table(["decade"] + [titles[c] for c in classes], decade_rows(rms)))
     w("")
     w("Largest place error, arc minutes (the bound of the Hc error from any position):")
     w("")
-    w(table(["decade"] + [CLASS_TITLES[c] for c in classes], decade_rows(place)))
+    w(table(["decade"] + [titles[c] for c in classes], decade_rows(place)))
     w("")
     w("![Hc error by year](%s/hc_by_year.png)" % img)
     w("")
@@ -903,7 +909,8 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out, timings):
       "parallax of about 1 deg is not applied. Against the geocentric reference the list "
       "Moon is as good as the Moon of a sight; against the Moon as seen from the position it "
       "is too high by nearly the whole parallax times the cosine of the altitude, which is "
-      "more than the 0.55 deg tolerance of the identification for a low Moon.")
+      "more than the 0.55 deg tolerance of the identification for any Moon lower than about "
+      "50 deg.")
     w("")
     rows = []
     for d in all_dec:
@@ -976,17 +983,15 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out, timings):
 
     w("## Known limits")
     w("")
-    beyond = [d for d in range(4, n_dec) if elem_max_by_planet(elem_planet, d) > IDENTIFICATION_TOLERANCE]
-    beyond_text = ("from the %s on the largest errors pass it" % decade_label(beyond[0])
-                   if beyond else "the largest errors stay below it")
     w("- The planets from the orbital elements drift from %.0f' at worst around 1990 and "
       "%.0f' in the 1990s to %.0f' in 2040-2050 (Venus %.0f', Mars %.0f', Jupiter %.0f', "
       "Saturn %.0f' there; Mars, seen from close by near opposition, shows the errors of its "
       "orbit magnified). PLANNER's identification compares a sight with its list within "
-      "0.55 deg (33') of altitude, and %s: such a planet may go unidentified, or be taken "
-      "for another body. The chart's planet marks are off by as much."
+      "0.55 deg (33') of altitude, and %s: outside those decades a planet may go "
+      "unidentified, or be taken for another body. The chart's planet marks are off by as "
+      "much."
       % (elem_epoch[0], elem_90[0], elem_40[0], elem_planet[1][-1], elem_planet[2][-1],
-         elem_planet[3][-1], elem_planet[4][-1], beyond_text))
+         elem_planet[3][-1], elem_planet[4][-1], tolerance_text))
     w("- PLANNER's lists give the Moon's geocentric Hc: the Moon's horizontal parallax of "
       "about 1 deg is not applied in the list, so the listed Moon stands up to %.0f' above "
       "the Moon the navigator sees." % list_seen[0])
@@ -1002,11 +1007,17 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out, timings):
     w("- Not measured here: the sextant corrections (refraction, dip, semi-diameter, "
       "parallax), latitude by Polaris, and the bodies' rising and setting azimuths.")
     w("")
-    w("Run: %d Hc comparisons, %d event days, %d simulated fixes; probe and reference "
-      "%.0f s, plots %.0f s." % (count, ev["days"], fx["cases"], timings[0], timings[1]))
+    w("Sample: %d Hc comparisons, %d event days, %d simulated fixes, seed %d."
+      % (count, ev["days"], fx["cases"], args.seed))
     w("")
     with open(path, "w") as f:
         f.write("\n".join(L))
+
+
+def decades_text(decades):
+    """'the 1990s and the 2000s', '2040-2050'."""
+    names = [decade_label(d) if DECADES[d][1] == 2050 else "the " + decade_label(d) for d in decades]
+    return names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
 
 
 def mean_of(hc, cls, decades, key):
@@ -1113,9 +1124,15 @@ def fix_notes(fx):
                 "offset added in degrees of arc without division by the cosine of the latitude: "
                 "an east-west miss of x miles puts the fix x (1 - cos lat) miles off."
                 % (FIX_OFFSETS[-1], low[1], high[1], 100 * ratio, *FIX_LATITUDE_BANDS[-1]))
-    return ("The error grows slowly with the distance of the assumed position (the plane "
-            "solution of the crossing neglects the curvature of the lines), and is about the "
-            "same in every latitude band.")
+    growth = max(fix_stats_at(fx, FIX_OFFSETS[-1], b)[1] - fix_stats_at(fx, 0.0, b)[1]
+                 for b in FIX_LATITUDE_BANDS)
+    return ("The error hardly depends on the distance of the assumed position or on the "
+            "latitude: from %g nm off the RMS error grows by at most %.2f nm over that of a "
+            "reduction from the true position, the part of the plane solution of the crossing. "
+            "The rest are the errors of the bodies' places, one nautical mile for each minute "
+            "of Hc error, enlarged where two lines cross at a narrow angle; the largest come "
+            "at the ends of the century with the stars' places."
+            % (FIX_OFFSETS[-1], max(growth, 0.0)))
 
 
 def fix_limit_text(fx):
@@ -1126,9 +1143,12 @@ def fix_limit_text(fx):
                 "divided by the cosine of the latitude: from an assumed position %g nm off, "
                 "fixes at %d-%d deg are %.1f nm off at worst. Work from an assumed position "
                 "close to the expected one." % (FIX_OFFSETS[-1], *FIX_LATITUDE_BANDS[-1], high[0]))
-    return ("The fix is a plane solution near the assumed position: from an assumed position "
-            "%g nm off it is within %.1f nm; re-work from the fix for a better one."
-            % (FIX_OFFSETS[-1], max(high[0], low[0])))
+    zero = stats(fx["err"][fx["offset"] == 0, 0])
+    return ("The fix inherits the errors of the bodies' places: %.1f nm at worst even from "
+            "the true position, and within %.1f nm from an assumed position %g nm off in any "
+            "latitude up to %d deg."
+            % (zero[0], max(high[0], low[0], fix_stats_at(fx, FIX_OFFSETS[-1], FIX_LATITUDE_BANDS[1])[0]),
+               FIX_OFFSETS[-1], FIX_LATITUDE_BANDS[-1][1]))
 
 
 # ---------------------------------------------------------------------------
@@ -1173,10 +1193,9 @@ def main():
     plot_fix(fx, os.path.join(figs, "fix.png"))
     plotted = time.time()
 
-    write_report(os.path.join(out, "accuracy.md"), args, hc, ev, fx, catalogue, left_out,
-                 (measured - started, plotted - measured))
-    print("accuracy: wrote %s and %s/*.png (%.0f s)"
-          % (os.path.join(out, "accuracy.md"), figs, time.time() - started))
+    write_report(os.path.join(out, "accuracy.md"), args, hc, ev, fx, catalogue, left_out)
+    print("accuracy: wrote %s and %s/*.png (measured in %.0f s, plotted in %.0f s)"
+          % (os.path.join(out, "accuracy.md"), figs, measured - started, plotted - measured))
 
 
 if __name__ == "__main__":
