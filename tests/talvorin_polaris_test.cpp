@@ -1,6 +1,7 @@
 // Latitude by Polaris: the question, the place for the date and the latitude line.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "console.h"
 #include "polaris.h"
 #include "screen.h"
+#include "stars.h"
 #include "time_at.h"
 #include "time_quantities.h"
 
@@ -79,6 +81,30 @@ TEST(PolarisLatitude, SouthOfTheEquatorTheMinutesAreNegative) {
                                {37, "DEGREES"},
                                {45, "-45 "},
                                {55, "MINUTES"}}));
+}
+
+TEST(PolarisLatitude, SightDataThatOverflowedGiveNoLatitude) {
+  PolarisPlace p = polarisPlace(march15At2h(), 40.0f, -70.0f);
+  for (float ho : {FLT_MAX, -FLT_MAX, INFINITY}) {
+    Screen r("");
+    polarisLatitude(r.console, ho, p);
+    EXPECT_EQ(r.out.str(), "THE SIGHT DATA GIVE NO LATITUDE\n") << ho;
+  }
+}
+
+// The precession of Polaris uses the sine and cosine of its right ascension and
+// the tangent of its declination as the nearest single values, whatever the
+// build: the place for 2036 is the one those values give.
+TEST(PolarisPlace, PrecessionUsesTheNearestSingleValuesOfItsTrigonometry) {
+  const double ra = 37.95833f / 57.29578f, dec = 89.26417f / 57.29578f;
+  const float sinRa = static_cast<float>(std::sin(static_cast<double>(static_cast<float>(ra))));
+  const float cosRa = static_cast<float>(std::cos(static_cast<double>(static_cast<float>(ra))));
+  const float tanDec = static_cast<float>(std::tan(static_cast<double>(static_cast<float>(dec))));
+  const TimeQuantities t = timeAt(2036, 5, 10, 12, 23, 43);
+  const Precession shift = annualPrecessionOf(sinRa, cosRa, tanDec, 100.0f * t.t2000);
+  const PolarisPlace p = polarisPlace(t, 44.6f, -91.9f);
+  EXPECT_EQ(p.declination, shift.declination / 3600.0f + 89.26417f);
+  EXPECT_EQ(p.sha, 360.0f - 15.0f * (shift.rightAscension / 3600.0f + 37.95833f / 15.0f));
 }
 
 const std::string kIntro =

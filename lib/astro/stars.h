@@ -105,17 +105,20 @@ StarRecord starRecordFromRow(const CatalogueRow& row);
 // Precession of a J2000.0 place to a date: the annual rates of J2000, in right
 // ascension 3.0742 s + 1.33589 s sin(ra) tan(dec) and in declination
 // 20.0383" cos(ra), times the years from J2000.0 (negative before), in single
-// precision. Shared by the catalogue stars and by Polaris's latitude; inline,
-// so that a fixed place such as Polaris's has its sines and tangent worked out
-// where it is known.
+// precision. Shared by the catalogue stars and by Polaris's latitude.
 struct Precession {
   float rightAscension;  // [s of time]
   float declination;     // [arcsec]
 };
 
+// The same from the sine and cosine of the right ascension and the tangent of
+// the declination, for a place whose values are written out once (Polaris).
+inline Precession annualPrecessionOf(float sinRa, float cosRa, float tanDec, float years) {
+  return Precession{(3.0742f + 1.33589f * sinRa * tanDec) * years, 20.0383f * cosRa * years};
+}
+
 inline Precession annualPrecession(float raRad, float decRad, float years) {
-  return Precession{(3.0742f + 1.33589f * std::sin(raRad) * std::tan(decRad)) * years,
-                    20.0383f * std::cos(raRad) * years};
+  return annualPrecessionOf(std::sin(raRad), std::cos(raRad), std::tan(decRad), years);
 }
 
 // The star's place for the date.
