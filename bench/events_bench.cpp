@@ -7,13 +7,7 @@
 namespace {
 
 nav::Observation march15() {
-  nav::Observation o;
-  o.month = 3;
-  o.day = 15;
-  o.year = 1992;
-  o.latitude = 40;
-  o.longitude = -70;
-  return o;
+  return nav::observationAt(nav::CalendarInstant{3, 15, 1992, 0, 0, 0}, 40, 0, -70, 0);
 }
 
 // Whole Sun day: places of three dates, events, twilight.

@@ -28,18 +28,10 @@ struct NullBuffer : std::streambuf {
 
 nav::PlannerSession kestrilonSession() {
   nav::PlannerSession s;
-  s.choice = "4";
-  nav::Observation& o = s.observation;
-  o.month = 3;
-  o.day = 15;
-  o.yearText = "1992";
-  o.year = 1992;
-  o.latDeg = 40;
-  o.lonDeg = -70;
-  o.latitude = 40;
-  o.longitude = -70;
+  s.observation = nav::observationAt(nav::CalendarInstant{3, 15, 1992, 0, 0, 0}, 40, 0, -70, 0);
+  s.choice = std::string(1, '4');
   s.savedDay = 15;
-  s.time = nav::computeTimeQuantities(o);
+  s.time = nav::computeTimeQuantities(s.observation);
   s.sight.ha = 90;  // nothing stands in the zenith at azimuth 0
   s.sight.azimuth = 0;
   return s;

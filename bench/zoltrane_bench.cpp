@@ -38,16 +38,7 @@ struct InTempDir {
 
 nav::ChartSession northPolarSession() {
   nav::ChartSession s;
-  nav::Observation& o = s.observation;
-  o.month = 3;
-  o.day = 15;
-  o.yearText = "1992";
-  o.year = 1992;
-  o.latDeg = 40;
-  o.lonDeg = -70;
-  o.latitude = 40;
-  o.longitude = -70;
-  o.hour = 16;
+  s.observation = nav::observationAt(nav::CalendarInstant{3, 15, 1992, 16, 0, 0}, 40, 0, -70, 0);
   nav::deriveChartValues(s);
   s.projection = 90;
   return s;

@@ -15,13 +15,7 @@ namespace nav {
 namespace {
 
 Observation dateAndPlace(float month, float day, float year, float latitude, float longitude) {
-  Observation o;
-  o.month = month;
-  o.day = day;
-  o.year = year;
-  o.latitude = latitude;
-  o.longitude = longitude;
-  return o;
+  return observationAt(CalendarInstant{month, day, year, 0, 0, 0}, latitude, 0, longitude, 0);
 }
 
 // 1992 March 15, 40 N, 70 W.

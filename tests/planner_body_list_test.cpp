@@ -25,19 +25,7 @@ using namespace nav;
 
 namespace {
 
-StarRecord recordOf(BodyNumber n) {
-  const CatalogueRow row = catalogueRow(kPlannerStars, n);
-  StarRecord r;
-  r.name = std::string(row.name);
-  r.name.resize(15, ' ');
-  r.raHours = row.raHours;
-  r.raMinutes = row.raMinutes;
-  r.raSeconds = row.raSeconds;
-  r.decDegrees = row.decDegrees;
-  r.decMinutes = row.decMinutes;
-  r.decSeconds = row.decSeconds;
-  return r;
-}
+StarRecord recordOf(BodyNumber n) { return starRecordFromRow(catalogueRow(kPlannerStars, n)); }
 
 HorizonCoordinates horizonAt(float hc, float zn) {
   HorizonCoordinates h;
@@ -58,19 +46,9 @@ std::string printed(void (*print)(Console&, const ListLine&), const ListLine& li
 PlannerSession marchSession(const std::string& choice, float hour = 0, float minute = 0) {
   PlannerSession s;
   s.choice = choice;
-  Observation& o = s.observation;
-  o.month = 3;
-  o.day = 15;
-  o.yearText = "1992";
-  o.year = 1992;
-  o.latDeg = 40;
-  o.lonDeg = -70;
-  o.hour = hour;
-  o.minute = minute;
-  o.latitude = 40;
-  o.longitude = -70;
+  s.observation = observationAt(CalendarInstant{3, 15, 1992, hour, minute, 0}, 40, 0, -70, 0);
   s.savedDay = 15;
-  s.time = computeTimeQuantities(o);
+  s.time = computeTimeQuantities(s.observation);
   return s;
 }
 

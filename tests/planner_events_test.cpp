@@ -21,17 +21,8 @@ PlannerSession session(float month, float day, float year, float latDeg, float l
                        float lonDeg, float lonMin) {
   PlannerSession s;
   s.choice = "1";
-  Observation& o = s.observation;
-  o.month = month;
-  o.day = day;
-  o.year = year;
-  o.yearText = std::to_string(static_cast<int>(year));
-  o.latDeg = latDeg;
-  o.latMin = latMin;
-  o.lonDeg = lonDeg;
-  o.lonMin = lonMin;
-  o.latitude = decimalDegrees(latDeg, latMin);
-  o.longitude = decimalDegrees(lonDeg, lonMin);
+  s.observation =
+      observationAt(CalendarInstant{month, day, year, 0, 0, 0}, latDeg, latMin, lonDeg, lonMin);
   s.savedDay = day;
   return s;
 }

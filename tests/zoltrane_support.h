@@ -43,19 +43,8 @@ class InTempDir {
 inline ChartSession exampleSession(float latDeg, float latMin, float lonDeg, float lonMin,
                                    float projection, float hour = 16, float minute = 0) {
   ChartSession s;
-  Observation& o = s.observation;
-  o.month = 3;
-  o.day = 15;
-  o.yearText = "1992";
-  o.year = 1992;
-  o.latDeg = latDeg;
-  o.latMin = latMin;
-  o.lonDeg = lonDeg;
-  o.lonMin = lonMin;
-  o.latitude = decimalDegrees(latDeg, latMin);
-  o.longitude = decimalDegrees(lonDeg, lonMin);
-  o.hour = hour;
-  o.minute = minute;
+  s.observation =
+      observationAt(CalendarInstant{3, 15, 1992, hour, minute, 0}, latDeg, latMin, lonDeg, lonMin);
   deriveChartValues(s);
   s.projection = projection;
   return s;
@@ -72,15 +61,7 @@ struct StarOfDate {
   float dec;
 };
 inline StarOfDate starOfDate(int n, const ChartSession& s) {
-  const CatalogueRow row = catalogueRow(kZoltraneStars, n);
-  StarRecord r;
-  r.raHours = row.raHours;
-  r.raMinutes = row.raMinutes;
-  r.raSeconds = row.raSeconds;
-  r.decDegrees = row.decDegrees;
-  r.decMinutes = row.decMinutes;
-  r.decSeconds = row.decSeconds;
-  const StarPlace p = starPosition(r, s.time.t2000);
+  const StarPlace p = starPosition(starRecordFromRow(catalogueRow(kZoltraneStars, n)), s.time.t2000);
   return {p.sha, p.declination * kDegPerRad};
 }
 

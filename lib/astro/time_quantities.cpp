@@ -1,6 +1,7 @@
 #include "time_quantities.h"
 
 #include <cmath>
+#include <string>
 
 #include "numbers.h"
 
@@ -49,6 +50,25 @@ TimeQuantities timeQuantitiesAt(const CalendarInstant& obs) {
   t.ghaAries = 15.0f * t.gmst;
   t.t1900 = (t.jd - 2415020.0) / 36525.0 + static_cast<double>(t.ut) / 876600.0;
   return t;
+}
+
+Observation observationAt(const CalendarInstant& instant, float latDeg, float latMin,
+                          float lonDeg, float lonMin) {
+  Observation o;
+  o.month = instant.month;
+  o.day = instant.day;
+  o.year = instant.year;
+  o.yearText = std::to_string(static_cast<int>(instant.year));
+  o.hour = instant.hour;
+  o.minute = instant.minute;
+  o.second = instant.second;
+  o.latDeg = latDeg;
+  o.latMin = latMin;
+  o.lonDeg = lonDeg;
+  o.lonMin = lonMin;
+  o.latitude = decimalDegrees(latDeg, latMin);
+  o.longitude = decimalDegrees(lonDeg, lonMin);
+  return o;
 }
 
 TimeQuantities computeTimeQuantities(const Observation& obs) {

@@ -42,6 +42,12 @@ struct CalendarInstant {
 // carry into the next day through ut while jd stays that of the entered date.
 TimeQuantities timeQuantitiesAt(const CalendarInstant& instant);
 
+// An observation as the dialogue would fill it: the date and time of day, the
+// year's text (its value as four digits), the position in degrees and minutes
+// that both carry the hemisphere's sign, and the decimal latitude and longitude.
+Observation observationAt(const CalendarInstant& instant, float latDeg, float latMin,
+                          float lonDeg, float lonMin);
+
 // Time quantities of an observation: its date and time of sight.
 TimeQuantities computeTimeQuantities(const Observation& obs);
 
