@@ -13,3 +13,6 @@ cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DNAV_SANITI
   -DNAV_BENCHMARKS=OFF >/dev/null
 cmake --build "$here/build-sanitize" -j"$jobs"
 (cd "$here/build-sanitize" && ctest --output-on-failure -j"$jobs")
+# Both builds print the same digits: a few thousand generated sessions of every
+# program through the ordinary and the sanitizer build, compared byte for byte.
+"$here/tests/cross_build/compare_builds.sh" "$here/build" "$here/build-sanitize"

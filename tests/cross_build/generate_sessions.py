@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
-"""Writes piped answer files for TALVORIN and QUENDRA, one reply per line.
+"""Writes piped answer files for TALVORIN, QUENDRA, ZOLTRANE and PLANNER, one reply per line.
 
 Each session is a random but plausible run of the dialogue: dates, assumed
 positions and times; stars, the Sun, the Moon and the planets reduced to Hc
-and Zn and to intercepts; latitude by Polaris; series of pair fixes; and now
-and then a hostile reply (a letter for a number, a comma, a value out of
-range, a wrong menu choice) that the program must refuse and ask again.
-Sextant altitudes and azimuth estimates of stars and of the Sun are worked
-from a rough sky, so that most intercepts are small, most fixes meet, and
-most QUENDRA sights are identified.
+and Zn and to intercepts; latitude by Polaris; series of pair fixes; charts
+of the three projections with stars and planets marked on them; the Sun's and
+the Moon's events of a day, body lists and the identification of a sighted
+body; and now and then a hostile reply (a letter for a number, a comma, a
+value out of range, a wrong menu choice) that the program must refuse and ask
+again. Sextant altitudes and azimuth estimates of stars and of the Sun are
+worked from a rough sky, so that most intercepts are small, most fixes meet,
+most QUENDRA sights are identified and most KESTRILON sights match.
 
 The files depend only on the seed and the session number: the same command
-always writes the same bytes.
+always writes the same bytes, and a program's sessions do not depend on the
+other programs or on the counts.
 
-Usage: generate_sessions.py OUTDIR [--count N] [--seed S]
-Writes OUTDIR/talvorin/NNNNN.in and OUTDIR/quendra/NNNNN.in.
+Usage: generate_sessions.py OUTDIR [--count N] [--counts PROGRAM=N,...]
+                            [--programs PROGRAM,...] [--seed S]
+Writes OUTDIR/<program>/NNNNN.in for each program chosen (all four unless
+--programs says otherwise), --count sessions each unless --counts gives a
+program its own number.
 """
 
 import argparse
@@ -559,7 +565,325 @@ class Quendra(Session):
                 self.free_text(number_text(rng, rng.uniform(28.5, 31.0), 2))
 
 
-PROGRAMS = {"talvorin": Talvorin, "quendra": Quendra}
+# Replies to a year question that are refused: not four digits.
+NOT_A_YEAR = ["92", "19A2", "", "20245", "1,99", "199"]
+
+
+def four_digit_year(rng):
+    """A year of four digits, mostly of the late twentieth and early twenty-first century."""
+    roll = rng.random()
+    if roll < 0.9:
+        return "%d" % rng.randint(1950, 2049)
+    if roll < 0.97:
+        return "%d" % rng.randint(1900, 2100)
+    return "%d" % rng.randint(1800, 2200)
+
+
+def month_day(rng):
+    """A month and a day; now and then a day past the month's end, which counts on."""
+    month = rng.randint(1, 12)
+    last = 28 if month == 2 else (30 if month in (4, 6, 9, 11) else 31)
+    day = rng.randint(1, last) if rng.random() < 0.97 else rng.randint(last, 31)
+    return month, day
+
+
+YES_NO_WRONG = ["", "X", "YES", "0", "Y,N"]
+
+
+class Zoltrane(Session):
+    """ZOLTRANE's answers: one chart or two, each of a projection that suits
+    the latitude (now and then one that does not, which ends the program), with
+    stars and planets named on it. The visible-star page pauses once when it
+    holds more than fifteen stars: its two keys are always given, and when it
+    does not pause the second is refused as a star number."""
+
+    def run(self, size):
+        charts = 1 + (size >= 6)
+        self.say("")  # strike any key when ready
+        for k in range(charts):
+            if not self.chart_session():
+                return  # the projection did not suit the latitude: the program has ended
+            last = k == charts - 1
+            self.choice("Y" if last else "N", YES_NO_WRONG)  # end of the session?
+            if not last:
+                self.say("")  # the data notice's key
+
+    def data_entry(self):
+        rng = self.rng
+        month, day = month_day(rng)
+        self.number(month, 1, 12)
+        self.number(day, 1, 31)
+        while self.hostile():
+            self.say(rng.choice(NOT_A_YEAR))
+        year = four_digit_year(rng)
+        self.say(year)
+        self.date = (int(year), month, day)
+        if rng.random() < 0.05:
+            lat = rng.choice([90.0, -90.0, 89.99, -89.5, 0.0, -0.5, 0.25])
+        else:
+            lat = rng.uniform(-75.0, 75.0)
+        lon = rng.uniform(-180.0, 180.0) if rng.random() < 0.97 else rng.choice([180.0, -180.0, 0.0])
+        self.lat, self.lon = lat, lon
+        self.degrees_minutes(lat, 90)
+        self.degrees_minutes(lon, 180)
+        hour = rng.randint(1, 24)
+        minute = rng.randint(0, 59) if rng.random() < 0.97 else 60
+        second = rng.randint(0, 59) if rng.random() < 0.9 else rng.choice([0, 60, 59.5])
+        self.hours = hour + minute / 60.0 + second / 3600.0
+        self.number(hour, 1, 24)
+        self.number(minute, 0, 60)
+        self.number(second, 0, 60)
+
+    def projection(self):
+        """The projection reply; returns False when it does not suit the latitude."""
+        rng = self.rng
+        lat_degrees = int(self.lat)  # only the degrees field is checked
+        roll = rng.random()
+        if roll < 0.04 and lat_degrees != 0:
+            kind = "south" if lat_degrees > 0 else "north"
+        elif roll < 0.4:
+            kind = "equatorial"
+        elif lat_degrees != 0:
+            kind = "north" if lat_degrees > 0 else "south"
+        else:
+            kind = rng.choice(["north", "south"])
+        while self.hostile():
+            self.say(rng.choice(["45", "1", "-45", "180", "9O", "89.9", "9,0"]))  # no chart: asked again
+        texts = {"north": ["90", "90", "90", " 90", "90.0"], "south": ["-90", "-90", "-90.0"],
+                 "equatorial": ["0", "0", "0", "0.0", "", "X"]}
+        self.say(rng.choice(texts[kind]))
+        return (kind != "north" or lat_degrees >= 0) and (kind != "south" or lat_degrees <= 0)
+
+    def chart_session(self):
+        """Data, projection, the bodies and the end question's reply; False when the program ended."""
+        rng = self.rng
+        self.data_entry()
+        if not self.projection():
+            return False
+        if rng.random() < 0.7:
+            self.choice("S", ["", "X", "STAR", "1", "PS"])
+            for n in range(rng.choice([1, 1, 2, 3])):
+                if n:
+                    self.choice("Y", YES_NO_WRONG)  # another star
+                self.star()
+            self.choice("N", YES_NO_WRONG)  # no other star
+            if rng.random() < 0.5:
+                self.choice("N", YES_NO_WRONG)  # no planet
+                return True
+            self.choice("Y", YES_NO_WRONG)  # a planet
+        else:
+            self.choice("P", ["", "X", "PLANET", "291", "SP"])
+        for n in range(rng.choice([1, 1, 2])):
+            if n:
+                self.choice("Y", YES_NO_WRONG)  # another planet
+            self.planet()
+        self.choice("N", YES_NO_WRONG)  # no other planet
+        return True
+
+    def star(self):
+        rng = self.rng
+        self.say("")  # the visible-star page: its pause, or a refused star number
+        self.say("")  # the key after the list
+        while self.hostile():
+            self.say(rng.choice(["0", "59", "58.6", "X", "", "-3", "0.4", "1,5"]))
+        star = rng.randint(1, 58)
+        typed = str(star)
+        if rng.random() < 0.05:
+            typed = rng.choice(["%d.0" % star, " %d" % star, "%d.4" % star if star < 58 else "58",
+                                "%d.6" % (star - 1) if star > 1 else "1"])
+        self.say(typed)
+
+    def planet(self):
+        rng = self.rng
+        self.say("")  # the key of the planet-number page
+        while self.hostile():
+            wrong = rng.choice(["295", "290", "291.5", "X", "", "VENUS", "29,1"])
+            self.say(wrong)
+            if "," not in wrong:  # a comma is refused in place, other replies show the page again
+                self.say("")
+        planet = rng.randint(291, 294)
+        self.say(planet if rng.random() < 0.9 else "%d.0" % planet)
+
+
+class Planner(Session):
+    """PLANNER's answers: planning runs from the menu, each ending at the
+    another-date question, at the quit confirmation (KESTRILON without sextant
+    data, the menu's quit) or at the ready question (the Sun or the Moon asked
+    for a time other than 0 h). A list pauses at the foot of each screen: as
+    many keys are given as the longest list could take, and the question after
+    the list refuses those it leaves."""
+
+    def run(self, size):
+        rng = self.rng
+        runs = 1 + size // 3
+        done = 0
+        stands = "ready"
+        if rng.random() < 0.03:
+            self.choice("N")  # not ready: the quit confirmation
+            stands = "quit"
+        while True:
+            if stands in ("ready", "another-date"):
+                if done < runs:
+                    self.choice("Y")
+                    stands = self.planning_run()
+                    done += 1
+                elif stands == "another-date" and rng.random() < 0.2:
+                    self.choice("Y")
+                    self.menu_choice(5)
+                    stands = "quit"
+                else:
+                    self.choice("N")
+                    stands = "quit"
+            else:  # the quit confirmation: only Y ends, any other reply asks for another date
+                if done >= runs:
+                    self.say(rng.choice(["Y", "Y", "y"]))
+                    return
+                self.say(rng.choice(["N", "n", "N", "X", ""]))
+                stands = "another-date"
+
+    def menu_choice(self, value):
+        rng = self.rng
+        while self.hostile():
+            self.say(rng.choice(["0", "6", "ABC", "", "-2", "2.5", "3,5", "1E1"]))  # asked again silently
+        self.say(str(value) if rng.random() < 0.9 else rng.choice([" %d" % value, "%d.0" % value, "%d " % value]))
+
+    def planning_run(self):
+        """From the menu to where the run leaves the dialogue."""
+        rng = self.rng
+        choice = rng.choices([1, 2, 3, 4, 5], [27, 22, 22, 26, 3])[0]
+        self.menu_choice(choice)
+        if choice == 5:
+            return "quit"
+        time_refused = choice < 3 and rng.random() < 0.06
+        self.planning_data(choice, time_refused)
+        if time_refused:
+            return "ready"
+        if choice == 4 and not self.sextant_data():
+            return "quit"
+        if choice == 1:
+            self.sun()
+        elif choice >= 3:
+            # A list of the 58 stars pauses at most four times, of all 290 at most thirteen.
+            self.keys(4 if choice == 3 else 13)
+        return "another-date"
+
+    def keys(self, count):
+        for _ in range(count):
+            self.say("")
+
+    def degrees_minutes(self, value, limit):
+        degrees = int(value)
+        minutes = number_text(self.rng, (value - degrees) * 60.0, self.rng.choice([0, 1, 1, 2]))
+        if abs(float(minutes)) > 59.99:
+            minutes = "59.9" if value > 0 else "-59.9"
+        self.number(degrees, -limit, limit)
+        self.number(minutes, -59.99, 59.99)
+
+    def planning_data(self, choice, time_refused):
+        rng = self.rng
+        month, day = month_day(rng)
+        self.number(month, 1, 12)
+        self.number(day, 1, 31)
+        while self.hostile():
+            self.say(rng.choice(NOT_A_YEAR))
+        year = four_digit_year(rng)
+        self.say(year)
+        self.date = (int(year), month, day)
+        if rng.random() < 0.05:
+            lat = rng.choice([85.0, -85.0, 78.5, -78.5, 66.6, -66.6, 0.0, -0.5])
+        else:
+            lat = rng.uniform(-70.0, 70.0)
+        lon = rng.uniform(-180.0, 180.0)
+        if choice == 1:
+            lat = self.clear_of_the_sun_limits(lat, julian_day(int(year), month, day, 0.0))
+        self.lat, self.lon = lat, lon
+        self.degrees_minutes(lat, 90)
+        self.degrees_minutes(lon, 180)
+        if choice < 3:
+            hour, minute = 0, "0"
+            if time_refused:
+                hour, minute = rng.choice([(rng.randint(1, 24), "0"), (0, "0.5"), (rng.randint(1, 23), "30")])
+        else:
+            hour = rng.randint(0, 24)
+            minute = number_text(rng, rng.uniform(0.0, 59.9), rng.choice([0, 1]))
+            if float(minute) > 59.99:
+                minute = "59.9"
+        self.hours = hour + float(minute) / 60.0
+        self.number(hour, 0, 24)
+        self.number(minute, 0, 59.99)
+
+    def clear_of_the_sun_limits(self, lat, jd):
+        """The latitude, moved toward the equator until the day is clearly one
+        of sunrise and sunset or clearly not, and likewise of twilight times:
+        the morning list is asked for only when the Sun rises, sets and sinks
+        below -6 degrees, the sunset list only when it rises and sets."""
+        dec = sun_place(jd)[1]
+        while True:
+            highest = 90.0 - abs(lat - dec)
+            lowest = abs(lat + dec) - 90.0
+            limits = [highest + 0.833333, lowest + 0.833333, lowest + 6.0]
+            if all(abs(limit) > 1.0 for limit in limits):
+                break
+            lat -= math.copysign(1.0, lat)
+        self.sun_sets = lowest < -0.833333 < highest
+        self.twilight_times = self.sun_sets and lowest < -6.0
+        return lat
+
+    def sextant_data(self):
+        """KESTRILON's sextant data; False when the navigator quits without them."""
+        rng = self.rng
+        if rng.random() < 0.85:
+            self.say(rng.choice(["Y", "Y", "y"]))
+        else:
+            self.say(rng.choice(["N", "n", "X", ""]))  # no data (N is answered with a notice)
+            if rng.random() < 0.5:
+                self.say(rng.choice(["C", "c"]))
+            else:
+                self.say(rng.choice(["Q", "q", "X", ""]))
+                return False
+        ic = rng.choice([0.0, round(rng.uniform(-4, 4), 1)])
+        hoe = rng.choice([round(rng.uniform(0, 40), 1), 9, 6, 0])
+        hs = azimuth = None
+        sky = self.sky(self.hours)
+        if rng.random() < 0.75:
+            # A star above the horizon, sighted about where it stands.
+            for _ in range(20):
+                h, zn = altitude_azimuth(*star_place(rng.randint(1, 58), sky[0]), sky[1], self.lat, self.lon)
+                if 3.0 < h < 85.0:
+                    ha = h + rng.uniform(-0.35, 0.35)
+                    hs = ha - ic / 60.0 + 0.97 * math.sqrt(hoe) / 60.0
+                    off = rng.uniform(-10.0, 10.0)
+                    azimuth = zn + off if 0.0 <= zn + off <= 360.0 else zn - off
+                    break
+        if hs is None:
+            hs = rng.uniform(0.0, 89.0)
+            azimuth = rng.uniform(0.0, 360.0)
+        degrees = int(hs)
+        minutes = number_text(rng, (hs - degrees) * 60.0, 1)
+        if float(minutes) > 59.99:
+            minutes = "59.9"
+        self.number(degrees, 0, 90)
+        self.number(minutes, 0, 59.99)
+        self.number(number_text(rng, ic, 1))  # any number
+        self.number(number_text(rng, hoe, 1))  # any number
+        self.number(number_text(rng, azimuth, rng.choice([0, 0, 1])), 0, 360)
+        return True
+
+    def sun(self):
+        rng = self.rng
+        if self.twilight_times:
+            morning = rng.random() < 0.5
+            self.choice("Y" if morning else "N", YES_NO_WRONG)  # list at morning twilight?
+            if morning:
+                self.keys(4)
+        if self.sun_sets:
+            sunset = rng.random() < 0.4
+            self.choice("Y" if sunset else "N", YES_NO_WRONG)  # list at sunset?
+            if sunset:
+                self.keys(4)
+
+
+PROGRAMS = {"talvorin": Talvorin, "quendra": Quendra, "zoltrane": Zoltrane, "planner": Planner}
 
 
 def session_lines(program, seed, number):
@@ -570,16 +894,39 @@ def session_lines(program, seed, number):
     return session.lines
 
 
+def program_list(text):
+    names = [name.strip().lower() for name in text.split(",") if name.strip()]
+    for name in names:
+        if name not in PROGRAMS:
+            raise argparse.ArgumentTypeError("no program %s" % name)
+    return names
+
+
+def count_list(text):
+    counts = {}
+    for item in filter(None, (part.strip() for part in text.split(","))):
+        name, _, number = item.partition("=")
+        name = name.strip().lower()
+        if name not in PROGRAMS or not number.strip().isdigit():
+            raise argparse.ArgumentTypeError("not PROGRAM=N: %s" % item)
+        counts[name] = int(number)
+    return counts
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("outdir")
-    parser.add_argument("--count", type=int, default=2000, help="sessions per program")
+    parser.add_argument("--count", type=int, default=1500, help="sessions per program")
+    parser.add_argument("--counts", type=count_list, default={},
+                        help="sessions of single programs, e.g. zoltrane=500,planner=800")
+    parser.add_argument("--programs", type=program_list, default=list(PROGRAMS),
+                        help="programs to write sessions for, e.g. zoltrane,planner")
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
-    for program in PROGRAMS:
+    for program in args.programs:
         directory = os.path.join(args.outdir, program)
         os.makedirs(directory, exist_ok=True)
-        for n in range(args.count):
+        for n in range(args.counts.get(program, args.count)):
             with open(os.path.join(directory, "%05d.in" % n), "w", newline="\n") as f:
                 f.write("".join(line + "\n" for line in session_lines(program, args.seed, n)))
 
