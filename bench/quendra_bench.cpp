@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -26,14 +27,11 @@ struct NullBuffer : std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// Built whole: assigning the estimate's text afterwards draws a false
+// overlap warning from the compiler's string copy.
 nav::SearchInput searchInput() {
-  nav::SearchInput input;
-  input.time = nav::timeQuantitiesAt(nav::CalendarInstant{3, 14, 1992, 24, 0, 0});
-  input.latitude = 40;
-  input.longitude = -70;
-  input.ho = 89;
-  input.azimuthEstimate = "0";
-  return input;
+  return nav::SearchInput{nav::timeQuantitiesAt(nav::CalendarInstant{3, 14, 1992, 24, 0, 0}),
+                          40, -70, 89, std::string("0")};
 }
 
 std::vector<nav::StarRecord> catalogueRecords() {

@@ -90,7 +90,8 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
 
   for (BodyNumber n = kFirstNavigationalStar; n <= kLastStar; ++n) {
     const StarRecord record = readStarRecord(file, n);
-    const std::optional<HorizonCoordinates> h = starSearchHorizon(record, input.time.t2000, frame, floor);
+    const std::optional<HorizonCoordinates> h =
+        starSearchHorizon(record, input.time.t2000, frame, floor);
     if (!h) continue;  // below the listing threshold
     if (listAndCompare(c, record.name, *h, h->zn, input.ho, estimate))
       return IdentifiedBody{n, record.name, *h};

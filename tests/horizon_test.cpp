@@ -113,7 +113,8 @@ TEST(HorizonCoordinates, OneFrameServesEveryBody) {
   for (const Position& p : positions) {
     const ObserverFrame frame = observerFrame(p.ghaAries, p.latitude, p.longitude);
     for (float sha = -400; sha <= 800; sha += 7.3f) {
-      for (float dec : {-90.0f, -60.1f, -16.70761f, 0.0f, 38.77664f, 89.26417f, 90.0f, p.latitude}) {
+      for (float dec : {-90.0f, -60.1f, -16.70761f, 0.0f, 38.77664f, 89.26417f, 90.0f,
+                        p.latitude}) {
         const BodyPosition b = body(sha, dec);
         ASSERT_TRUE(sameBits(horizonCoordinates(b, frame),
                              horizonCoordinates(b, p.ghaAries, p.latitude, p.longitude)))
@@ -127,6 +128,43 @@ TEST(HorizonCoordinates, OneFrameServesEveryBody) {
                            horizonCoordinates(b, p.ghaAries, p.latitude, p.longitude)));
     }
   }
+}
+
+// A pass that keeps only the bodies at or above a floor keeps exactly those
+// whose full coordinates reach it, with the same bits; the bodies swept
+// through the floor on the meridian come within a hundred-thousandth of a
+// degree of it, where the short cut under the floor must not decide.
+TEST(HorizonCoordinates, PassAboveAFloorKeepsExactlyTheBodiesThatReachIt) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  int kept = 0, left = 0;
+  for (float floorDeg : {1.0f, 0.0f, -0.5f, 45.0f, 89.99f, 90.0f, 100.0f, -90.0f, -100.0f, nan}) {
+    const AltitudeFloor floor = altitudeFloor(floorDeg);
+    for (float lat : {40.0f, -33.9f, 0.0f}) {
+      const ObserverFrame frame = observerFrame(0, lat, -70);
+      std::vector<BodyPosition> bodies;
+      // Upper transit (LHA 0): Hc = 90 - |lat - dec|, swept through the floor.
+      const float transitDec = lat - (90.0f - floorDeg);
+      for (int i = -2000; i <= 2000; ++i) bodies.push_back(body(70, transitDec + i * 1e-5f));
+      for (float sha = 0; sha < 360; sha += 11.3f)
+        for (float dec = -90; dec <= 90; dec += 4.9f) bodies.push_back(body(sha, dec));
+      bodies.push_back(body(nan, 10));
+      bodies.push_back(body(20, nan));
+      for (const BodyPosition& b : bodies) {
+        const HorizonCoordinates full = horizonCoordinates(b, frame);
+        const std::optional<HorizonCoordinates> above = horizonCoordinatesAbove(b, frame, floor);
+        ASSERT_EQ(above.has_value(), !(full.hc < floorDeg))
+            << "floor " << floorDeg << " hc " << full.hc << " lat " << lat;
+        if (above) {
+          ASSERT_TRUE(sameBits(*above, full)) << "floor " << floorDeg << " hc " << full.hc;
+          ++kept;
+        } else {
+          ++left;
+        }
+      }
+    }
+  }
+  EXPECT_GT(kept, 10000);
+  EXPECT_GT(left, 10000);
 }
 
 // On the meridian the cosine of the azimuth is -1 or +1 to the last bit, so

@@ -1,5 +1,8 @@
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -75,6 +78,49 @@ TEST(Numbers, FormatNeverShowsInfinityOrNan) {
   EXPECT_EQ(formatNumber(FLT_MAX), " 3.402823E+38 ");
 }
 
+// The digits of a printed number are those of the fewest significant digits,
+// tried one by one from 1 to 7, whose correctly rounded form reads back as the
+// value (7 when none does). Checked for the value each printed text stands
+// for, over whole numbers, decimals of a few places, every power of two with
+// its neighbours (where the rounding interval is lopsided) and a spread of bit
+// patterns.
+TEST(Numbers, FormatHasTheFewestDigitsThatReadBack) {
+  auto fewestDigits = [](float magnitude) {
+    char buf[64];
+    for (int p = 1; p <= 7; ++p) {
+      std::snprintf(buf, sizeof buf, "%.*e", p - 1, static_cast<double>(magnitude));
+      if (p == 7 || std::strtof(buf, nullptr) == magnitude) break;
+    }
+    return std::strtod(buf, nullptr);
+  };
+  std::vector<float> values;
+  for (int i = 1; i <= 5000; ++i) {
+    values.push_back(static_cast<float>(i));
+    values.push_back(static_cast<float>(i) / 100.0f);
+    values.push_back(static_cast<float>(i) / 7.0f);
+  }
+  for (int e = -149; e <= 127; ++e) {
+    const float power = std::ldexp(1.0f, e);
+    values.push_back(power);
+    values.push_back(std::nextafter(power, 0.0f));
+    values.push_back(std::nextafter(power, FLT_MAX));
+  }
+  std::uint32_t bits = 2463534242u;
+  for (int i = 0; i < 40000; ++i) {
+    bits ^= bits << 13;
+    bits ^= bits >> 17;
+    bits ^= bits << 5;
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v) && v != 0.0f) values.push_back(std::fabs(v));
+  }
+  for (const float v : values) {
+    const double expected = fewestDigits(v);
+    ASSERT_EQ(std::strtod(formatNumber(v).c_str(), nullptr), expected) << formatNumber(v);
+    ASSERT_EQ(std::strtod(formatNumber(-v).c_str(), nullptr), -expected) << formatNumber(-v);
+  }
+}
+
 // --- Angle reduction ---------------------------------------------------------
 
 // The steps written out one by one, each range with its own comparisons, as
@@ -105,6 +151,25 @@ template <typename Real>
 Real downOnly(Real a, Real turn) {
   a = boundTurns(a, turn);
   while (a > turn) a -= turn;
+  return a;
+}
+template <typename Real>
+Real upOnly(Real a, Real turn) {
+  a = boundTurns(a, turn);
+  while (a < 0) a += turn;
+  return a;
+}
+template <typename Real>
+Real aboutZero(Real a, Real turn, bool downFirst) {
+  a = boundTurns(a, turn);
+  const Real half = turn / 2;
+  if (downFirst) {
+    while (a > half) a -= turn;
+    while (a < -half) a += turn;
+  } else {
+    while (a < -half) a += turn;
+    while (a > half) a -= turn;
+  }
   return a;
 }
 
@@ -153,14 +218,21 @@ void expectLoopsAgree(Real turn) {
     const Real inclusive = reduceAngle(a, turn, RangePolicy::ZeroToTurnInclusive);
     const Real exclusive = reduceAngle(a, turn, RangePolicy::ZeroToTurnExclusive);
     const Real atMost = reduceAngle(a, turn, RangePolicy::AtMostTurn);
+    const Real atLeast = reduceAngle(a, turn, RangePolicy::AtLeastZero);
+    const Real signedHalf = reduceAngle(a, turn, RangePolicy::HalfTurnEitherSide);
     EXPECT_TRUE(sameBits(inclusive, downThenUp(a, turn))) << a << " turn " << turn;
     EXPECT_TRUE(sameBits(inclusive, upThenDown(a, turn))) << a << " turn " << turn;
     EXPECT_TRUE(sameBits(exclusive, upThenDownBelowTurn(a, turn))) << a << " turn " << turn;
     EXPECT_TRUE(sameBits(atMost, downOnly(a, turn))) << a << " turn " << turn;
+    EXPECT_TRUE(sameBits(atLeast, upOnly(a, turn))) << a << " turn " << turn;
+    EXPECT_TRUE(sameBits(signedHalf, aboutZero(a, turn, true))) << a << " turn " << turn;
+    EXPECT_TRUE(sameBits(signedHalf, aboutZero(a, turn, false))) << a << " turn " << turn;
     // The ranges themselves, for every input (non-finite counts as 0).
     EXPECT_TRUE(inclusive >= 0 && inclusive <= turn) << a;
     EXPECT_TRUE(exclusive >= 0 && exclusive < turn) << a;
     EXPECT_TRUE(atMost <= turn && atMost >= -64 * turn) << a;
+    EXPECT_TRUE(atLeast >= 0 && atLeast <= 64 * turn) << a;
+    EXPECT_TRUE(signedHalf >= -turn / 2 && signedHalf <= turn / 2) << a;
     ++checked;
   }
   EXPECT_GT(checked, 4000);
@@ -173,29 +245,33 @@ TEST(ReduceAngle, SameStepsAsTheWrittenOutLoops) {
 
 TEST(ReduceAngle, WhereEachRangePutsTheTurnAndNegativeAngles) {
   struct Case {
-    float angle, inclusive, exclusive, atMost;
+    float angle, inclusive, exclusive, atMost, atLeast, signedHalf;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {370, 10, 10, 10},
-      {360, 360, 0, 360},
-      {720, 360, 0, 360},            // whole turns come down to one turn, not to 0
-      {-360, 0, 0, -360},
-      {-10, 350, 350, -10},          // only brought down: a negative angle stays
-      {-1e-6f, 360, 0, -1e-6f},      // 360 - 1e-6 rounds to 360 in single precision
-      {23040, 360, 0, 360},          // exactly 64 turns: still stepped down
-      {23040.5f, 0.5f, 0.5f, 0.5f},  // beyond: the remainder first
-      {-23040.5f, 359.5f, 359.5f, -0.5f},
-      {1e30f, std::fmod(1e30f, 360.0f), std::fmod(1e30f, 360.0f), std::fmod(1e30f, 360.0f)},
-      {nan, 0, 0, 0},
-      {inf, 0, 0, 0},
-      {-inf, 0, 0, 0},
+      {370, 10, 10, 10, 370, 10},
+      {360, 360, 0, 360, 360, 0},
+      {720, 360, 0, 360, 720, 0},     // whole turns come down to one turn, not to 0
+      {-360, 0, 0, -360, 0, 0},
+      {-10, 350, 350, -10, 350, -10},  // brought down only: a negative angle stays
+      {180, 180, 180, 180, 180, 180},  // half a turn stays on either side
+      {-180, 180, 180, -180, 180, -180},
+      {-1e-6f, 360, 0, -1e-6f, 360, -1e-6f},  // 360 - 1e-6 rounds to 360
+      {23040, 360, 0, 360, 23040, 0},         // exactly 64 turns: still stepped
+      {23040.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},  // beyond: the remainder first
+      {-23040.5f, 359.5f, 359.5f, -0.5f, 359.5f, -0.5f},
+      {nan, 0, 0, 0, 0, 0},
+      {inf, 0, 0, 0, 0, 0},
+      {-inf, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(reduceAngle(c.angle, 360.0f, RangePolicy::ZeroToTurnInclusive), c.inclusive) << c.angle;
-    EXPECT_EQ(reduceAngle(c.angle, 360.0f, RangePolicy::ZeroToTurnExclusive), c.exclusive) << c.angle;
-    EXPECT_EQ(reduceAngle(c.angle, 360.0f, RangePolicy::AtMostTurn), c.atMost) << c.angle;
+    const float a = c.angle;
+    EXPECT_EQ(reduceAngle(a, 360.0f, RangePolicy::ZeroToTurnInclusive), c.inclusive) << a;
+    EXPECT_EQ(reduceAngle(a, 360.0f, RangePolicy::ZeroToTurnExclusive), c.exclusive) << a;
+    EXPECT_EQ(reduceAngle(a, 360.0f, RangePolicy::AtMostTurn), c.atMost) << a;
+    EXPECT_EQ(reduceAngle(a, 360.0f, RangePolicy::AtLeastZero), c.atLeast) << a;
+    EXPECT_EQ(reduceAngle(a, 360.0f, RangePolicy::HalfTurnEitherSide), c.signedHalf) << a;
   }
   // Stepping in single precision is not a remainder: 100 rad less fifteen full
   // circles of 6.2831855 keeps the rounding of each subtraction, 5.752211

@@ -54,6 +54,11 @@ ObserverFrame observerFrame(float ghaAries, float latitudeDeg, float longitudeDe
 // Z = 180 (Zn = 180 at LHA 0). The result is never NaN.
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFrame& frame);
 
+// The same from the hour angle of Aries [deg] and the assumed latitude and
+// longitude [deg, west negative], for a single body.
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
+                                      float latitudeDeg, float longitudeDeg);
+
 // The lowest altitude that a pass over many bodies keeps, with the sine of an
 // altitude a little under it: a body whose sine of the altitude is below that
 // is surely under the floor, and its altitude need not be worked out.
@@ -64,18 +69,13 @@ struct AltitudeFloor {
 
 AltitudeFloor altitudeFloor(float degrees);
 
-// The same for a pass over many bodies that keeps only those at or above the
-// floor: a body below it gives nothing, and its azimuth (and, well below, its
-// altitude) is not worked out; any other body gets the same coordinates as
-// above, to the bit.
+// Hc and Zn from the frame for a pass over many bodies that keeps only those
+// at or above the floor: a body below it gives nothing, and its azimuth (and,
+// well below, its altitude) is not worked out; any other body gets the same
+// coordinates as horizonCoordinates gives, to the bit.
 std::optional<HorizonCoordinates> horizonCoordinatesAbove(const BodyPosition& body,
                                                           const ObserverFrame& frame,
                                                           const AltitudeFloor& floor);
-
-// The same from the hour angle of Aries [deg] and the assumed latitude and
-// longitude [deg, west negative], for a single body.
-HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
-                                      float latitudeDeg, float longitudeDeg);
 
 // The intercept Ho - Hc [deg], positive toward the body: the distance in
 // nautical miles, formed in single precision, back in degrees.

@@ -1,6 +1,8 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,17 @@ double valueOfPrefix(const std::string& text, std::size_t pos, std::size_t len) 
 
 bool fitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
 
+// Significant digits of the shortest decimal that reads back as the value
+// (positive and finite): no decimal of fewer digits does.
+int shortestDigitCount(float value) {
+  char text[32];
+  const char* end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  int digits = 0;
+  for (const char* c = text; c != end && *c != 'e'; ++c) digits += isDigit(*c) ? 1 : 0;
+  return digits;
+}
+
 }  // namespace
 
 double textValue(const std::string& text) {
@@ -91,17 +104,14 @@ std::string formatNumber(float value) {
   const float magnitude = std::fabs(value);
 
   // Shortest digit string (1 to 7 significant digits) that reads back as the same
-  // single-precision value; 7 digits when none does.
+  // single-precision value; 7 digits when none does. No rounding to fewer
+  // digits than the shortest decimal that reads back can itself read back, so
+  // the trials start at that length.
   char buf[64];
-  int sig = 7;
-  for (int p = 1; p <= 7; ++p) {
+  for (int p = std::min(shortestDigitCount(magnitude), 7); p <= 7; ++p) {
     std::snprintf(buf, sizeof buf, "%.*e", p - 1, static_cast<double>(magnitude));
-    if (std::strtof(buf, nullptr) == magnitude) {
-      sig = p;
-      break;
-    }
+    if (p == 7 || std::strtof(buf, nullptr) == magnitude) break;
   }
-  std::snprintf(buf, sizeof buf, "%.*e", sig - 1, static_cast<double>(magnitude));
   // buf is d.ddddde[+-]xx: collect the digits and the exponent of the first digit.
   std::string digits;
   const char* c = buf;

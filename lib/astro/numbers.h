@@ -36,16 +36,22 @@ enum class RangePolicy {
   // Brought down only: while above a turn subtract one; a negative angle stays
   // negative.
   AtMostTurn,
+  // Brought up only: while below 0 add a turn; an angle above a turn stays.
+  AtLeastZero,
+  // Half a turn either side of 0, both ends kept: while above half a turn
+  // subtract a turn, while below minus half a turn add one.
+  HalfTurnEitherSide,
 };
 
 // An angle brought into the range of the policy by repeated subtraction or
 // addition of one turn (turn > 0), each step rounded as the type rounds it,
 // which is not the same as a remainder. An angle of more than 64 turns first
 // loses its whole turns by a remainder (boundTurns), so the steps always end;
-// an angle that is not finite counts as 0. For the inclusive range at most one
-// direction of steps ever applies: subtracting from above a turn never passes
-// below 0 and adding from below 0 never passes above a turn, so the order in
-// which the two are tried does not change the result.
+// an angle that is not finite counts as 0. For the ranges that keep both ends
+// (ZeroToTurnInclusive, HalfTurnEitherSide) at most one direction of steps
+// ever applies (subtracting from above the range never passes below it,
+// adding from below never passes above it), so the order in which the two
+// are tried does not change the result.
 template <std::floating_point Real>
 inline Real reduceAngle(Real angle, Real turn, RangePolicy policy) {
   if (!(turn > 0)) return angle;  // no turn to step by: no step would end
@@ -63,6 +69,13 @@ inline Real reduceAngle(Real angle, Real turn, RangePolicy policy) {
       break;
     case RangePolicy::AtMostTurn:
       while (angle > turn) angle -= turn;
+      break;
+    case RangePolicy::AtLeastZero:
+      while (angle < 0) angle += turn;
+      break;
+    case RangePolicy::HalfTurnEitherSide:
+      while (angle > turn / 2) angle -= turn;
+      while (angle < -turn / 2) angle += turn;
       break;
   }
   return angle;
