@@ -2,14 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include "horizon.h"
+#include "numbers.h"
 #include "result_lines.h"
 
 namespace {
 
 void BM_HorizonCoordinates(benchmark::State& state) {
   nav::BodyPosition body;
-  body.sha = 258.79962f;
-  body.declination = -16.70761f / 57.29578f;
+  body.shaDeg = 258.79962f;
+  body.declinationRad = -16.70761f / nav::kDegPerRad;
   float ghaAries = 172.84415f;
   for (auto _ : state) {
     benchmark::DoNotOptimize(nav::horizonCoordinates(body, ghaAries, 40.0f, -70.0f));

@@ -8,16 +8,16 @@
 namespace {
 
 void BM_PlanetPosition(benchmark::State& state) {
-  const int k = static_cast<int>(state.range(0));
+  const nav::Planet planet = static_cast<nav::Planet>(state.range(0));
   nav::TimeQuantities t = nav::timeQuantitiesAt(nav::CalendarInstant{1, 1, 2000, 12, 0, 0});
   int step = 0;
   for (auto _ : state) {
     t.t1900 = 1.0 + 1e-4 * (step++ % 10000);  // a new instant each call, 2000..2100
     benchmark::DoNotOptimize(t);
-    nav::PlanetPosition p = nav::planetPosition(k, t);
+    nav::PlanetPosition p = nav::planetPosition(planet, t);
     benchmark::DoNotOptimize(p);
   }
 }
-BENCHMARK(BM_PlanetPosition)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanetPosition)->DenseRange(nav::kVenus, nav::kSaturn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

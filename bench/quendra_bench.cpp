@@ -53,14 +53,13 @@ static void BM_QuendraHorizonAll294Bodies(benchmark::State& state) {
     const nav::ObserverFrame frame =
         nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
     for (const nav::StarRecord& r : records) {
-      const nav::StarPlace p = nav::starPosition(r, in.time.t2000);
       const nav::HorizonCoordinates h =
-          nav::horizonCoordinates(nav::BodyPosition{p.sha, p.declination, 0, 0}, frame);
+          nav::horizonCoordinates(nav::bodyAt(nav::starPosition(r, in.time.t2000)), frame);
       sum += h.hc + h.zn;
     }
-    for (int k = nav::kFirstPlanet; k <= nav::kLastPlanet; ++k) {
+    for (nav::Planet planet : nav::kPlanets) {
       const nav::HorizonCoordinates h =
-          nav::horizonCoordinates(nav::planetSearchPosition(k, in.time), frame);
+          nav::horizonCoordinates(nav::planetSearchPosition(planet, in.time), frame);
       sum += h.hc + h.zn;
     }
     benchmark::DoNotOptimize(sum);
@@ -81,8 +80,8 @@ static void BM_QuendraSearchPass294Bodies(benchmark::State& state) {
       const auto h = nav::starSearchHorizon(r, in.time.t2000, frame, floor);
       if (h) sum += h->hc + h->zn;
     }
-    for (int k = nav::kFirstPlanet; k <= nav::kLastPlanet; ++k) {
-      const auto h = nav::planetSearchHorizon(k, in.time, frame, floor);
+    for (nav::Planet planet : nav::kPlanets) {
+      const auto h = nav::planetSearchHorizon(planet, in.time, frame, floor);
       if (h) sum += h->hc + h->zn;
     }
     benchmark::DoNotOptimize(sum);

@@ -15,7 +15,7 @@ void BM_StarPosition(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(record);
     benchmark::DoNotOptimize(t2000);
-    nav::StarPlace place = nav::starPosition(record, t2000);
+    nav::EquatorialPlace place = nav::starPosition(record, t2000);
     benchmark::DoNotOptimize(place);
   }
 }
@@ -28,9 +28,9 @@ void BM_StarPositionAndHorizon(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(record);
     benchmark::DoNotOptimize(t2000);
-    nav::StarPlace place = nav::starPosition(record, t2000);
+    nav::EquatorialPlace place = nav::starPosition(record, t2000);
     nav::HorizonCoordinates h = nav::horizonCoordinates(
-        nav::BodyPosition{place.sha, place.declination, 0, 0}, 172.84415f, 40.0f, -70.0f);
+        nav::bodyAt(place), 172.84415f, 40.0f, -70.0f);
     benchmark::DoNotOptimize(h);
   }
 }

@@ -39,10 +39,9 @@ EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitud
   return eclipticToEquatorialAt(longitudeDeg, latitudeRad, kFixedObliquityDeg / kDegPerRad);
 }
 
-BodyPosition planetSearchPosition(int k, const TimeQuantities& t) {
-  const PlanetPosition planet = planetPosition(k, t);
-  const EquatorialPlace eq = planetEquatorialFixedObliquity(planet.longitude, planet.latitude);
-  return BodyPosition{eq.sha, eq.declination, 0, 0};
+BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t) {
+  const PlanetPosition p = planetPosition(planet, t);
+  return bodyAt(planetEquatorialFixedObliquity(p.longitudeDeg, p.latitudeRad));
 }
 
 AltitudeFloor listingFloor() { return altitudeFloor(kListingThresholdDeg); }
@@ -50,14 +49,13 @@ AltitudeFloor listingFloor() { return altitudeFloor(kListingThresholdDeg); }
 std::optional<HorizonCoordinates> starSearchHorizon(const StarRecord& record, float t2000,
                                                     const ObserverFrame& frame,
                                                     const AltitudeFloor& floor) {
-  const StarPlace place = starPosition(record, t2000);
-  return horizonCoordinatesAbove(BodyPosition{place.sha, place.declination, 0, 0}, frame, floor);
+  return horizonCoordinatesAbove(bodyAt(starPosition(record, t2000)), frame, floor);
 }
 
-std::optional<HorizonCoordinates> planetSearchHorizon(int k, const TimeQuantities& t,
+std::optional<HorizonCoordinates> planetSearchHorizon(Planet planet, const TimeQuantities& t,
                                                       const ObserverFrame& frame,
                                                       const AltitudeFloor& floor) {
-  return horizonCoordinatesAbove(planetSearchPosition(k, t), frame, floor);
+  return horizonCoordinatesAbove(planetSearchPosition(planet, t), frame, floor);
 }
 
 void printListingLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
@@ -101,13 +99,14 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
     }
   }
 
-  for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
-    const std::optional<HorizonCoordinates> h = planetSearchHorizon(k, input.time, frame, floor);
+  for (Planet planet : kPlanets) {
+    const std::optional<HorizonCoordinates> h =
+        planetSearchHorizon(planet, input.time, frame, floor);
     if (!h) continue;
-    const std::string name = planetName(k);
+    const std::string name = planetName(planet);
     // A planet's azimuth is compared in whole degrees below Zn.
     if (listAndCompare(c, name, *h, static_cast<float>(floorInt(h->zn)), input.ho, estimate))
-      return IdentifiedBody{kVenus + k - kFirstPlanet, name, *h};
+      return IdentifiedBody{bodyNumber(planet), name, *h};
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "bodies.h"
 #include "horizon.h"
 #include "time_quantities.h"
 #include "stars.h"
@@ -60,9 +61,9 @@ bool sightMatches(float hoDeg, float hcDeg, float azimuthEstimateDeg, float comp
 // left out (together under 0.01 deg for dates within a few decades of 2000).
 EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad);
 
-// Place of planet k (1 Venus .. 4 Saturn) for the sight by the planet theory,
-// turned equatorial with the fixed obliquity; no semi-diameter or parallax.
-BodyPosition planetSearchPosition(int k, const TimeQuantities& t);
+// Place of the planet for the sight by the planet theory, turned equatorial
+// with the fixed obliquity; no semi-diameter or parallax.
+BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t);
 
 // The listing threshold as the floor of the search's pass over the bodies.
 AltitudeFloor listingFloor();
@@ -75,8 +76,8 @@ std::optional<HorizonCoordinates> starSearchHorizon(const StarRecord& record, fl
                                                     const ObserverFrame& frame,
                                                     const AltitudeFloor& floor);
 
-// The same for planet k (1 Venus .. 4 Saturn) of the search.
-std::optional<HorizonCoordinates> planetSearchHorizon(int k, const TimeQuantities& t,
+// The same for a planet of the search.
+std::optional<HorizonCoordinates> planetSearchHorizon(Planet planet, const TimeQuantities& t,
                                                       const ObserverFrame& frame,
                                                       const AltitudeFloor& floor);
 

@@ -133,8 +133,7 @@ Step starChoice(Console& c, TalvorinSession& s) {
       return Step::SightData;
     }
   }
-  StarPlace place = starPosition(record, s.time.t2000);
-  s.position = BodyPosition{place.sha, place.declination, 0, 0};
+  s.position = bodyAt(starPosition(record, s.time.t2000));
   return Step::ResultLine;
 }
 
@@ -155,13 +154,13 @@ Step planetChoice(Console& c, TalvorinSession& s) {
     printLine(c, "INVALID NUMBER");
   }
   s.body = static_cast<int>(value);
-  const int k = s.body - kVenus + 1;
-  s.bodyName = planetName(k);
+  Planet planet = Planet::Venus;
+  planetOfNumber(s.body, planet);
+  s.bodyName = planetName(planet);
   s.polarisLatitude = false;
-  PlanetPosition planet = planetPosition(k, s.time);
-  EquatorialPlace eq = eclipticToEquatorial(planet.longitude, planet.latitude, s.time.jd,
-                                            nutation(s.time.jd).deltaEps);
-  s.position = BodyPosition{eq.sha, eq.declination, 0, 0};
+  const PlanetPosition p = planetPosition(planet, s.time);
+  s.position = bodyAt(eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, s.time.jd,
+                                           nutation(s.time.jd).deltaEps));
   return Step::ResultLine;
 }
 

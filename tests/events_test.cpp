@@ -130,9 +130,7 @@ float altitudeAt(bool moon, const Observation& o, float hours) {
   at.hour = hours;
   const TimeQuantities t = timeQuantitiesAt(at);
   const EventDay p = moon ? plannerMoonPlace(t).place : plannerSunPosition(t).place;
-  BodyPosition b;
-  b.sha = 360.0f - p.ra;
-  b.declination = p.dec;
+  const BodyPosition b = bodyAt(EquatorialPlace{.shaDeg = 360.0f - p.ra, .declinationRad = p.dec});
   return horizonCoordinates(b, t.ghaAries, o.latitude, o.longitude).hc;
 }
 

@@ -36,9 +36,8 @@ BodyPosition bodyNear(Position assumed, float znDeg, float hcDeg) {
   float bestError = 1e9f;
   for (float dec = -80.0f; dec <= 80.0f; dec += 0.5f) {
     for (float sha = 0.0f; sha < 360.0f; sha += 0.5f) {
-      BodyPosition b;
-      b.sha = sha;
-      b.declination = dec / kDegPerRad;
+      const BodyPosition b =
+          bodyAt(EquatorialPlace{.shaDeg = sha, .declinationRad = dec / kDegPerRad});
       const HorizonCoordinates h = horizonCoordinates(b, 0.0f, assumed.latDeg, assumed.lonDeg);
       float dz = std::fabs(h.zn - znDeg);
       dz = std::min(dz, 360.0f - dz);

@@ -11,6 +11,7 @@
 #include "console.h"
 #include "fix.h"
 #include "fix_dialogue.h"
+#include "numbers.h"
 #include "quendra/texts.h"
 #include "screen.h"
 #include "talvorin/texts.h"
@@ -241,7 +242,7 @@ TEST(PairFixDialogueTalvorin, ThreeBodyAverageWeighsEachCrossingOnce) {
   ASSERT_TRUE(fixPosition(state, 10.0f, -20.0f, lat, lon));
   EXPECT_NEAR(lat, 10.0f + 0.1f / 3.0f, 1e-5f);
   // The 2' east are an arc on the parallel midway to 10 N 2'.
-  const float middle = (10.0f + 0.1f / 6.0f) / 57.29578f;
+  const float middle = (10.0f + 0.1f / 6.0f) / kDegPerRad;
   EXPECT_NEAR(lon, -20.0f + 0.1f / 3.0f / std::cos(middle), 1e-5f);
 }
 

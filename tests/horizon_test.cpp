@@ -20,13 +20,8 @@
 namespace nav {
 namespace {
 
-constexpr float kRad = 57.29578f;
-
 BodyPosition body(float shaDeg, float declinationDeg) {
-  BodyPosition b;
-  b.sha = shaDeg;
-  b.declination = declinationDeg / kRad;
-  return b;
+  return bodyAt(EquatorialPlace{.shaDeg = shaDeg, .declinationRad = declinationDeg / kDegPerRad});
 }
 
 // --- Ecliptic to equatorial ----------------------------------------------
@@ -44,16 +39,16 @@ TEST(EclipticToEquatorial, CardinalLongitudes) {
   const Case cases[] = {{0, 360, 0}, {90, 270, eps}, {180, 180, 0}, {270, 90, -eps}};
   for (const Case& c : cases) {
     const EquatorialPlace p = eclipticToEquatorial(c.longitude, 0.0f, jd, 0.0f);
-    EXPECT_NEAR(p.sha, c.sha, 2e-5) << c.longitude;
-    EXPECT_NEAR(p.declination * kRad, c.declination, 2e-5) << c.longitude;
+    EXPECT_NEAR(p.shaDeg, c.sha, 2e-5) << c.longitude;
+    EXPECT_NEAR(p.declinationRad * kDegPerRad, c.declination, 2e-5) << c.longitude;
   }
   // The nutation in obliquity adds to the obliquity.
   const EquatorialPlace p = eclipticToEquatorial(90.0f, 0.0f, jd, 0.01f);
-  EXPECT_NEAR(p.declination * kRad, eps + 0.01f, 2e-5);
+  EXPECT_NEAR(p.declinationRad * kDegPerRad, eps + 0.01f, 2e-5);
   // The ecliptic pole.
-  const EquatorialPlace pole = eclipticToEquatorial(90.0f, 90.0f / kRad, jd, 0.0f);
-  EXPECT_NEAR(pole.declination * kRad, 90.0f - eps, 1e-4);
-  EXPECT_NEAR(pole.sha, 90.0f, 1e-3);
+  const EquatorialPlace pole = eclipticToEquatorial(90.0f, 90.0f / kDegPerRad, jd, 0.0f);
+  EXPECT_NEAR(pole.declinationRad * kDegPerRad, 90.0f - eps, 1e-4);
+  EXPECT_NEAR(pole.shaDeg, 90.0f, 1e-3);
 }
 
 // --- Horizon coordinates -------------------------------------------------
@@ -95,8 +90,8 @@ TEST(HorizonCoordinates, OneFrameServesEveryBody) {
   const ObserverFrame worked = observerFrame(kGhaAries, 40, -70);
   EXPECT_EQ(worked.ghaAries, kGhaAries);
   EXPECT_EQ(worked.longitude, -70.0f);
-  EXPECT_NEAR(worked.sinLatitude, std::sin(40.0 / kRad), 1e-7);
-  EXPECT_NEAR(worked.cosLatitude, std::cos(40.0 / kRad), 1e-7);
+  EXPECT_NEAR(worked.sinLatitude, std::sin(40.0 / kDegPerRad), 1e-7);
+  EXPECT_NEAR(worked.cosLatitude, std::cos(40.0 / kDegPerRad), 1e-7);
   const HorizonCoordinates sirius = horizonCoordinates(body(258.79962f, -16.70761f), worked);
   EXPECT_NEAR(sirius.hc, 33.27169f, 1e-5);
   EXPECT_NEAR(sirius.zn, 181.8833f, 2e-4);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "horizon.h"
+#include "numbers.h"
 #include "result_lines.h"
 #include "reference.h"
 #include "time_at.h"
@@ -36,9 +37,9 @@ TEST(MoonPosition, WorkedInstantArgumentsAndSeries) {
       {"sigma-lambda [deg]", s.sigmaLongitude, -0.89381, 1e-5},
       {"delta-psi [deg]", s.deltaPsi, 0.0048302, 1e-7},
       {"delta-eps [deg]", s.deltaEps, 0.0003952, 1e-7},
-      {"longitude [deg]", s.longitude, 138.72102, 1e-5},
+      {"longitude [deg]", s.longitudeDeg, 138.72102, 1e-5},
       {"B [deg]", s.latitudeSeries, -3.38879, 1e-5},
-      {"beta [deg]", s.latitude * 57.29578, -3.38889, 1e-5},
+      {"beta [deg]", s.latitudeRad * kDegPerRad, -3.38889, 1e-5},
       {"HP [deg]", s.horizontalParallax, 1.0075943, 1e-7},
       {"SD [deg]", s.semiDiameter, 0.2745695, 1e-7},
   });
@@ -50,10 +51,10 @@ TEST(MoonPosition, ObservedBodyAndHorizonCoordinatesOnTheWorkedInstant) {
   const BodyPosition b = moonBodyPosition(t);
   const HorizonCoordinates h = horizonCoordinates(b, t.ghaAries, 40.0f, -70.0f);
   expectTable({
-      {"declination [deg]", b.declination * 57.29578, 11.99027, 1e-5},
-      {"SHA [deg]", b.sha, 219.92152, 1e-5},
-      {"SD [deg]", b.semiDiameter, 0.2745695, 1e-7},
-      {"HP [deg]", b.horizontalParallax, 1.0075943, 1e-7},
+      {"declination [deg]", b.declinationRad * kDegPerRad, 11.99027, 1e-5},
+      {"SHA [deg]", b.shaDeg, 219.92152, 1e-5},
+      {"SD [deg]", b.semiDiameterDeg, 0.2745695, 1e-7},
+      {"HP [deg]", b.horizontalParallaxDeg, 1.0075943, 1e-7},
       {"LHA [deg]", h.lha, 353.8336, 1e-4},
       {"Hc [deg]", h.hc, 61.46582, 1e-5},
       // Zn: the reference formed the azimuth's cosine in single precision, this
@@ -71,18 +72,18 @@ TEST(MoonPosition, StaysWithinTheOrbitAndMovesSmoothly) {
       float previous = -1;
       for (float hour = 0; hour < 24; hour += 1) {
         const MoonState s = moonPosition(timeAt(static_cast<float>(year), 7, day, hour));
-        ASSERT_GE(s.longitude, -0.01f);
-        ASSERT_LE(s.longitude, 360.01f);
-        ASSERT_LE(std::fabs(s.latitude * 57.29578f), 5.33f);
+        ASSERT_GE(s.longitudeDeg, -0.01f);
+        ASSERT_LE(s.longitudeDeg, 360.01f);
+        ASSERT_LE(std::fabs(s.latitudeRad * kDegPerRad), 5.33f);
         ASSERT_GE(s.horizontalParallax, 0.89f);
         ASSERT_LE(s.horizontalParallax, 1.03f);
         if (previous >= 0) {
-          float step = s.longitude - previous;
+          float step = s.longitudeDeg - previous;
           if (step < -180) step += 360;
           ASSERT_GT(step, 0.40f) << year << " " << day << " " << hour;
           ASSERT_LT(step, 0.70f) << year << " " << day << " " << hour;
         }
-        previous = s.longitude;
+        previous = s.longitudeDeg;
       }
     }
   }

@@ -239,8 +239,8 @@ void expectLoopsAgree(Real turn) {
 }
 
 TEST(ReduceAngle, SameStepsAsTheWrittenOutLoops) {
-  for (float turn : {360.0f, 6.2831855f, 24.0f, 1.0f}) expectLoopsAgree(turn);
-  for (double turn : {360.0, static_cast<double>(6.2831855f)}) expectLoopsAgree(turn);
+  for (float turn : {360.0f, kFullCircleRad, 24.0f, 1.0f}) expectLoopsAgree(turn);
+  for (double turn : {360.0, static_cast<double>(kFullCircleRad)}) expectLoopsAgree(turn);
 }
 
 TEST(ReduceAngle, WhereEachRangePutsTheTurnAndNegativeAngles) {
@@ -276,7 +276,7 @@ TEST(ReduceAngle, WhereEachRangePutsTheTurnAndNegativeAngles) {
   // Stepping in single precision is not a remainder: 100 rad less fifteen full
   // circles of 6.2831855 keeps the rounding of each subtraction, 5.752211
   // where the remainder gives 5.752218.
-  const float circle = 6.2831855f;
+  const float circle = kFullCircleRad;
   float stepped = 100.0f;
   for (int i = 0; i < 15; ++i) stepped -= circle;
   EXPECT_EQ(reduceAngle(100.0f, circle, RangePolicy::ZeroToTurnInclusive), stepped);

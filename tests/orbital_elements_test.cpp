@@ -111,28 +111,28 @@ TEST(PlanetFromElements, WorkedPlacesOfMarch1992AndOfTheEpoch) {
   add("1992 Venus r'", Radius, venus.projectedRadius, 0.7275359);
   add("1992 Venus lambda", Angle, venus.geocentricLongitude, 332.0326);
   add("1992 Venus beta", Latitude, deg(venus.geocentricLatitude), -1.099771);
-  add("1992 Venus dec", Latitude, venus.declination, -11.77913);
+  add("1992 Venus dec", Latitude, venus.declinationDeg, -11.77913);
   add("1992 Venus RA", Angle, venus.rightAscension, 334.4285);
-  add("1992 Venus SHA", Angle, venus.sha, 25.57147);
+  add("1992 Venus SHA", Angle, venus.shaDeg, 25.57147);
 
   const PlanetPlace mars = planetFromElements(kMarch1992, Planet::Mars);
   add("1992 Mars vp", Angle, mars.trueAnomaly, -39.38581);
   add("1992 Mars lambda", Angle, mars.geocentricLongitude, 320.3481);
-  add("1992 Mars dec", Latitude, mars.declination, -15.78715);
-  add("1992 Mars SHA", Angle, mars.sha, 36.87393);
+  add("1992 Mars dec", Latitude, mars.declinationDeg, -15.78715);
+  add("1992 Mars SHA", Angle, mars.shaDeg, 36.87393);
 
   const PlanetPlace jupiter = planetFromElements(kMarch1992, Planet::Jupiter);
   add("1992 Jupiter lambda", Angle, jupiter.geocentricLongitude, 157.5059);
   add("1992 Jupiter beta", Latitude, deg(jupiter.geocentricLatitude), 1.376412);
-  add("1992 Jupiter dec", Latitude, jupiter.declination, 10.0318);
-  add("1992 Jupiter SHA", Angle, jupiter.sha, 200.2827);
+  add("1992 Jupiter dec", Latitude, jupiter.declinationDeg, 10.0318);
+  add("1992 Jupiter SHA", Angle, jupiter.shaDeg, 200.2827);
 
   const PlanetPlace saturn = planetFromElements(kMarch1992, Planet::Saturn);
   add("1992 Saturn vp", Angle, saturn.trueAnomaly, -142.2568);
   add("1992 Saturn l", Angle, deg(saturn.heliocentricLongitude), -49.39539);
   add("1992 Saturn l'", Angle, saturn.projectedLongitude, 310.5895);
-  add("1992 Saturn dec", Latitude, saturn.declination, -17.17939);
-  add("1992 Saturn SHA", Angle, saturn.sha, 42.9855);
+  add("1992 Saturn dec", Latitude, saturn.declinationDeg, -17.17939);
+  add("1992 Saturn SHA", Angle, saturn.shaDeg, 42.9855);
 
   // From 40 N, 70 W with the hour angle of Aries of that instant.
   const HorizonCoordinates hv =
@@ -173,8 +173,8 @@ TEST(PlanetFromElements, EclipticPlaceConvertsWithTheFixedObliquity) {
     const PlanetPlace p = planetFromElements(kMarch1992, planet);
     const EquatorialPlace e =
         eclipticToEquatorialAt(p.geocentricLongitude, p.geocentricLatitude, kElementObliquityRad);
-    EXPECT_NEAR(deg(e.declination), p.declination, 1e-5) << p.name;
-    EXPECT_NEAR(e.sha, p.sha, 1e-4) << p.name;
+    EXPECT_NEAR(deg(e.declinationRad), p.declinationDeg, 1e-5) << p.name;
+    EXPECT_NEAR(e.shaDeg, p.shaDeg, 1e-4) << p.name;
   }
 }
 
@@ -262,7 +262,7 @@ TEST(PlanetFromElements, LatitudeContinuousThroughConjunctionAndOpposition) {
         const PlanetPlace p = planetFromElements(d, planet);
         const EarthOrbitState e = earthOrbit(d);
         ASSERT_TRUE(std::isfinite(p.geocentricLatitude)) << event << " minute " << m;
-        ASSERT_TRUE(std::isfinite(p.declination) && std::isfinite(p.sha)) << event;
+        ASSERT_TRUE(std::isfinite(p.declinationDeg) && std::isfinite(p.shaDeg)) << event;
         const double beta = deg(p.geocentricLatitude);
         const double reference =
             referenceLatitude(p.projectedLongitude, p.projectedRadius, p.heliocentricLatitude,
@@ -306,8 +306,8 @@ TEST(PlanetFromElements, TimeNotFiniteGivesZeroRecordWithTheName) {
       EXPECT_FALSE(p.name.empty());
       EXPECT_EQ(p.geocentricLongitude, 0.0f) << p.name << " at " << d;
       EXPECT_EQ(p.geocentricLatitude, 0.0f) << p.name << " at " << d;
-      EXPECT_EQ(p.declination, 0.0f) << p.name << " at " << d;
-      EXPECT_EQ(p.sha, 0.0f) << p.name << " at " << d;
+      EXPECT_EQ(p.declinationDeg, 0.0f) << p.name << " at " << d;
+      EXPECT_EQ(p.shaDeg, 0.0f) << p.name << " at " << d;
     }
   }
 }
@@ -330,9 +330,9 @@ TEST(PlanetFromElements, AbsurdTimeGivesBoundedPlace) {
       EXPECT_GE(p.geocentricLongitude, 0.0f) << where;
       EXPECT_LE(p.geocentricLongitude, 360.0f) << where;
       EXPECT_LT(std::fabs(deg(p.geocentricLatitude)), 10.0) << where;
-      EXPECT_LE(std::fabs(p.declination), 35.0f) << where;
-      EXPECT_GE(p.sha, 0.0f) << where;
-      EXPECT_LE(p.sha, 360.0f) << where;
+      EXPECT_LE(std::fabs(p.declinationDeg), 35.0f) << where;
+      EXPECT_GE(p.shaDeg, 0.0f) << where;
+      EXPECT_LE(p.shaDeg, 360.0f) << where;
       EXPECT_GT(p.radius, 0.0f) << where;
     }
   }

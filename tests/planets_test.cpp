@@ -21,7 +21,7 @@
 namespace nav {
 namespace {
 
-enum Planet { Venus = 1, Mars = 2, Jupiter = 3, Saturn = 4 };
+using enum Planet;
 
 // Largest error of one column over a table, with the row where it occurs.
 struct ColumnError {
@@ -48,7 +48,7 @@ struct ColumnError {
 struct WorkedPlace {
   int year, month;
   float day, hour;
-  int planet;
+  Planet planet;
   double longitudeDeg, latitudeDeg, radiusAU, distanceAU;
 };
 
@@ -61,7 +61,7 @@ const WorkedPlace kWorked[] = {
     {1992, 3, 15, 0, Jupiter, 157.762, 1.376, 5.4052, 4.4462},
 };
 
-std::string rowName(int year, int month, float day, int planet) {
+std::string rowName(int year, int month, float day, Planet planet) {
   return std::string(planetName(planet)) + " " + std::to_string(year) + "-" +
          std::to_string(month) + "-" + std::to_string(static_cast<int>(day));
 }
@@ -74,8 +74,8 @@ TEST(PlanetPosition, WorkedPlaces) {
   for (const WorkedPlace& w : kWorked) {
     const PlanetPosition p = planetPosition(w.planet, timeAt(w.year, w.month, w.day, w.hour));
     const std::string row = rowName(w.year, w.month, w.day, w.planet);
-    lambda.add(p.longitude, w.longitudeDeg, row);
-    beta.add(p.latitude * kDegPerRad, w.latitudeDeg, row);
+    lambda.add(p.longitudeDeg, w.longitudeDeg, row);
+    beta.add(p.latitudeRad * kDegPerRad, w.latitudeDeg, row);
     radius.add(p.radius, w.radiusAU, row);
     distance.add(p.distance, w.distanceAU, row);
   }
@@ -89,15 +89,15 @@ TEST(PlanetPosition, WorkedPlaces) {
 // latitudes by a few thousandths of a degree; these are the geometric values.
 TEST(PlanetPosition, LatitudeWithoutNutationInTheQuotient) {
   const PlanetPosition jupiter = planetPosition(Jupiter, timeAt(1992, 3, 15, 0));
-  EXPECT_NEAR(jupiter.latitude * kDegPerRad, 1.3786, 2e-4);
+  EXPECT_NEAR(jupiter.latitudeRad * kDegPerRad, 1.3786, 2e-4);
   const PlanetPosition saturn = planetPosition(Saturn, timeAt(2000, 1, 1, 12));
-  EXPECT_NEAR(saturn.latitude * kDegPerRad, -2.4447, 2e-4);
+  EXPECT_NEAR(saturn.latitudeRad * kDegPerRad, -2.4447, 2e-4);
 }
 
 struct NearLinePlace {
   int year, month;
   float day;
-  int planet;
+  Planet planet;
   double latitudeDeg, declinationDeg;
 };
 
@@ -116,18 +116,18 @@ TEST(PlanetPosition, DeclinationNearOppositionAndConjunction) {
     const TimeQuantities t = timeAt(w.year, w.month, w.day, 0);
     const PlanetPosition p = planetPosition(w.planet, t);
     const EquatorialPlace eq =
-        eclipticToEquatorial(p.longitude, p.latitude, t.jd, nutation(t.jd).deltaEps);
+        eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEps);
     const std::string row = rowName(w.year, w.month, w.day, w.planet);
-    beta.add(p.latitude * kDegPerRad, w.latitudeDeg, row);
-    declination.add(eq.declination * kDegPerRad, w.declinationDeg, row);
+    beta.add(p.latitudeRad * kDegPerRad, w.latitudeDeg, row);
+    declination.add(eq.declinationRad * kDegPerRad, w.declinationDeg, row);
   }
   beta.check();
   declination.check();
 }
 
 TEST(PlanetPosition, SunAndHeliocentricLongitudeOfTheWorkedInstants) {
-  EXPECT_NEAR(sunPosition(timeAt(2000, 1, 1, 12).t1900).longitude * kDegPerRad, 280.377, 1e-3);
-  EXPECT_NEAR(sunPosition(timeAt(1992, 3, 15, 0).t1900).longitude * kDegPerRad, 354.664, 1e-3);
+  EXPECT_NEAR(sunPosition(timeAt(2000, 1, 1, 12).t1900).longitudeRad * kDegPerRad, 280.377, 1e-3);
+  EXPECT_NEAR(sunPosition(timeAt(1992, 3, 15, 0).t1900).longitudeRad * kDegPerRad, 354.664, 1e-3);
   // Mars' heliocentric longitude falls just below 0 and stays there.
   const PlanetPosition mars = planetPosition(Mars, timeAt(2000, 1, 1, 12));
   EXPECT_NEAR(mars.heliocentricLongitude * kDegPerRad, -0.556, 1e-3);
@@ -137,7 +137,8 @@ TEST(PlanetPosition, SunAndHeliocentricLongitudeOfTheWorkedInstants) {
 // latitude must move smoothly: the quotient of two small sines would scatter it.
 TEST(PlanetPosition, LatitudeSmoothThroughOppositionAndConjunction) {
   struct Passage {
-    int planet, year, month;
+    Planet planet;
+    int year, month;
     float day;
   };
   const Passage passages[] = {
@@ -154,7 +155,7 @@ TEST(PlanetPosition, LatitudeSmoothThroughOppositionAndConjunction) {
     for (int minute = 0; minute <= 24 * 60; ++minute) {
       const PlanetPosition p = planetPosition(
           pass.planet, timeAt(pass.year, pass.month, pass.day, 0, static_cast<float>(minute)));
-      const float betaDeg = p.latitude * kDegPerRad;
+      const float betaDeg = p.latitudeRad * kDegPerRad;
       ASSERT_TRUE(std::isfinite(betaDeg));
       if (minute > 0) largestStep = std::max(largestStep, std::fabs(double(betaDeg) - previous));
       previous = betaDeg;
@@ -170,15 +171,15 @@ TEST(PlanetPosition, FiniteAndInRangeFrom1900To2100) {
   for (float day = 1; timeAt(1900, 1, day, 0).jd <= lastJd; day += 3) {
     const TimeQuantities t = timeAt(1900, 1, day, 7.25f);  // some time of day
     const double jd = t.jd;
-    for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
-      const PlanetPosition p = planetPosition(k, t);
-      const bool ok = std::isfinite(p.longitude) && std::isfinite(p.latitude) &&
-                      p.longitude >= 0.0f && p.longitude <= 360.0f &&
-                      std::fabs(p.latitude * kDegPerRad) < 10.0f && p.radius > 0.0f &&
+    for (Planet planet : kPlanets) {
+      const PlanetPosition p = planetPosition(planet, t);
+      const bool ok = std::isfinite(p.longitudeDeg) && std::isfinite(p.latitudeRad) &&
+                      p.longitudeDeg >= 0.0f && p.longitudeDeg <= 360.0f &&
+                      std::fabs(p.latitudeRad * kDegPerRad) < 10.0f && p.radius > 0.0f &&
                       std::isfinite(p.distance) && p.distance > 0.0f;
       if (!ok && bad++ < 5) {
-        ADD_FAILURE() << planetName(k) << " jd " << jd << ": lambda " << p.longitude
-                      << " beta " << p.latitude << " r " << p.radius << " Delta "
+        ADD_FAILURE() << planetName(planet) << " jd " << jd << ": lambda " << p.longitudeDeg
+                      << " beta " << p.latitudeRad << " r " << p.radius << " Delta "
                       << p.distance;
       }
     }
@@ -188,26 +189,27 @@ TEST(PlanetPosition, FiniteAndInRangeFrom1900To2100) {
 
 TEST(PlanetPosition, OtherIndexOrNonFiniteTimeGivesZeroRecord) {
   const TimeQuantities t = timeAt(2000, 1, 1, 12);
-  for (int k : {0, 5, -1, 291}) {
-    const PlanetPosition p = planetPosition(k, t);
-    EXPECT_EQ(p.longitude, 0.0f);
-    EXPECT_EQ(p.latitude, 0.0f);
+  // 1..4 were the planets' indices once; 290 and 295 are the body numbers beside them.
+  for (int n : {0, 1, 4, -1, 290, 295}) {
+    const PlanetPosition p = planetPosition(static_cast<Planet>(n), t);
+    EXPECT_EQ(p.longitudeDeg, 0.0f);
+    EXPECT_EQ(p.latitudeRad, 0.0f);
     EXPECT_EQ(p.radius, 0.0f);
   }
   TimeQuantities broken = t;
   broken.t1900 = INFINITY;
-  EXPECT_EQ(planetPosition(Mars, broken).longitude, 0.0f);
+  EXPECT_EQ(planetPosition(Mars, broken).longitudeDeg, 0.0f);
   broken.t1900 = NAN;
   EXPECT_EQ(planetPosition(Mars, broken).radius, 0.0f);
 }
 
 TEST(PlanetHelpers, Names) {
-  EXPECT_STREQ(planetName(1), "VENUS");
-  EXPECT_STREQ(planetName(2), "MARS");
-  EXPECT_STREQ(planetName(3), "JUPITER");
-  EXPECT_STREQ(planetName(4), "SATURN");
-  EXPECT_STREQ(planetName(0), "");
-  EXPECT_STREQ(planetName(5), "");
+  EXPECT_STREQ(planetName(Venus), "VENUS");
+  EXPECT_STREQ(planetName(Mars), "MARS");
+  EXPECT_STREQ(planetName(Jupiter), "JUPITER");
+  EXPECT_STREQ(planetName(Saturn), "SATURN");
+  EXPECT_STREQ(planetName(static_cast<Planet>(1)), "");
+  EXPECT_STREQ(planetName(static_cast<Planet>(kSaturn + 1)), "");
 }
 
 TEST(PlanetHelpers, ArcsinSafeAndReduceTurn) {
@@ -238,11 +240,10 @@ TEST(AbsurdDates, EveryTheoryComesBack) {
   for (float year : {1e5f, 1e8f, -1e8f, 1e20f, 9e37f}) {
     const TimeQuantities t = timeAt(year, 3, 15, 12);
     std::vector<BodyPosition> bodies = {sunBodyPosition(t), moonBodyPosition(t)};
-    for (int k = kFirstPlanet; k <= kLastPlanet; ++k) {
-      const PlanetPosition p = planetPosition(k, t);
-      const EquatorialPlace e =
-          eclipticToEquatorial(p.longitude, p.latitude, t.jd, nutation(t.jd).deltaEps);
-      bodies.push_back(BodyPosition{e.sha, e.declination, 0, 0});
+    for (Planet planet : kPlanets) {
+      const PlanetPosition p = planetPosition(planet, t);
+      bodies.push_back(bodyAt(
+          eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEps)));
     }
     for (const BodyPosition& b : bodies) {
       const HorizonCoordinates h = horizonCoordinates(b, t.ghaAries, 40, -70);

@@ -77,10 +77,10 @@ TEST(QuendraPlanetPlace, FixedObliquityConversion) {
   };
   for (const Case& k : cases) {
     EquatorialPlace p = planetEquatorialFixedObliquity(k.longitudeDeg, k.latitudeDeg / kDegPerRad);
-    EXPECT_NEAR(p.declination * kDegPerRad, k.declinationDeg, 2e-4) << k.longitudeDeg;
-    EXPECT_NEAR(p.sha, k.shaDeg, 2e-4) << k.longitudeDeg;
-    EXPECT_GE(p.sha, 0.0f);
-    EXPECT_LE(p.sha, 360.0f);
+    EXPECT_NEAR(p.declinationRad * kDegPerRad, k.declinationDeg, 2e-4) << k.longitudeDeg;
+    EXPECT_NEAR(p.shaDeg, k.shaDeg, 2e-4) << k.longitudeDeg;
+    EXPECT_GE(p.shaDeg, 0.0f);
+    EXPECT_LE(p.shaDeg, 360.0f);
   }
 }
 

@@ -59,16 +59,16 @@ std::string fullListing(const TimeQuantities& t, float lat, float lon) {
   int listed = 0;
   for (int n = 1; n <= kLastStar; ++n) {
     const StarRecord record = starRecordFromRow(catalogueRow(kQuendraStars, n));
-    const StarPlace place = starPosition(record, t.t2000);
     const HorizonCoordinates h =
-        horizonCoordinates(BodyPosition{place.sha, place.declination, 0, 0}, t.ghaAries, lat, lon);
+        horizonCoordinates(bodyAt(starPosition(record, t.t2000)), t.ghaAries, lat, lon);
     if (h.hc < 1.0f) continue;
     text += listingLine(record.name, h);
     if (++listed == 22) text += "TO CONTINUE LISTING, PRESS SPACE BAR\n";
   }
-  for (int k = 1; k <= 4; ++k) {
-    const HorizonCoordinates h = horizonCoordinates(planetSearchPosition(k, t), t.ghaAries, lat, lon);
-    if (h.hc >= 1.0f) text += listingLine(planetName(k), h);
+  for (Planet planet : kPlanets) {
+    const HorizonCoordinates h =
+        horizonCoordinates(planetSearchPosition(planet, t), t.ghaAries, lat, lon);
+    if (h.hc >= 1.0f) text += listingLine(planetName(planet), h);
   }
   return text;
 }

@@ -63,7 +63,7 @@ TEST(ObservedAltitude, StarWithStandardWeather) {
 
 TEST(ObservedAltitude, SunLowerLimbAddsSemiDiameterAndParallax) {
   BodyPosition sun;
-  sun.semiDiameter = 0.2666f / 0.99f;  // 0.269293 deg
+  sun.semiDiameterDeg = 0.2666f / 0.99f;  // 0.269293 deg
   SightCorrections k = sightCorrections(
       sight("30", "00.0", "-1.5", "9", "50", "50", "29.93", "1"), BodyKind::Sun, sun);
   EXPECT_FLOAT_EQ(k.semiDiameter, 0.269293f);
@@ -101,8 +101,8 @@ TEST(ObservedAltitude, StandardRefractionAtTenAndFortyFiveDegrees) {
 
 TEST(ObservedAltitude, MoonLowerLimbWithParallax) {
   BodyPosition moon;
-  moon.semiDiameter = 0.258875f;
-  moon.horizontalParallax = 0.95f;
+  moon.semiDiameterDeg = 0.258875f;
+  moon.horizontalParallaxDeg = 0.95f;
   SightCorrections k = sightCorrections(sight("30", "0", "0", "0", "50", "50", "29.83", "1"),
                                         BodyKind::Moon, moon);
   EXPECT_EQ(k.sunParallax, 0.0f);
@@ -123,8 +123,8 @@ TEST(ObservedAltitude, AirSeaCorrectionFollowsTheWarmerSide) {
 
 TEST(ObservedAltitude, AnyLimbButLowerIsTheUpperLimbAndStarsIgnoreIt) {
   BodyPosition body;
-  body.semiDiameter = 0.25f;
-  body.horizontalParallax = 0.9f;
+  body.semiDiameterDeg = 0.25f;
+  body.horizontalParallaxDeg = 0.9f;
   for (BodyKind kind : {BodyKind::Sun, BodyKind::Moon}) {
     float lower = observedAltitude(sight("30", "0", "0", "9", "50", "50", "29.93", "1"), kind, body);
     float upper = observedAltitude(sight("30", "0", "0", "9", "50", "50", "29.93", "-1"), kind, body);
@@ -184,8 +184,8 @@ TEST(ObservedAltitude, AbsurdTextsNeverGiveNaNOrInfinity) {
       sight("1E9", "0", "0", "0", "50", "50", "29.93"),
   };
   BodyPosition body;
-  body.semiDiameter = 0.25f;
-  body.horizontalParallax = 0.9f;
+  body.semiDiameterDeg = 0.25f;
+  body.horizontalParallaxDeg = 0.9f;
   for (const SightData& s : absurd) {
     for (BodyKind kind : {BodyKind::Sun, BodyKind::Moon, BodyKind::Other}) {
       SightCorrections k = sightCorrections(s, kind, body);

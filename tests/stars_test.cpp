@@ -3,15 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "numbers.h"
 #include "scratch_directory.h"
@@ -297,6 +308,127 @@ TEST_F(StarFileTest, FileThatCannotBeOpenedIsReported) {
   }
 }
 
+// Whatever stands at the path that is not a regular file of this user's is
+// refused with the reason: a symbolic link is not followed (so nothing it
+// points to is written, or created when it dangles), a FIFO does not hold up
+// the open, a device is not written.
+TEST_F(StarFileTest, OnlyARegularFileOfThisUserIsOpened) {
+  const fs::path victim = dir_ / "victim";
+  const fs::path planted = dir_ / "planted";
+  std::ofstream(victim) << "keep";
+  const auto linkTo = [](const fs::path& target) {
+    return [target](const fs::path& at) { fs::create_symlink(target, at); };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+    std::string reason;
+  };
+  const std::string notFollowed = "a symbolic link, not followed";
+  std::vector<Case> cases = {
+      {"link to /dev/full", linkTo("/dev/full"), notFollowed},
+      {"link to /dev/null", linkTo("/dev/null"), notFollowed},
+      {"dangling link", linkTo(planted), notFollowed},
+      {"link to a file of the user's", linkTo(victim), notFollowed},
+      {"FIFO", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0666), 0); },
+       "not a regular file (a FIFO)"},
+      {"directory", [](const fs::path& at) { fs::create_directory(at); }, "Is a directory"},
+  };
+  if (geteuid() == 0) {
+    cases.push_back({"file of another user's",
+                     [](const fs::path& at) {
+                       std::ofstream(at) << "theirs";
+                       ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+                     },
+                     "owned by another user"});
+  }
+  int i = 0;
+  for (const Case& c : cases) {
+    const fs::path folder = dir_ / std::to_string(++i);
+    fs::create_directory(folder);
+    const fs::path at = folder / "STAR2000";
+    c.plant(at);
+    try {
+      writeStarFile(kZoltraneStars, at.string());
+      ADD_FAILURE() << "no error for the " << c.what;
+    } catch (const StarFileError& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot open " + at.string() + ": " + c.reason) << c.what;
+    }
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(planted))) << "the dangling link was written through";
+  EXPECT_EQ(fs::file_size(victim), 4u) << "the linked file was written through";
+  if (geteuid() == 0) {
+    EXPECT_EQ(fs::file_size(dir_ / "7" / "STAR2000"), 6u);
+  }
+
+  // A device named directly is no scratch file either.
+  try {
+    writeStarFile(kPlannerStars, "/dev/full");
+    ADD_FAILURE() << "no error for /dev/full";
+  } catch (const StarFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot open /dev/full: not a regular file (a device)");
+  }
+}
+
+// Two programs in one folder, one with 30-byte and one with 32-byte records,
+// or two with one star different: each read gives the reader's own star,
+// although the other program has written the file since.
+TEST_F(StarFileTest, ReadsGiveTheReadersStarsAfterAnotherProgramsWrite) {
+  const auto fields = [](const StarRecord& r) {
+    return std::tie(r.name, r.raHours, r.raMinutes, r.raSeconds, r.decDegrees, r.decMinutes,
+                    r.decSeconds);
+  };
+  StarFile talvorin = writeStarFile(kTalvorinStars, path_);
+  StarFile zoltrane = writeStarFile(kZoltraneStars, path_);
+  for (int n : {1, 30, 58}) {
+    EXPECT_EQ(fields(readStarRecord(talvorin, n)),
+              fields(starRecordFromRow(catalogueRow(kTalvorinStars, n))))
+        << n;
+  }
+  EXPECT_EQ(int16At(fileBytes(), 57 * 30), 58);  // TALVORIN's layout again
+  EXPECT_EQ(readStarRecordFlag(zoltrane, 58), 1);
+  EXPECT_EQ(readStarRecordFlag(zoltrane, 59), 0);
+  EXPECT_EQ(int16At(fileBytes(), 57 * 32), 58);  // and ZOLTRANE's
+  EXPECT_EQ(fields(readStarRecord(zoltrane, 102)),
+            fields(starRecordFromRow(catalogueRow(kZoltraneStars, 102))));
+  EXPECT_EQ(readStarRecord(talvorin, 57).name, "ZUBENELGENUBI  ");
+
+  StarFile quendra = writeStarFile(kQuendraStars, path_);
+  StarFile planner = writeStarFile(kPlannerStars, path_);
+  EXPECT_EQ(readStarRecord(quendra, 142).decSeconds, -10);
+  EXPECT_EQ(readStarRecord(planner, 142).decSeconds, -1);
+  EXPECT_EQ(readStarRecord(quendra, 142).decSeconds, -10);
+
+  try {
+    readStarRecordFlag(talvorin, 1);
+    ADD_FAILURE() << "a flag read from a file without flags";
+  } catch (const StarFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot read " + path_ + ": no flag of record 1");
+  }
+}
+
+// No lock outlives the call that took it, and a lock another program keeps
+// does not stop the program for good: it is waited for a short while.
+TEST_F(StarFileTest, LocksAreHeldOnlyWithinACall) {
+  StarFile file = writeStarFile(kPlannerStars, path_);
+  const int other = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "still locked after the write";
+  ::flock(other, LOCK_UN);
+  EXPECT_EQ(readStarRecord(file, 290).name, "ERRAI          ");
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "still locked after a read";
+
+  // `other` now keeps the exclusive lock and never lets it go.
+  const auto start = std::chrono::steady_clock::now();
+  StarFile again = writeStarFile(kZoltraneStars, path_);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(seconds, 1.0);
+  EXPECT_LT(seconds, 10.0);
+  ::close(other);
+  EXPECT_EQ(readStarRecordFlag(again, 1), 1);
+}
+
 TEST_F(StarFileTest, ReadOnlyPlaceIsReported) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
@@ -310,27 +442,45 @@ TEST_F(StarFileTest, ReadOnlyPlaceIsReported) {
   }
 }
 
+// A write the system refuses part way (here the file-size limit, as a full
+// disk would) is reported with the system's reason, and the handle closed.
 TEST_F(StarFileTest, WriteFailureIsReported) {
-  // /dev/full accepts the open and refuses every write.
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  struct sigaction ignore{}, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &before);
+  rlimit limit{}, saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  limit = saved;
+  limit.rlim_cur = 1000;  // less than the 1740 bytes of the file
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string what;
   try {
-    writeStarFile(kPlannerStars, "/dev/full");
-    FAIL() << "no error";
+    writeStarFile(kTalvorinStars, path_);
   } catch (const StarFileError& e) {
-    EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos)
-        << e.what();
+    what = e.what();
   }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  sigaction(SIGXFSZ, &before, nullptr);
+  EXPECT_EQ(what, "cannot write " + path_ + ": " + std::strerror(EFBIG));
 }
 
-TEST_F(StarFileTest, FileCutShortAfterWritingIsAShortRead) {
+// A file cut short by someone else after the write is written again, and the
+// record read; a descriptor that never gives the record back is a short read.
+TEST_F(StarFileTest, FileCutShortAfterWritingIsWrittenAgain) {
   StarFile file = writeStarFile(kTalvorinStars, path_);
   fs::resize_file(path_, 57 * 30 + 10);
-  EXPECT_NO_THROW(readStarRecord(file, 57));
+  EXPECT_EQ(readStarRecord(file, 58).name, "POLARIS        ");
+  EXPECT_EQ(fileBytes().size(), 58u * 30u);
+
+  StarFile null;
+  null.variant = kTalvorinStars;
+  null.fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  ASSERT_TRUE(null.isOpen());
   try {
-    readStarRecord(file, 58);
+    readStarRecord(null, 58);
     FAIL() << "no error";
   } catch (const StarFileError& e) {
-    EXPECT_NE(std::string(e.what()).find("STAR2000"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "cannot read STAR2000: record 58 is short");
   }
 }
 
@@ -378,28 +528,29 @@ TEST(StarPosition, WorkedPlacesOfVegaAndSirius) {
   };
   const Case cases[] = {{56, 80.83214f, 38.77664f}, {53, 258.79962f, -16.70761f}};
   for (const Case& c : cases) {
-    const StarPlace p = starPosition(starRecordFromRow(kStarCatalogue[c.number - 1]), k1992March15);
-    EXPECT_NEAR(p.sha, c.shaDeg, 2e-5) << c.number;
-    EXPECT_NEAR(p.declination * kDegPerRad, c.decDeg, 2e-5) << c.number;
+    const EquatorialPlace p =
+        starPosition(starRecordFromRow(kStarCatalogue[c.number - 1]), k1992March15);
+    EXPECT_NEAR(p.shaDeg, c.shaDeg, 2e-5) << c.number;
+    EXPECT_NEAR(p.declinationRad * kDegPerRad, c.decDeg, 2e-5) << c.number;
   }
 }
 
 TEST_F(StarFileTest, PlaceFromTheFileMatchesThePlaceFromTheTable) {
   StarFile file = writeStarFile(kTalvorinStars, path_);
-  const StarPlace vega = starPosition(readStarRecord(file, 56), k1992March15);
-  EXPECT_NEAR(vega.sha, 80.83214f, 2e-5);
-  EXPECT_NEAR(vega.declination * kDegPerRad, 38.77664f, 2e-5);
+  const EquatorialPlace vega = starPosition(readStarRecord(file, 56), k1992March15);
+  EXPECT_NEAR(vega.shaDeg, 80.83214f, 2e-5);
+  EXPECT_NEAR(vega.declinationRad * kDegPerRad, 38.77664f, 2e-5);
 }
 
 TEST(StarPosition, RightAscensionZeroGivesThreeSixtyUnreduced) {
   const StarRecord origin{"", 0, 0, 0, 10, 0, 0};
-  EXPECT_EQ(starPosition(origin, 0.0f).sha, 360.0f);
+  EXPECT_EQ(starPosition(origin, 0.0f).shaDeg, 360.0f);
   // Some years after J2000 the precession takes SHA below 360, never to 0.
-  const float later = starPosition(origin, 0.1f).sha;
+  const float later = starPosition(origin, 0.1f).shaDeg;
   EXPECT_LT(later, 360.0f);
   EXPECT_GT(later, 359.8f);
   // Before J2000 it stays above 360.
-  EXPECT_GT(starPosition(origin, k1992March15).sha, 360.0f);
+  EXPECT_GT(starPosition(origin, k1992March15).shaDeg, 360.0f);
 }
 
 TEST(StarPosition, SignOnMinutesAndSecondsAloneGivesSouth) {
@@ -414,17 +565,17 @@ TEST(StarPosition, SignOnMinutesAndSecondsAloneGivesSouth) {
       {280, -(19.0f / 60 + 11.0f / 3600)},  // SADALMELIK -00 -19 -11
   };
   for (const Case& c : cases) {
-    const StarPlace p = starPosition(starRecordFromRow(kStarCatalogue[c.number - 1]), 0.0f);
-    EXPECT_LT(p.declination, 0.0f) << c.number;
-    EXPECT_NEAR(p.declination * kDegPerRad, c.decDeg, 1e-6) << c.number;
+    const EquatorialPlace p = starPosition(starRecordFromRow(kStarCatalogue[c.number - 1]), 0.0f);
+    EXPECT_LT(p.declinationRad, 0.0f) << c.number;
+    EXPECT_NEAR(p.declinationRad * kDegPerRad, c.decDeg, 1e-6) << c.number;
   }
 }
 
 TEST(StarPosition, AtJ2000TheCataloguePlaceIsReturned) {
   // ACAMAR 02 58 16, -40 -18 -17: SHA = 360 - 44.56667, dec = -40.30472.
-  const StarPlace p = starPosition(starRecordFromRow(kStarCatalogue[0]), 0.0f);
-  EXPECT_NEAR(p.sha, 360.0f - (2.0f + 58.0f / 60 + 16.0f / 3600) * 15.0f, 2e-5);
-  EXPECT_NEAR(p.declination * kDegPerRad, -(40.0f + 18.0f / 60 + 17.0f / 3600), 2e-5);
+  const EquatorialPlace p = starPosition(starRecordFromRow(kStarCatalogue[0]), 0.0f);
+  EXPECT_NEAR(p.shaDeg, 360.0f - (2.0f + 58.0f / 60 + 16.0f / 3600) * 15.0f, 2e-5);
+  EXPECT_NEAR(p.declinationRad * kDegPerRad, -(40.0f + 18.0f / 60 + 17.0f / 3600), 2e-5);
 }
 
 // The precession shared by the catalogue stars and Polaris: the rates of J2000

@@ -29,13 +29,13 @@ TEST(SunPosition, WorkedDayIntermediates) {
   expectTable({
       {"L [deg]", s.meanLongitude, 353.50583, 1e-5},
       {"M [deg]", s.meanAnomaly, 430.69983, 1e-5},
-      {"M [rad]", s.meanAnomalyRad, 430.69983 / 57.29578, 1e-6},
+      {"M [rad]", s.meanAnomalyRad, 430.69983 / kDegPerRad, 1e-6},
       {"e", s.eccentricity, 0.01671239, 1e-8},
       {"E [rad]", s.eccentricAnomaly, 1.2498032, 1e-7},
       {"nu [rad]", s.trueAnomaly, 1.2657046, 1e-7},
       {"delta-lambda [deg]", s.deltaLongitude, 0.0014355, 1e-7},
       {"delta-R [AU]", s.deltaRadius, -0.0000176, 1e-7},
-      {"lambda [deg]", s.longitude * 57.29578, 355.3270, 1e-4},
+      {"lambda [deg]", s.longitudeRad * kDegPerRad, 355.3270, 1e-4},
       {"R [AU]", s.radius, 0.9947097, 1e-7},
       {"SD [deg]", s.semiDiameter, 0.2680179, 1e-7},
   });
@@ -47,10 +47,10 @@ TEST(SunPosition, ObservedBodyAndHorizonCoordinatesOnTheWorkedDay) {
   const BodyPosition b = sunBodyPosition(t);
   const HorizonCoordinates h = horizonCoordinates(b, t.ghaAries, 40.0f, -70.0f);
   expectTable({
-      {"declination [deg]", b.declination * 57.29578, -1.85716, 1e-5},
-      {"SHA [deg]", b.sha, 4.28888, 1e-5},
-      {"SD [deg]", b.semiDiameter, 0.2680179, 1e-7},
-      {"HP [deg]", b.horizontalParallax, 0.0, 0.0},
+      {"declination [deg]", b.declinationRad * kDegPerRad, -1.85716, 1e-5},
+      {"SHA [deg]", b.shaDeg, 4.28888, 1e-5},
+      {"SD [deg]", b.semiDiameterDeg, 0.2680179, 1e-7},
+      {"HP [deg]", b.horizontalParallaxDeg, 0.0, 0.0},
       {"LHA [deg]", h.lha, 347.7901, 1e-4},
       {"Hc [deg]", h.hc, 46.67651, 1e-5},
       {"Zn [deg]", h.zn, 162.0562, 1e-4},
@@ -60,7 +60,7 @@ TEST(SunPosition, ObservedBodyAndHorizonCoordinatesOnTheWorkedDay) {
 TEST(SunPosition, MeanAnomalyBeyondOneTurnIsReducedOnlyInsideKepler) {
   const SunState s = sunPosition(march15At16h().t1900);
   EXPECT_GT(s.meanAnomaly, 360.0f);
-  const KeplerSolution reduced = solveKepler(s.meanAnomalyRad - 6.2831855f, s.eccentricity);
+  const KeplerSolution reduced = solveKepler(s.meanAnomalyRad - kFullCircleRad, s.eccentricity);
   EXPECT_NEAR(s.eccentricAnomaly, reduced.eccentricAnomaly, 1e-6);
   EXPECT_NEAR(s.trueAnomaly, reduced.trueAnomaly, 1e-6);
 }
@@ -74,16 +74,16 @@ TEST(SunPosition, LongitudeJustBelowZeroIsBroughtToJustBelowTwoPi) {
   const float sum = (s.meanLongitude - s.meanAnomaly + s.deltaLongitude) / kDegPerRad + s.trueAnomaly;
   ASSERT_LT(sum, 0.0f);
   ASSERT_GT(sum, -0.01f);
-  EXPECT_EQ(s.longitude, sum + 6.2831855f);
-  EXPECT_LT(s.longitude, 6.2831855f);
-  EXPECT_GT(s.longitude, 6.27f);
+  EXPECT_EQ(s.longitudeRad, sum + kFullCircleRad);
+  EXPECT_LT(s.longitudeRad, kFullCircleRad);
+  EXPECT_GT(s.longitudeRad, 6.27f);
 }
 
 TEST(SunPosition, LongitudeStaysInOneTurnOverTheCentury) {
   for (double t = 0.90; t < 1.40; t += 0.0003) {
     const SunState s = sunPosition(t);
-    ASSERT_GE(s.longitude, 0.0f) << t;
-    ASSERT_LE(s.longitude, 6.2831855f) << t;
+    ASSERT_GE(s.longitudeRad, 0.0f) << t;
+    ASSERT_LE(s.longitudeRad, kFullCircleRad) << t;
     ASSERT_NEAR(s.radius, 1.0, 0.0175) << t;
   }
 }
@@ -96,11 +96,11 @@ TEST(Kepler, SolvesTheEquationForAnyMeanAnomaly) {
                         {-0.5f, 0.05f},  {20.0f, 0.0485f}, {6.2f, 0.0068f}, {1.0f, 0.0f}};
   for (const Case& c : cases) {
     const KeplerSolution k = solveKepler(c.meanAnomaly, c.e);
-    const float m0 = c.meanAnomaly - std::floor(c.meanAnomaly / 6.2831855f) * 6.2831855f;
+    const float m0 = c.meanAnomaly - std::floor(c.meanAnomaly / kFullCircleRad) * kFullCircleRad;
     EXPECT_NEAR(k.eccentricAnomaly - c.e * std::sin(k.eccentricAnomaly), m0, 2e-6)
         << "M " << c.meanAnomaly << " e " << c.e;
     EXPECT_GE(k.eccentricAnomaly, 0.0f);
-    EXPECT_LT(k.eccentricAnomaly, 6.2831855f);
+    EXPECT_LT(k.eccentricAnomaly, kFullCircleRad);
     // The true anomaly lies on the same point of the ellipse, and beyond pi
     // it comes out negative (nu - 2 pi).
     const double cosE = std::cos(k.eccentricAnomaly);

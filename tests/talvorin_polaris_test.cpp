@@ -9,6 +9,7 @@
 
 #include "columns.h"
 #include "console.h"
+#include "numbers.h"
 #include "polaris.h"
 #include "screen.h"
 #include "stars.h"
@@ -44,7 +45,7 @@ TEST(PolarisPlace, SouthernLatitudeTurnsTheSecondTerm) {
   PolarisPlace north = polarisPlace(march15At2h(), 40.0f, -70.0f);
   PolarisPlace south = polarisPlace(march15At2h(), -40.0f, -70.0f);
   EXPECT_EQ(north.lha, south.lha);
-  const float first = north.p * std::cos(north.lha / 57.29578f);
+  const float first = north.p * std::cos(north.lha / kDegPerRad);
   EXPECT_NEAR(north.c + south.c, 2.0f * first, 1e-6f);
   EXPECT_GT(south.c, north.c);
 }
@@ -96,7 +97,7 @@ TEST(PolarisLatitude, SightDataThatOverflowedGiveNoLatitude) {
 // the tangent of its declination as the nearest single values, whatever the
 // build: the place for 2036 is the one those values give.
 TEST(PolarisPlace, PrecessionUsesTheNearestSingleValuesOfItsTrigonometry) {
-  const double ra = 37.95833f / 57.29578f, dec = 89.26417f / 57.29578f;
+  const double ra = 37.95833f / kDegPerRad, dec = 89.26417f / kDegPerRad;
   const float sinRa = static_cast<float>(std::sin(static_cast<double>(static_cast<float>(ra))));
   const float cosRa = static_cast<float>(std::cos(static_cast<double>(static_cast<float>(ra))));
   const float tanDec = static_cast<float>(std::tan(static_cast<double>(static_cast<float>(dec))));

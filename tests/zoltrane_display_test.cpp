@@ -178,8 +178,8 @@ TEST(DisplayBody, VenusOnTheEquatorialChart) {
   ChartRig c(equatorialExample(), "");
   const PlanetPlace venus = planetFromElements(c.s.planetDays, Planet::Venus);
   EXPECT_NEAR(c.s.planetDays, 805.66669, 1e-4);
-  EXPECT_NEAR(venus.declination, -11.77913, 1e-4);
-  EXPECT_NEAR(venus.sha, 25.57147, 1e-4);
+  EXPECT_NEAR(venus.declinationDeg, -11.77913, 1e-4);
+  EXPECT_NEAR(venus.shaDeg, 25.57147, 1e-4);
   const ChartBody body = planetBody(venus);
   const ChartPoint p = projectToChart(body.shaDeg, body.decDeg, c.s);
   expectTable({{"Venus x", p.x, 294.79, 0.01}, {"Venus y", p.y, 196.54, 0.01}});

@@ -61,8 +61,9 @@ struct StarOfDate {
   float dec;
 };
 inline StarOfDate starOfDate(int n, const ChartSession& s) {
-  const StarPlace p = starPosition(starRecordFromRow(catalogueRow(kZoltraneStars, n)), s.time.t2000);
-  return {p.sha, p.declination * kDegPerRad};
+  const EquatorialPlace p =
+      starPosition(starRecordFromRow(catalogueRow(kZoltraneStars, n)), s.time.t2000);
+  return {p.shaDeg, p.declinationRad * kDegPerRad};
 }
 
 // A chart screen on a console of string streams; replies one a line.

@@ -23,12 +23,12 @@ void printNotVisible(Console& c, const std::string& name) {
 
 ChartBody starBody(const ChartSession& s, int n) {
   const StarRecord star = readStarRecord(s.starFile, n);
-  const StarPlace place = starPosition(star, s.time.t2000);
-  return ChartBody{star.name, place.sha, place.declination * kDegPerRad};
+  const EquatorialPlace place = starPosition(star, s.time.t2000);
+  return ChartBody{star.name, place.shaDeg, place.declinationRad * kDegPerRad};
 }
 
 ChartBody planetBody(const PlanetPlace& place) {
-  return ChartBody{place.name, place.sha, place.declination};
+  return ChartBody{place.name, place.shaDeg, place.declinationDeg};
 }
 
 void showVisibleList(ChartDisplay& d, const ChartSession& s) {
@@ -90,9 +90,8 @@ void showPlanetNumbers(ChartDisplay& d) {
 
 void displayBody(ChartDisplay& d, const ChartSession& s, const ChartBody& body) {
   Console& c = d.console;
-  BodyPosition position;
-  position.sha = body.shaDeg;
-  position.declination = body.decDeg / kDegPerRad;
+  const BodyPosition position =
+      bodyAt(EquatorialPlace{.shaDeg = body.shaDeg, .declinationRad = body.decDeg / kDegPerRad});
   const HorizonCoordinates h = horizonCoordinates(position, s.time.ghaAries,
                                                   s.observation.latitude,
                                                   s.observation.longitude);

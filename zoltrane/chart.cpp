@@ -25,7 +25,6 @@ constexpr float kSeamStep = 6.282f;      // [rad]
 constexpr float kTurn = 6.283185f;       // [rad]
 
 constexpr std::uint16_t kAxisMask = 0x1000;
-constexpr int kStarFlagOffset = 30;
 
 }  // namespace
 
@@ -38,8 +37,7 @@ Projection projectionOf(float projection) {
 
 ChartGeometry chartGeometry(float lhaAries) {
   ChartGeometry g;
-  g.observerSha = boundTurns(360.0f - lhaAries, 360.0f);
-  while (g.observerSha > 360.0f) g.observerSha -= 360.0f;
+  g.observerSha = reduceAngle(360.0f - lhaAries, 360.0f, RangePolicy::AtMostTurn);
   g.rotation = (90.0f + lhaAries) / kChartDegPerRad;
   if (g.rotation > kTurn) g.rotation -= kTurn;
   g.markAngle = g.rotation * kChartDegPerRad + g.observerSha;
@@ -133,25 +131,9 @@ ScreenPoint observerMark(const ChartSession& s) {
   return mark;
 }
 
-int readStarFlag(const StarFile& file, int n) {
-  if (!file.isOpen()) throw StarFileError("cannot read " + file.path + ": file is not open");
-  if (n < 1 || n > file.variant.rows || !file.variant.flagField)
-    throw StarFileError("cannot read " + file.path + ": no flag of record " + std::to_string(n));
-  unsigned char bytes[2];
-  const off_t offset = static_cast<off_t>(n - 1) * file.variant.recordLength + kStarFlagOffset;
-  std::size_t done = 0;
-  while (done < sizeof bytes) {
-    const ssize_t got = ::pread(file.fd, bytes + done, sizeof bytes - done,
-                                offset + static_cast<off_t>(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw StarFileError("cannot read " + file.path + ": " + std::strerror(errno));
-    if (got == 0)
-      throw StarFileError("cannot read " + file.path + ": record " + std::to_string(n) +
-                          " is short");
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
-}
+// The flag is read with the whole record and checked as the place is: another
+// program in the folder may have laid its own records over ZOLTRANE's.
+int readStarFlag(const StarFile& file, int n) { return readStarRecordFlag(file, n); }
 
 void drawChart(ChartDisplay& d, ChartSession& s) {
   showChartPage(d);
@@ -162,9 +144,9 @@ void drawChart(ChartDisplay& d, ChartSession& s) {
   for (int n = 1; n <= kZoltraneStars.rows; ++n) {
     const StarRecord star = readStarRecord(s.starFile, n);
     const int ring = readStarFlag(s.starFile, n);
-    const StarPlace place = starPosition(star, s.time.t2000);
-    const float decDeg = place.declination * kDegPerRad;
-    const ChartPoint p = projectToChart(place.sha, decDeg, s);
+    const EquatorialPlace place = starPosition(star, s.time.t2000);
+    const float decDeg = place.declinationRad * kDegPerRad;
+    const ChartPoint p = projectToChart(place.shaDeg, decDeg, s);
     if (p.wrongHemisphere || p.beyondRange || p.noPoint) continue;
     const ScreenPoint at{p.x, p.y};
     plotPoint(d.screen, at);
@@ -173,7 +155,7 @@ void drawChart(ChartDisplay& d, ChartSession& s) {
       VisibleStar& v = s.visible.entries[static_cast<std::size_t>(n - 1)];
       v.listed = true;
       v.name = star.name;
-      v.sha = static_cast<float>(roundHalfEven(place.sha));
+      v.sha = static_cast<float>(roundHalfEven(place.shaDeg));
       v.dec = static_cast<float>(roundHalfEven(decDeg));
     }
   }

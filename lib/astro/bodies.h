@@ -39,4 +39,16 @@ inline constexpr bool planetOfNumber(BodyNumber n, Planet& planet) {
 // 0 for Venus .. 3 for Saturn: the row of a planet in the element tables.
 inline constexpr int planetIndex(Planet p) { return bodyNumber(p) - kVenus; }
 
+// Name of a planet as printed: "VENUS", "MARS", "JUPITER", "SATURN"; an empty
+// text for a value that is none of the four.
+inline constexpr const char* planetName(Planet p) {
+  switch (p) {
+    case Planet::Venus: return "VENUS";
+    case Planet::Mars: return "MARS";
+    case Planet::Jupiter: return "JUPITER";
+    case Planet::Saturn: return "SATURN";
+  }
+  return "";
+}
+
 }  // namespace nav

@@ -14,26 +14,17 @@ namespace {
 
 // Fraction of a day brought into 0..1 by whole days.
 float intoDay(float m) {
-  m = boundTurns(m, 1.0f);
-  while (m < 0.0f) m += 1.0f;
-  while (m > 1.0f) m -= 1.0f;
-  return m;
+  return reduceAngle(m, 1.0f, RangePolicy::ZeroToTurnInclusive);
 }
 
 // Angle brought into -180..+180 by whole turns.
 float intoHalfTurn(float a) {
-  a = boundTurns(a, 360.0f);
-  while (a > 180.0f) a -= 360.0f;
-  while (a < -180.0f) a += 360.0f;
-  return a;
+  return reduceAngle(a, 360.0f, RangePolicy::HalfTurnEitherSide);
 }
 
 // Angle brought into 0..360 by whole turns (360 itself stays).
 float intoTurn(float a) {
-  a = boundTurns(a, 360.0f);
-  while (a < 0.0f) a += 360.0f;
-  while (a > 360.0f) a -= 360.0f;
-  return a;
+  return reduceAngle(a, 360.0f, RangePolicy::ZeroToTurnInclusive);
 }
 
 // Cosine of the hour angle at which a body of declination decRad [rad] stands at
@@ -113,9 +104,8 @@ EventPoint pointAt(const EventInputs& in, const Tabulated& tab, float m) {
   p.decDeg = interpolate(tab.dec2Deg, tab.dec, n);
   p.hp = interpolate(in.day.hp, tab.hp, n);
   // Altitude and azimuth from the local hour angle theta + longitude - ra.
-  BodyPosition body;
-  body.sha = 0.0f;
-  body.declination = p.decDeg / kDegPerRad;
+  const BodyPosition body = bodyAt(EquatorialPlace{.shaDeg = 0.0f,
+                                                   .declinationRad = p.decDeg / kDegPerRad});
   const float lha = p.theta + in.longitude - p.ra;
   p.horizon = horizonCoordinates(body, lha, in.latitude, 0.0f);
   return p;
@@ -141,9 +131,7 @@ float crossingCorrection(const EventInputs& in, const EventPoint& p, float phiRa
 
 // Hours brought to 0 or more by whole days.
 float notBelowZero(float hours) {
-  hours = boundTurns(hours, 24.0f);
-  while (hours < 0.0f) hours += 24.0f;
-  return hours;
+  return reduceAngle(hours, 24.0f, RangePolicy::AtLeastZero);
 }
 
 struct MoonTriple {
@@ -210,12 +198,10 @@ WorkingDays workingDays(float month, float day, float year) {
 PlannerSunPlace plannerSunPosition(const TimeQuantities& t) {
   // Days from J2000.0, time of day included.
   const float n = static_cast<float>(t.jd - 2451545.0 + static_cast<double>(t.ut / 24.0f));
-  float meanLongitude = boundTurns(280.46f + 0.9856474f * n, 360.0f);
-  while (meanLongitude > 360.0f) meanLongitude -= 360.0f;
-  while (meanLongitude < 0.0f) meanLongitude += 360.0f;
-  float meanAnomaly = boundTurns(357.528f + 0.9856003f * n, 360.0f);
-  while (meanAnomaly < 0.0f) meanAnomaly += 360.0f;
-  while (meanAnomaly > 360.0f) meanAnomaly -= 360.0f;
+  const float meanLongitude =
+      reduceAngle(280.46f + 0.9856474f * n, 360.0f, RangePolicy::ZeroToTurnInclusive);
+  const float meanAnomaly =
+      reduceAngle(357.528f + 0.9856003f * n, 360.0f, RangePolicy::ZeroToTurnInclusive);
 
   // Equation of centre; the first coefficient and the sum are kept in double.
   const float g1 = std::sin(meanAnomaly / kDegPerRad);
@@ -227,8 +213,8 @@ PlannerSunPlace plannerSunPosition(const TimeQuantities& t) {
                                    static_cast<double>(g2) + static_cast<double>(g3));
   s.obliquity = (23.439f - 0.0000004f * n) / kDegPerRad;
   const EquatorialPlace eq = eclipticToEquatorialAt(s.longitude, 0.0f, s.obliquity);
-  s.place.ra = 360.0f - eq.sha;
-  s.place.dec = eq.declination;
+  s.place.ra = 360.0f - eq.shaDeg;
+  s.place.dec = eq.declinationRad;
   s.place.hp = 0.0f;
   return s;
 }
@@ -236,12 +222,12 @@ PlannerSunPlace plannerSunPosition(const TimeQuantities& t) {
 PlannerMoonPlace plannerMoonPlace(const TimeQuantities& t) {
   const MoonState moon = moonPosition(t);
   const EquatorialPlace eq =
-      eclipticToEquatorialAt(moon.longitude, moon.latitude, 23.441884f / kDegPerRad);
+      eclipticToEquatorialAt(moon.longitudeDeg, moon.latitudeRad, 23.441884f / kDegPerRad);
   PlannerMoonPlace p;
-  p.place.ra = 360.0f - eq.sha;
-  p.place.dec = eq.declination;
+  p.place.ra = 360.0f - eq.shaDeg;
+  p.place.dec = eq.declinationRad;
   p.place.hp = moon.horizontalParallax;
-  p.longitude = moon.longitude;
+  p.longitude = moon.longitudeDeg;
   return p;
 }
 

@@ -28,7 +28,7 @@ EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, fl
   float sinDec = std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda);
   if (sinDec > 1.0f) sinDec = 1.0f;
   if (sinDec < -1.0f) sinDec = -1.0f;
-  p.declination = std::asin(sinDec);
+  p.declinationRad = std::asin(sinDec);
 
   const float y = std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps);
   const float x = std::cos(lambda);
@@ -36,7 +36,7 @@ EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, fl
   float alpha = std::atan(y / x) * kDegPerRad;
   if (x < 0.0f) alpha += 180.0f;
   alpha = reduceAngle(alpha, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  p.sha = 360.0f - alpha;
+  p.shaDeg = 360.0f - alpha;
   return p;
 }
 
@@ -84,12 +84,12 @@ struct AltitudeStep {
 AltitudeStep hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
   AltitudeStep a{};
   const float gha =
-      reduceAngle(frame.ghaAries + body.sha, 360.0f, RangePolicy::ZeroToTurnInclusive);
+      reduceAngle(frame.ghaAries + body.shaDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
   const float lha = reduceAngle(gha + frame.longitude, 360.0f, RangePolicy::ZeroToTurnInclusive);
   a.h.gha = gha;
   a.h.lha = lha;
 
-  const double dec = body.declination;
+  const double dec = body.declinationRad;
   const double lhaRad = static_cast<float>(lha / kDegPerRad);
   a.sinDec = std::sin(dec);
   double sinHc = a.sinDec * frame.sinLatitude +

@@ -6,17 +6,24 @@
 
 namespace nav {
 
-struct BodyPosition {
-  float sha = 0;                 // [deg] sidereal hour angle; may lie outside 0..360
-  float declination = 0;         // [rad] north positive
-  float semiDiameter = 0;        // [deg] Sun and Moon; 0 for stars and planets
-  float horizontalParallax = 0;  // [deg] Moon only
+// A body's place on the celestial sphere for the instant of a sight.
+struct EquatorialPlace {
+  float shaDeg = 0;          // [deg] sidereal hour angle: 0..360 from the ecliptic; a
+                             // star's precessed place is not reduced
+  float declinationRad = 0;  // [rad] north positive
 };
 
-struct EquatorialPlace {
-  float declination = 0;  // [rad]
-  float sha = 0;          // [deg] 0..360
+struct BodyPosition {
+  float shaDeg = 0;                 // [deg] sidereal hour angle; may lie outside 0..360
+  float declinationRad = 0;         // [rad] north positive
+  float semiDiameterDeg = 0;        // [deg] Sun and Moon; 0 for stars and planets
+  float horizontalParallaxDeg = 0;  // [deg] Moon only
 };
+
+// A body at the place, with no semi-diameter and no parallax (a star or a planet).
+inline BodyPosition bodyAt(const EquatorialPlace& place) {
+  return BodyPosition{.shaDeg = place.shaDeg, .declinationRad = place.declinationRad};
+}
 
 struct HorizonCoordinates {
   float gha = 0;  // [deg] 0..360

@@ -47,10 +47,7 @@ float apparentAltitude(float hsDeg, float hsMinutes, float indexCorrectionMinute
 
 ListLine starListLine(const StarRecord& star, const TimeQuantities& t, float latitudeDeg,
                       float longitudeDeg) {
-  const StarPlace place = starPosition(star, t.t2000);
-  BodyPosition body;
-  body.sha = place.sha;
-  body.declination = place.declination;
+  const BodyPosition body = bodyAt(starPosition(star, t.t2000));
   return makeListLine(star.name, ListBodyKind::Star,
                       horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg));
 }
@@ -61,18 +58,15 @@ ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDe
   const PlanetPlace place = planetFromElements(days, planet);
   const EquatorialPlace eq = eclipticToEquatorialAt(
       place.geocentricLongitude, place.geocentricLatitude, kListObliquityDeg / kDegPerRad);
-  BodyPosition body;
-  body.sha = eq.sha;
-  body.declination = eq.declination;
+  const BodyPosition body = bodyAt(eq);
   return makeListLine(place.name, ListBodyKind::PlanetOrMoon,
                       horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg));
 }
 
 ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg) {
   const PlannerMoonPlace moon = plannerMoonPlace(t);
-  BodyPosition body;
-  body.sha = 360.0f - moon.place.ra;
-  body.declination = moon.place.dec;
+  const BodyPosition body = bodyAt(
+      EquatorialPlace{.shaDeg = 360.0f - moon.place.ra, .declinationRad = moon.place.dec});
   return makeListLine("MOON", ListBodyKind::PlanetOrMoon,
                       horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg));
 }

@@ -13,9 +13,6 @@ namespace nav {
 
 namespace {
 
-// Full circle [rad] as used by the Sun, the Moon and the Kepler solver.
-constexpr float kFullCircle = 6.2831855f;
-
 // One term of a series: coefficient [deg] x trig(d D + m M + mp M' + f F) x e^ePower.
 struct LunarTerm {
   float coefficient;
@@ -162,18 +159,18 @@ MoonState moonPosition(const TimeQuantities& tq) {
   s.sigmaLongitude = sumSeries(kLongitudeTerms, a, Trig::Sine);
   double lambda = s.sigmaLongitude / degPerRad + lp / degPerRad;  // [rad]
   if (std::isfinite(lambda)) {
-    lambda = reduceAngle(lambda, static_cast<double>(kFullCircle),
+    lambda = reduceAngle(lambda, static_cast<double>(kFullCircleRad),
                          RangePolicy::ZeroToTurnInclusive);
   }
   const Nutation n = nutation(tq.jd);
   s.deltaPsi = n.deltaPsi;
   s.deltaEps = n.deltaEps;
-  s.longitude = static_cast<float>(lambda * degPerRad + n.deltaPsi);
+  s.longitudeDeg = static_cast<float>(lambda * degPerRad + n.deltaPsi);
 
   s.latitudeSeries = sumSeries(kLatitudeTerms, a, Trig::Sine);
   const double omega1 = 0.0004664 * std::cos(node / degPerRad);
   const double omega2 = 0.0000754 * std::cos(angle3 / degPerRad);
-  s.latitude = static_cast<float>(s.latitudeSeries * (1.0 - omega1 - omega2) / degPerRad);
+  s.latitudeRad = static_cast<float>(s.latitudeSeries * (1.0 - omega1 - omega2) / degPerRad);
 
   s.horizontalParallax = sumSeries(kParallaxTerms, a, Trig::Cosine, kParallaxConstant);
   s.semiDiameter = 0.2725f * s.horizontalParallax;
@@ -182,12 +179,10 @@ MoonState moonPosition(const TimeQuantities& tq) {
 
 BodyPosition moonBodyPosition(const TimeQuantities& t) {
   const MoonState s = moonPosition(t);
-  const EquatorialPlace p = eclipticToEquatorial(s.longitude, s.latitude, t.jd, s.deltaEps);
-  BodyPosition b;
-  b.sha = p.sha;
-  b.declination = p.declination;
-  b.semiDiameter = s.semiDiameter;
-  b.horizontalParallax = s.horizontalParallax;
+  const EquatorialPlace p = eclipticToEquatorial(s.longitudeDeg, s.latitudeRad, t.jd, s.deltaEps);
+  BodyPosition b = bodyAt(p);
+  b.semiDiameterDeg = s.semiDiameter;
+  b.horizontalParallaxDeg = s.horizontalParallax;
   return b;
 }
 

@@ -20,9 +20,9 @@ struct MoonState {
   float node = 0;                // Omega (negative for dates after about 1970)
   float e = 0;                   // eccentricity factor of the Earth's orbit
   float sigmaLongitude = 0;      // [deg] sum of the longitude series
-  float longitude = 0;           // [deg] geocentric ecliptic longitude, nutation included
+  float longitudeDeg = 0;        // [deg] geocentric ecliptic longitude, nutation included
   float latitudeSeries = 0;      // [deg] B, sum of the latitude series
-  float latitude = 0;            // [rad] geocentric ecliptic latitude beta
+  float latitudeRad = 0;         // [rad] geocentric ecliptic latitude beta
   float horizontalParallax = 0;  // [deg] HP
   float semiDiameter = 0;        // [deg] 0.2725 x HP
   float deltaPsi = 0;            // [deg] nutation in longitude of the date

@@ -11,6 +11,10 @@ namespace nav {
 // degrees and radians (never a value derived from a library pi).
 inline constexpr float kDegPerRad = 57.29578f;
 
+// The full circle [rad] in single precision, the turn of every angle reduced in
+// radians.
+inline constexpr float kFullCircleRad = 6.2831855f;
+
 // Whole part towards zero: -5.7 gives -5.
 double truncate(double x);
 // Largest whole number not above x: -5.7 gives -6.

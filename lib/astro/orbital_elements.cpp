@@ -13,8 +13,9 @@ namespace nav {
 
 namespace {
 
-// Full circle [rad] of this theory.
-constexpr float kFullCircle = 6.283185f;
+// Full circle [rad] of this theory, one place shorter than kElementTheoryCircleRadRad: the
+// mean anomalies are reduced by this value.
+constexpr float kElementTheoryCircleRad = 6.283185f;
 
 // Mean motion of a body of period one year [deg/day] (360 / 365.2422).
 constexpr float kYearMotion = 0.9856474f;
@@ -27,8 +28,6 @@ const PlanetElements kElements[] = {
     {11.863075f, 90.638185f, 14.170747f, 0.048482f, 5.202561f, 1.303613f, 100.353142f},
     {29.471362f, 287.690033f, 92.861407f, 0.055581f, 9.554747f, 2.488980f, 113.576139f},
 };
-
-const char* const kNames[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
 
 // The Earth's fixed ellipse.
 constexpr float kEarthPeriod = 1.00004f;               // [years of 365.2422 days]
@@ -51,9 +50,9 @@ constexpr float kQuotientLimit = 0.1f;
 // the whole turns its quotient by the circle still shows.
 float anomalyInCircle(float deg) {
   float m = deg / kDegPerRad;
-  while (m < 0.0f) m += kFullCircle;
-  while (m > kFullCircle) m -= kFullCircle;
-  m = m - static_cast<float>(truncate(m / kFullCircle)) * kFullCircle;
+  while (m < 0.0f) m += kElementTheoryCircleRad;
+  while (m > kElementTheoryCircleRad) m -= kElementTheoryCircleRad;
+  m = m - static_cast<float>(truncate(m / kElementTheoryCircleRad)) * kElementTheoryCircleRad;
   return m;
 }
 
@@ -113,10 +112,7 @@ EarthOrbitState earthOrbit(float days) {
   EarthOrbitState s;
   if (!std::isfinite(days)) return s;
   const float motion = kYearMotion * days;
-  float n = motion / kEarthPeriod;
-  n = boundTurns(n, 360.0f);
-  while (n > 360.0f) n -= 360.0f;
-  while (n < 0.0f) n += 360.0f;
+  const float n = reduceAngle(motion / kEarthPeriod, 360.0f, RangePolicy::ZeroToTurnInclusive);
   s.meanMotionAngle = n;
   s.meanAnomaly = anomalyInCircle(n - kEarthAnomalyAtEpoch);
 
@@ -138,16 +134,13 @@ PlanetPlace planetFromElements(float days, Planet planet) {
   PlanetPlace p;
   const int index = planetIndex(planet);
   if (index < 0 || index >= 4) return p;
-  p.name = kNames[index];
+  p.name = planetName(planet);
   if (!std::isfinite(days)) return p;
   const PlanetElements& el = kElements[index];
 
   // Mean motion and mean anomaly.
   const float motion = kYearMotion / el.period;
-  float np = motion * days;
-  np = boundTurns(np, 360.0f);
-  while (np < 0.0f) np += 360.0f;
-  while (np > 360.0f) np -= 360.0f;
+  const float np = reduceAngle(motion * days, 360.0f, RangePolicy::ZeroToTurnInclusive);
   p.meanMotionAngle = np;
   const float meanLon = np + el.longitudeAtEpoch;
   p.meanAnomaly = anomalyInCircle(meanLon - el.perihelionLongitude);
@@ -213,7 +206,7 @@ PlanetPlace planetFromElements(float days, Planet planet) {
   const float cosEps = std::cos(kElementObliquityRad);
   const float sinEps = std::sin(kElementObliquityRad);
   const float sinDec = std::sin(beta) * cosEps + std::cos(beta) * sinEps * std::sin(lam);
-  p.declination = arcsinByTangent(sinDec) * kDegPerRad;
+  p.declinationDeg = arcsinByTangent(sinDec) * kDegPerRad;
   const float ya = std::sin(lam) * cosEps - std::tan(beta) * sinEps;
   const float xa = std::cos(lam);
   float alpha = std::atan(ya / xa) * kDegPerRad;
@@ -221,15 +214,13 @@ PlanetPlace planetFromElements(float days, Planet planet) {
   while (alpha > 360.0f) alpha -= 360.0f;
   while (alpha < 0.0f) alpha += 360.0f;
   p.rightAscension = alpha;
-  p.sha = 360.0f - alpha;
+  p.shaDeg = 360.0f - alpha;
   return p;
 }
 
 BodyPosition planetBodyPosition(const PlanetPlace& place) {
-  BodyPosition b;
-  b.sha = place.sha;
-  b.declination = place.declination / kDegPerRad;
-  return b;
+  return bodyAt(EquatorialPlace{.shaDeg = place.shaDeg,
+                                .declinationRad = place.declinationDeg / kDegPerRad});
 }
 
 }  // namespace nav

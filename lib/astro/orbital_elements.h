@@ -70,9 +70,9 @@ struct PlanetPlace {
   float projectedRadius = 0;        // [AU] r', on the ecliptic
   float geocentricLongitude = 0;    // [deg] lambda, 0..360
   float geocentricLatitude = 0;     // [rad] beta
-  float declination = 0;            // [deg]
+  float declinationDeg = 0;         // [deg]
   float rightAscension = 0;         // [deg] 0..360
-  float sha = 0;                    // [deg] 360 - right ascension
+  float shaDeg = 0;                 // [deg] 360 - right ascension
   std::string name;                 // "VENUS", "MARS", "JUPITER" or "SATURN"
 };
 

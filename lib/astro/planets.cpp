@@ -14,7 +14,7 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 2.0f * kPi;  // 6.2831855
 
-constexpr int kPlanets = 4;  // Venus, Mars, Jupiter, Saturn
+constexpr int kPlanetCount = 4;  // Venus, Mars, Jupiter, Saturn
 
 // Below this |sin(l - LE)| the geocentric latitude is taken from the projected
 // distance instead of the quotient of two small sines.
@@ -38,7 +38,7 @@ struct ElementTable {
   float semiMajorAxis;              // a [AU]
 };
 
-const ElementTable kElements[kPlanets] = {
+const ElementTable kElements[kPlanetCount] = {
     // Venus
     {{342.767053f, 162.5533664f, 3.097E-4f, 0.0f},
      {130.163833f, 1.4080361f, -9.764E-4f, 0.0f},
@@ -570,32 +570,22 @@ double reduceTurn(double x) {
   return x - 6.283185308 * floorInt(x / 6.283185308);
 }
 
-const char* planetName(int k) {
-  switch (k) {
-    case 1: return "VENUS";
-    case 2: return "MARS";
-    case 3: return "JUPITER";
-    case 4: return "SATURN";
-    default: return "";
-  }
-}
-
-PlanetPosition planetPosition(int k, const TimeQuantities& tq) {
+PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   PlanetPosition result;
-  if (k < kFirstPlanet || k > kLastPlanet) return result;
-  const int index = k - 1;
+  const int index = planetIndex(planet);
+  if (index < 0 || index >= kPlanetCount) return result;
   const double t = tq.t1900;
   if (!std::isfinite(t) || !std::isfinite(tq.jd)) return result;
 
   // 1. Elements of all four planets (their mean anomalies enter the perturbations).
-  Elements el[kPlanets];
-  for (int p = 0; p < kPlanets; ++p) el[p] = elementsOfDate(kElements[p], t);
+  Elements el[kPlanetCount];
+  for (int p = 0; p < kPlanetCount; ++p) el[p] = elementsOfDate(kElements[p], t);
   const Elements& own = el[index];
 
   // 2. The Sun; the Earth's heliocentric longitude is opposite it.
   const SunState sun = sunPosition(t);
   const float sunRadius = sun.radius;  // R [AU]
-  const float earthLongitude = sun.longitude + kPi;  // LE [rad]
+  const float earthLongitude = sun.longitudeRad + kPi;  // LE [rad]
 
   const float inclination = own.inclination / kDegPerRad;  // i [rad]
   const float node = own.node / kDegPerRad;                // Omega [rad]
@@ -605,19 +595,19 @@ PlanetPosition planetPosition(int k, const TimeQuantities& tq) {
   float lightTime = 0.0f;  // tau [days]
   HeliocentricPlace h{};
   for (int pass = 0; pass < 2; ++pass) {
-    float anomaly[kPlanets];
-    for (int p = 0; p < kPlanets; ++p) {
+    float anomaly[kPlanetCount];
+    for (int p = 0; p < kPlanetCount; ++p) {
       anomaly[p] = (el[p].meanLongitude - el[p].perihelion - el[p].dailyMotion * lightTime) /
                    kDegPerRad;
     }
     const Anomalies m{sun.meanAnomalyRad, anomaly[0], anomaly[1], anomaly[2]};
 
     Perturbations d;
-    switch (k) {
-      case 1: d = venusPerturbations(t, m); break;
-      case 2: d = marsPerturbations(m); break;
-      case 3: d = jupiterPerturbations(t, own.eccentricity); break;
-      default: d = saturnPerturbations(t, own.eccentricity); break;
+    switch (planet) {
+      case Planet::Venus: d = venusPerturbations(t, m); break;
+      case Planet::Mars: d = marsPerturbations(m); break;
+      case Planet::Jupiter: d = jupiterPerturbations(t, own.eccentricity); break;
+      case Planet::Saturn: d = saturnPerturbations(t, own.eccentricity); break;
     }
 
     const float e = own.eccentricity + d.eccentricity;
@@ -644,7 +634,7 @@ PlanetPosition planetPosition(int k, const TimeQuantities& tq) {
   const float sinE = std::sin(elongation);
   const float cosE = std::cos(elongation);
   float lambda;
-  if (k == 1) {
+  if (planet == Planet::Venus) {
     lambda = earthLongitude + kPi +
              std::atan(-h.projected * sinE / (sunRadius - h.projected * cosE));
   } else {
@@ -683,8 +673,8 @@ PlanetPosition planetPosition(int k, const TimeQuantities& tq) {
   float longitudeDeg = lambda * kDegPerRad;
   longitudeDeg = reduceAngle(longitudeDeg, 360.0f, RangePolicy::ZeroToTurnExclusive);
 
-  result.longitude = longitudeDeg;
-  result.latitude = beta;
+  result.longitudeDeg = longitudeDeg;
+  result.latitudeRad = beta;
   result.radius = h.radius;
   result.distance = h.distance;
   result.heliocentricLongitude = h.longitude;

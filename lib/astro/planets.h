@@ -14,17 +14,15 @@
 // sight corrections treat a planet like a star).
 #pragma once
 
+#include "bodies.h"
+
 namespace nav {
 
 struct TimeQuantities;
 
-// First and last planet index: 1 Venus, 2 Mars, 3 Jupiter, 4 Saturn.
-inline constexpr int kFirstPlanet = 1;
-inline constexpr int kLastPlanet = 4;
-
 struct PlanetPosition {
-  float longitude = 0;              // [deg] 0..360, apparent geocentric ecliptic longitude
-  float latitude = 0;               // [rad] apparent geocentric ecliptic latitude
+  float longitudeDeg = 0;           // [deg] 0..360, apparent geocentric ecliptic longitude
+  float latitudeRad = 0;            // [rad] apparent geocentric ecliptic latitude
   float radius = 0;                 // [AU] heliocentric radius vector r (light-time pass)
   float distance = 0;               // [AU] distance from the Earth Delta (light-time pass)
   float heliocentricLongitude = 0;  // [rad] l, not raised when it falls below 0
@@ -37,16 +35,12 @@ float arcsinSafe(float x);
 // x less its whole turns of the double-precision full circle 6.283185308 [rad].
 double reduceTurn(double x);
 
-// Name of planet k as printed: "VENUS", "MARS", "JUPITER", "SATURN"; an empty
-// text for any other index.
-const char* planetName(int k);
-
-// Apparent geocentric ecliptic place of planet k (1 Venus .. 4 Saturn) for the
-// instant of the sight (jd of 0 h and t1900 with the time of day). Any other k
-// gives a zero record, as does a time that is not finite. The latitude is formed
+// Apparent geocentric ecliptic place of the planet for the instant of the sight
+// (jd of 0 h and t1900 with the time of day). A value that is none of the four
+// planets gives a zero record, as does a time that is not finite. The latitude is formed
 // from the geometric longitude (the nutation in longitude does not enter it) and,
 // near the line Sun-Earth, from the distance projected on the ecliptic, so it
 // stays finite and smooth through opposition and conjunction.
-PlanetPosition planetPosition(int k, const TimeQuantities& t);
+PlanetPosition planetPosition(Planet planet, const TimeQuantities& t);
 
 }  // namespace nav

@@ -53,10 +53,10 @@ SightCorrections sightCorrections(const SightData& s, BodyKind kind, const BodyP
   k.r = single(static_cast<double>(add(add(k.r0, k.rt), k.rp)) / 60.0);
 
   if (kind == BodyKind::Sun || kind == BodyKind::Moon)
-    k.semiDiameter = textValue(s.limb) == 1.0 ? body.semiDiameter : -body.semiDiameter;
+    k.semiDiameter = textValue(s.limb) == 1.0 ? body.semiDiameterDeg : -body.semiDiameterDeg;
   if (kind == BodyKind::Sun && k.ha < 65.0f) k.sunParallax = 0.0016666667f;
   if (kind == BodyKind::Moon)
-    k.moonParallax = body.horizontalParallax * std::cos(k.ha / kDegPerRad);
+    k.moonParallax = body.horizontalParallaxDeg * std::cos(k.ha / kDegPerRad);
 
   k.ho = add(add(add(add(k.ha, k.r), k.semiDiameter), k.sunParallax), k.moonParallax);
   return k;

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "numbers.h"
@@ -70,6 +73,188 @@ bool validVariant(const StarFileVariant& v) {
   return v.rows >= 1 && v.rows <= kCatalogueRows && v.recordLength == needed;
 }
 
+// ---------------------------------------------------------------------------
+// Opening the file.
+//
+// STAR2000 lies in whatever folder the program was started in, perhaps one
+// other users can write. A name planted there must not make the program write
+// elsewhere: a symbolic link is not followed (a dangling one would otherwise
+// create its target), a FIFO cannot hold up the open, and anything that is not
+// a regular file of this user's is refused with the reason.
+
+// Why a file of this kind is refused.
+std::string refusalOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link, not followed";
+  if (S_ISDIR(mode)) return std::strerror(EISDIR);
+  if (S_ISFIFO(mode)) return "not a regular file (a FIFO)";
+  if (S_ISSOCK(mode)) return "not a regular file (a socket)";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "not a regular file (a device)";
+  return "not a regular file";
+}
+
+int openStarFileAt(const std::string& path) {
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int error = errno;
+    // A link or a socket fails the open itself; say what stands there.
+    struct stat seen{};
+    if ((error == ELOOP || error == ENXIO) && ::lstat(path.c_str(), &seen) == 0 &&
+        !S_ISREG(seen.st_mode)) {
+      fail("open", path, refusalOf(seen.st_mode));
+    }
+    fail("open", path, error);
+  }
+  struct stat st{};
+  std::string refusal;
+  if (::fstat(fd, &st) != 0) {
+    refusal = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    refusal = refusalOf(st.st_mode);
+  } else if (st.st_uid != ::geteuid()) {
+    refusal = "owned by another user";
+  }
+  if (!refusal.empty()) {
+    ::close(fd);
+    fail("open", path, refusal);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+// ---------------------------------------------------------------------------
+// Two programs in one folder.
+//
+// All four programs keep the same STAR2000, and TALVORIN, QUENDRA and PLANNER
+// lay it out in 30-byte records where ZOLTRANE uses 32 (and QUENDRA's aCAR
+// differs from PLANNER's), so a navigator with two programs open in one folder
+// has each rewrite the file under the other. Each program reads its stars back
+// after its own write, but not always at once: TALVORIN asks for the star
+// number between the two, QUENDRA and PLANNER wait for a key within their
+// lists, and ZOLTRANE reads a named star long after it drew the chart. A lock
+// held from the write to the last read would let a program waiting at a
+// question block the other window for as long as the navigator is away, so no
+// lock outlives the call that took it:
+// - the file is written whole under an exclusive advisory lock (flock), so two
+//   programs' writes never mix;
+// - a record is read under a shared lock and compared, byte for byte, with the
+//   record this program writes for that star (number, name, place and flag).
+//   A record another program has laid there since is no failure: the file is
+//   written again and the record read once more, both under the exclusive
+//   lock, where no other program can write in between.
+// A lock not had within a few seconds (another program stopped while holding
+// it, a file system that keeps none) is done without: the check on every read
+// still guards what the program uses.
+
+constexpr long kLockPatienceUs = 2'000'000;  // [us]
+
+// An advisory lock on the open file, LOCK_SH or LOCK_EX, released when the
+// holder goes out of scope.
+struct FileLock {
+  int fd = -1;
+
+  FileLock(int descriptor, int operation) {
+    long waited = 0;  // [us]
+    long pause = 50;  // [us], doubled up to 10 ms
+    for (;;) {
+      if (::flock(descriptor, operation | LOCK_NB) == 0) {
+        fd = descriptor;
+        return;
+      }
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK || waited >= kLockPatienceUs) return;
+      const timespec interval{0, pause * 1000};
+      ::nanosleep(&interval, nullptr);
+      waited += pause;
+      pause = pause < 10'000 ? pause * 2 : pause;
+    }
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock() {
+    if (fd >= 0) ::flock(fd, LOCK_UN);
+  }
+};
+
+// Records 1..rows written at the start of the file, in one buffered write.
+void writeRecords(const StarFile& file) {
+  const StarFileVariant& variant = file.variant;
+  const std::size_t length = static_cast<std::size_t>(variant.recordLength);
+  std::vector<unsigned char> buffer(length * static_cast<std::size_t>(variant.rows), 0);
+  for (int n = 1; n <= variant.rows; ++n) {
+    encodeRecord(catalogueRow(variant, n), variant,
+                 buffer.data() + static_cast<std::size_t>(n - 1) * length);
+  }
+
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t written = ::pwrite(file.fd, buffer.data() + done, buffer.size() - done,
+                                     static_cast<off_t>(done));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail("write", file.path, errno);
+    }
+    if (written == 0) fail("write", file.path, "nothing written");
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+using RecordBytes = std::array<unsigned char, kFlagRecordLength>;
+
+// The bytes of record n as they stand; fewer than a record at the end of the
+// file.
+std::size_t readRecordBytes(const StarFile& file, int n, RecordBytes& record) {
+  const std::size_t length = static_cast<std::size_t>(file.variant.recordLength);
+  const off_t offset = static_cast<off_t>(static_cast<std::size_t>(n - 1) * length);
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t got = ::pread(file.fd, record.data() + done, length - done,
+                                offset + static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      fail("read", file.path, errno);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+// Record n read back and found to be the one this program wrote there; a
+// record changed since is written again and read once more.
+RecordBytes readCheckedRecord(const StarFile& file, int n) {
+  if (!file.isOpen()) fail("read", file.path, "file is not open");
+  if (n < 1 || n > file.variant.rows) {
+    fail("read", file.path, "no record " + std::to_string(n));
+  }
+  if (!validVariant(file.variant)) fail("read", file.path, "invalid record layout");
+  const std::size_t length = static_cast<std::size_t>(file.variant.recordLength);
+  RecordBytes expected{};
+  encodeRecord(catalogueRow(file.variant, n), file.variant, expected.data());
+  const auto holdsStar = [&](const RecordBytes& record) {
+    return std::memcmp(record.data(), expected.data(), length) == 0;
+  };
+
+  RecordBytes record{};
+  {
+    const FileLock shared(file.fd, LOCK_SH);
+    if (readRecordBytes(file, n, record) == length && holdsStar(record)) return record;
+  }
+  const FileLock exclusive(file.fd, LOCK_EX);
+  writeRecords(file);
+  if (readRecordBytes(file, n, record) < length) {
+    fail("read", file.path, "record " + std::to_string(n) + " is short");
+  }
+  if (!holdsStar(record)) {
+    fail("read", file.path, "record " + std::to_string(n) + " does not hold star " +
+                                std::to_string(n) + " as written");
+  }
+  return record;
+}
+
 }  // namespace
 
 CatalogueRow catalogueRow(const StarFileVariant& variant, BodyNumber number) {
@@ -112,53 +297,14 @@ StarFile writeStarFile(const StarFileVariant& variant, const std::string& path) 
   StarFile file;
   file.variant = variant;
   file.path = path;
-  do {
-    file.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  } while (file.fd < 0 && errno == EINTR);
-  if (file.fd < 0) fail("open", path, errno);
-
-  const std::size_t length = static_cast<std::size_t>(variant.recordLength);
-  std::vector<unsigned char> buffer(length * static_cast<std::size_t>(variant.rows), 0);
-  for (int n = 1; n <= variant.rows; ++n) {
-    encodeRecord(catalogueRow(variant, n), variant,
-                 buffer.data() + static_cast<std::size_t>(n - 1) * length);
-  }
-
-  std::size_t done = 0;
-  while (done < buffer.size()) {
-    const ssize_t written = ::pwrite(file.fd, buffer.data() + done, buffer.size() - done,
-                                     static_cast<off_t>(done));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      fail("write", path, errno);
-    }
-    if (written == 0) fail("write", path, "nothing written");
-    done += static_cast<std::size_t>(written);
-  }
+  file.fd = openStarFileAt(path);
+  const FileLock exclusive(file.fd, LOCK_EX);
+  writeRecords(file);
   return file;
 }
 
 StarRecord readStarRecord(const StarFile& file, int n) {
-  if (!file.isOpen()) fail("read", file.path, "file is not open");
-  if (n < 1 || n > file.variant.rows) {
-    fail("read", file.path, "no record " + std::to_string(n));
-  }
-  const std::size_t length = static_cast<std::size_t>(file.variant.recordLength);
-  std::array<unsigned char, kFlagRecordLength> record{};
-  if (length > record.size()) fail("read", file.path, "invalid record layout");
-  const off_t offset = static_cast<off_t>(static_cast<std::size_t>(n - 1) * length);
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t got = ::pread(file.fd, record.data() + done, length - done,
-                                offset + static_cast<off_t>(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      fail("read", file.path, errno);
-    }
-    if (got == 0) fail("read", file.path, "record " + std::to_string(n) + " is short");
-    done += static_cast<std::size_t>(got);
-  }
-
+  const RecordBytes record = readCheckedRecord(file, n);
   StarRecord star;
   star.name.assign(reinterpret_cast<const char*>(record.data() + kNameOffset), kNameLength);
   const unsigned char* place = record.data() + kRaHoursOffset;
@@ -171,6 +317,14 @@ StarRecord readStarRecord(const StarFile& file, int n) {
   return star;
 }
 
+int readStarRecordFlag(const StarFile& file, int n) {
+  if (!file.isOpen()) fail("read", file.path, "file is not open");
+  if (!file.variant.flagField || n < 1 || n > file.variant.rows) {
+    fail("read", file.path, "no flag of record " + std::to_string(n));
+  }
+  return getInt16(readCheckedRecord(file, n).data() + kFlagOffset);
+}
+
 StarRecord starRecordFromRow(const CatalogueRow& row) {
   std::string name(row.name.substr(0, kNameLength));
   name.resize(kNameLength, ' ');
@@ -178,7 +332,7 @@ StarRecord starRecordFromRow(const CatalogueRow& row) {
                     row.decDegrees,  row.decMinutes, row.decSeconds};
 }
 
-StarPlace starPosition(const StarRecord& place, float t2000) {
+EquatorialPlace starPosition(const StarRecord& place, float t2000) {
   const float h = static_cast<float>(place.raHours);
   const float m = static_cast<float>(place.raMinutes);
   const float s = static_cast<float>(place.raSeconds);
@@ -190,10 +344,9 @@ StarPlace starPosition(const StarRecord& place, float t2000) {
   const float dec = (d + dm / 60.0f + ds / 3600.0f) / kDegPerRad;       // [rad]
   const Precession shift = annualPrecession(ra, dec, 100.0f * t2000);
 
-  StarPlace out;
-  out.sha = 360.0f - 15.0f * (shift.rightAscension / 3600.0f + ra * kDegPerRad / 15.0f);
-  out.declination = (shift.declination / 3600.0f + dec * kDegPerRad) / kDegPerRad;
-  return out;
+  return EquatorialPlace{
+      .shaDeg = 360.0f - 15.0f * (shift.rightAscension / 3600.0f + ra * kDegPerRad / 15.0f),
+      .declinationRad = (shift.declination / 3600.0f + dec * kDegPerRad) / kDegPerRad};
 }
 
 }  // namespace nav

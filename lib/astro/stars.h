@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "bodies.h"
+#include "horizon.h"
 
 namespace nav {
 
@@ -82,6 +83,12 @@ void closeStarFile(StarFile& file);
 // (space-filled, a longer name cut), RA h m s, Dec d m s, then the flag when the
 // variant has one. Bytes of the file beyond the records written are left as
 // they were. The file stays open for reading. Throws StarFileError.
+//
+// A symbolic link at the path is not followed, and anything but a regular file
+// owned by this user is refused ("cannot open STAR2000: a symbolic link, not
+// followed", "... not a regular file (a FIFO)", "... owned by another user").
+// The write is made under an exclusive advisory lock (flock), so programs
+// sharing the folder never mix their writes; the lock is released on return.
 StarFile writeStarFile(const StarFileVariant& variant,
                        const std::string& path = "STAR2000");
 
@@ -92,10 +99,19 @@ struct StarRecord {
   int decDegrees = 0, decMinutes = 0, decSeconds = 0;
 };
 
-// Reads record n (1..rows) from the open file. The star-number field is not
-// used. Throws StarFileError on a closed file, a record number outside the rows
-// written, a failed or short read.
+// Reads record n (1..rows) from the open file, under a shared advisory lock,
+// and checks it byte for byte against the record this program writes for star
+// n. Another program in the same folder may have rewritten the file since
+// (with 30- or 32-byte records): then the file is written again and the record
+// read once more under the exclusive lock. Throws StarFileError on a closed
+// file, a record number outside the rows written, a failed read or write, or a
+// record still short or wrong after the rewrite.
 StarRecord readStarRecord(const StarFile& file, int n);
+
+// The flag field of record n of a file with flags (1 for a navigational star,
+// 0 for another), read and checked as readStarRecord does. Throws
+// StarFileError, also for a file without flags.
+int readStarRecordFlag(const StarFile& file, int n);
 
 // The record the file gives back for a catalogue row: the name left-justified
 // in 15 characters (space-filled, a longer name cut), the place as it stands.
@@ -121,12 +137,6 @@ inline Precession annualPrecession(float raRad, float decRad, float years) {
   return annualPrecessionOf(std::sin(raRad), std::cos(raRad), std::tan(decRad), years);
 }
 
-// The star's place for the date.
-struct StarPlace {
-  float sha;          // [deg] sidereal hour angle, not reduced to 0..360
-  float declination;  // [rad]
-};
-
 // Precesses the J2000.0 catalogue place to the date t2000 [Julian centuries from
 // J2000.0] with the annual precession in right ascension (3.0742 s + 1.33589 s
 // sin(ra) tan(dec)) and in declination (20.0383" cos(ra)), linear in the years.
@@ -135,6 +145,6 @@ struct StarPlace {
 // tan(dec) near the pole; proper motion (up to about 2" a year for the bright
 // stars here), nutation and aberration (each up to about 20") are left out.
 // SHA is 360 - RA in degrees, not reduced: it may come out at or above 360.
-StarPlace starPosition(const StarRecord& place, float t2000);
+EquatorialPlace starPosition(const StarRecord& place, float t2000);
 
 }  // namespace nav

@@ -15,9 +15,6 @@ namespace nav {
 
 namespace {
 
-// Full circle [rad] as used by the Sun, the Moon and the Kepler solver.
-constexpr float kFullCircle = 6.2831855f;
-
 // Fraction of a revolution count already rounded to single: x - floor(x).
 float frac(float revolutions) {
   return static_cast<float>(revolutions - floorInt(revolutions));
@@ -41,7 +38,7 @@ constexpr int kKeplerRoundsMax = 100;
 KeplerSolution solveKepler(float meanAnomalyRad, float eccentricity) {
   const float e = eccentricity;
   const float m0 = meanAnomalyRad -
-                   static_cast<float>(floorInt(meanAnomalyRad / kFullCircle)) * kFullCircle;
+                   static_cast<float>(floorInt(meanAnomalyRad / kFullCircleRad)) * kFullCircleRad;
   float ea = m0;
   for (int round = 0; round < kKeplerRoundsMax; ++round) {
     const float f = ea - e * std::sin(ea) - m0;
@@ -90,8 +87,8 @@ SunState sunPosition(double t1900) {
 
   float lambda = (s.meanLongitude - s.meanAnomaly + s.deltaLongitude) / kDegPerRad + s.trueAnomaly;
   if (std::isfinite(lambda))
-    lambda = reduceAngle(lambda, kFullCircle, RangePolicy::ZeroToTurnInclusive);
-  s.longitude = lambda;
+    lambda = reduceAngle(lambda, kFullCircleRad, RangePolicy::ZeroToTurnInclusive);
+  s.longitudeRad = lambda;
   s.radius = (1.0f - s.eccentricity * std::cos(s.eccentricAnomaly)) * 1.0000002f + s.deltaRadius;
   s.semiDiameter = 0.2666f / s.radius;
   return s;
@@ -119,12 +116,9 @@ Nutation nutation(double jd) {
 // of the date; semi-diameter 0.2666 deg / R; no horizontal parallax.
 BodyPosition sunBodyPosition(const TimeQuantities& t) {
   const SunState s = sunPosition(t.t1900);
-  const EquatorialPlace p = eclipticToEquatorial(s.longitude * kDegPerRad, 0.0f, t.jd, 0.0f);
-  BodyPosition b;
-  b.sha = p.sha;
-  b.declination = p.declination;
-  b.semiDiameter = s.semiDiameter;
-  b.horizontalParallax = 0.0f;
+  const EquatorialPlace p = eclipticToEquatorial(s.longitudeRad * kDegPerRad, 0.0f, t.jd, 0.0f);
+  BodyPosition b = bodyAt(p);
+  b.semiDiameterDeg = s.semiDiameter;
   return b;
 }
 

@@ -16,7 +16,7 @@ struct SunState {
   float trueAnomaly = 0;       // [rad] nu
   float deltaLongitude = 0;    // [deg] periodic terms of the longitude
   float deltaRadius = 0;       // [AU] periodic terms of the radius vector
-  float longitude = 0;         // [rad] true geocentric longitude, 0..2pi
+  float longitudeRad = 0;      // [rad] true geocentric longitude, 0..2pi
   float radius = 0;            // [AU] radius vector R
   float semiDiameter = 0;      // [deg] 0.2666 / R
 };

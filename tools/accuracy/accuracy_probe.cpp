@@ -127,7 +127,8 @@ enum class ProbeBody { Sun, Moon, MoonList, Star, Planet, Elements };
 
 struct BodyChoice {
   ProbeBody kind = ProbeBody::Sun;
-  int index = 0;
+  int index = 0;                  // star 1..58, or planet 1 Venus .. 4 Saturn
+  Planet planet = Planet::Venus;  // the planet of a planet index
 };
 
 BodyChoice readBody(std::istringstream& in) {
@@ -149,8 +150,8 @@ BodyChoice readBody(std::istringstream& in) {
       throw RequestError("star number outside 1..58");
   } else if (word == "PLANET" || word == "ELEMENTS") {
     b.kind = word == "PLANET" ? ProbeBody::Planet : ProbeBody::Elements;
-    if (b.index < kFirstPlanet || b.index > kLastPlanet)
-      throw RequestError("planet index outside 1..4");
+    if (b.index < 1 || b.index > 4) throw RequestError("planet index outside 1..4");
+    b.planet = kPlanets[b.index - 1];
   } else {
     throw RequestError("unknown body: " + word);
   }
@@ -166,18 +167,15 @@ BodyPosition bodyPosition(const BodyChoice& b, const TimeQuantities& t) {
       return moonBodyPosition(t);
     case ProbeBody::Star: {
       const StarRecord record = starRecordFromRow(catalogueRow(kTalvorinStars, b.index));
-      const StarPlace place = starPosition(record, t.t2000);
-      return BodyPosition{place.sha, place.declination, 0, 0};
+      return bodyAt(starPosition(record, t.t2000));
     }
     case ProbeBody::Planet: {
-      const PlanetPosition planet = planetPosition(b.index, t);
-      const EquatorialPlace eq =
-          eclipticToEquatorial(planet.longitude, planet.latitude, t.jd, nutation(t.jd).deltaEps);
-      return BodyPosition{eq.sha, eq.declination, 0, 0};
+      const PlanetPosition planet = planetPosition(b.planet, t);
+      return bodyAt(eclipticToEquatorial(planet.longitudeDeg, planet.latitudeRad, t.jd,
+                                         nutation(t.jd).deltaEps));
     }
     case ProbeBody::Elements: {
-      const Planet planet = kPlanets[b.index - kFirstPlanet];
-      return planetBodyPosition(planetFromElements(elementDays(t.jd, t.ut), planet));
+      return planetBodyPosition(planetFromElements(elementDays(t.jd, t.ut), b.planet));
     }
     case ProbeBody::MoonList:
       break;
@@ -206,7 +204,7 @@ std::string answerHc(std::istringstream& in) {
   }
   const BodyPosition p = bodyPosition(b, t);
   const HorizonCoordinates h = horizonCoordinates(p, t.ghaAries, obs.latitude, obs.longitude);
-  return out + " " + number(p.sha) + " " + number(p.declination * kDegPerRad) + " " +
+  return out + " " + number(p.shaDeg) + " " + number(p.declinationRad * kDegPerRad) + " " +
          number(h.hc) + " " + number(h.zn);
 }
 
