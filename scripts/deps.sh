@@ -9,6 +9,13 @@ command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 # ZOLTRANE writes its chart as a PNG picture.
 [ -f /usr/include/png.h ] || missing+=(libpng-dev)
+# ZOLTRANE's chart window (SDL2); its test runs it under a virtual X server,
+# looks at it as an X client (Xlib) and types into it (xdotool).
+[ -f /usr/include/SDL2/SDL.h ] || missing+=(libsdl2-dev)
+[ -f /usr/include/X11/Xlib.h ] || missing+=(libx11-dev)
+command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v xauth >/dev/null || missing+=(xauth)
+command -v xdotool >/dev/null || missing+=(xdotool)
 # The install test formats and renders the manual pages.
 command -v groff >/dev/null || missing+=(groff-base)
 command -v man >/dev/null || missing+=(man-db)

@@ -5,6 +5,8 @@
 # CASE.err the expected standard error, CASE.setup shell commands run in the
 # temporary directory first (to leave a file there, say).
 set -u
+# No window on a display: the case is the screen text alone.
+unset DISPLAY WAYLAND_DISPLAY
 program=$1 input=$2 expected=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,5 +1,16 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "program.h"
 #include "zoltrane_session.h"
+
+#ifdef ZOLTRANE_WINDOW
+#include <unistd.h>
+
+#include "window.h"
+#endif
 
 namespace {
 
@@ -10,10 +21,29 @@ const nav::ProgramInfo kZoltrane{
     "central meridian: the 58 navigational stars as small rings and 232 further\n"
     "stars as dots. It lists the navigational stars visible on the chart and, for\n"
     "any star or planet named, prints Hc and Zn and marks the body on the chart.\n"
-    "The chart is kept as the picture ZOLTRANE.PNG in the current directory.\n"};
+    "The chart is kept as the picture ZOLTRANE.PNG in the current directory and,\n"
+    "where a display is at hand, shown in a window that takes the answers typed.\n",
+    {{"--no-window", "no chart window (also ZOLTRANE_NO_WINDOW=1)"}}};
+
+// The session in the chart window when one is wanted and opens, else on the
+// terminal alone.
+int session(nav::Console& console, const std::vector<std::string>& flags) {
+#ifdef ZOLTRANE_WINDOW
+  if (nav::chartWindowWanted(flags, std::getenv("ZOLTRANE_NO_WINDOW"), std::getenv("DISPLAY"),
+                             std::getenv("WAYLAND_DISPLAY"))) {
+    const nav::WindowReplies replies =
+        isatty(STDIN_FILENO) ? nav::WindowReplies::Keyboard : nav::WindowReplies::StandardInput;
+    std::string why;
+    if (nav::ChartWindowHandle window = nav::openChartWindow(replies, why))
+      return nav::zoltraneWindowSession(*window, console);
+    std::cerr << "ZOLTRANE: no chart window (" << why << "); the chart is in ZOLTRANE.PNG\n";
+  }
+#else
+  (void)flags;
+#endif
+  return nav::zoltraneSession(console);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return nav::runProgram(kZoltrane, argc, argv, nav::zoltraneSession);
-}
+int main(int argc, char** argv) { return nav::runProgram(kZoltrane, argc, argv, session); }

@@ -1,5 +1,6 @@
 #include "png_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -19,6 +20,27 @@ const std::array<std::array<unsigned char, 3>, 16> kPalette = {{
 }};
 
 int pageRowOfPictureRow(int y) { return y * kScreenHeight / kPictureHeight; }
+
+std::vector<unsigned char> pictureColours(const ChartPage& page) {
+  std::vector<unsigned char> colours(static_cast<std::size_t>(kPictureWidth * kPictureHeight));
+  for (int y = 0; y < kPictureHeight; ++y) {
+    const auto from = page.pixels.begin() + pageRowOfPictureRow(y) * kScreenWidth;
+    std::copy(from, from + kPictureWidth, colours.begin() + y * kPictureWidth);
+  }
+  return colours;
+}
+
+std::vector<unsigned char> renderPicture(const ChartPage& page) {
+  const std::vector<unsigned char> colours = pictureColours(page);
+  std::vector<unsigned char> rgb(colours.size() * 3);
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const auto& c = kPalette[colours[i] & 0x0F];
+    rgb[3 * i] = c[0];
+    rgb[3 * i + 1] = c[1];
+    rgb[3 * i + 2] = c[2];
+  }
+  return rgb;
+}
 
 namespace {
 
@@ -90,19 +112,15 @@ bool encode(Sink& sink, png_bytep* rows) {
 }  // namespace
 
 std::vector<unsigned char> encodePicture(const ChartPage& page) {
-  // Page rows packed two pixels a byte, the high nibble first; each picture
-  // row points at the page row it shows.
-  std::vector<unsigned char> packed(kRowBytes * kScreenHeight);
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const unsigned char* in = &page.pixels[static_cast<std::size_t>(y * kScreenWidth)];
-    unsigned char* out = &packed[static_cast<std::size_t>(y) * kRowBytes];
-    for (std::size_t i = 0; i < kRowBytes; ++i)
-      out[i] = static_cast<unsigned char>(((in[2 * i] & 0x0F) << 4) | (in[2 * i + 1] & 0x0F));
-  }
+  // The picture's colour numbers packed two pixels a byte, the high nibble first.
+  const std::vector<unsigned char> colours = pictureColours(page);
+  std::vector<unsigned char> packed(kRowBytes * kPictureHeight);
+  for (std::size_t i = 0; i < packed.size(); ++i)
+    packed[i] =
+        static_cast<unsigned char>(((colours[2 * i] & 0x0F) << 4) | (colours[2 * i + 1] & 0x0F));
   std::vector<png_bytep> rows(kPictureHeight);
   for (int y = 0; y < kPictureHeight; ++y)
-    rows[static_cast<std::size_t>(y)] =
-        &packed[static_cast<std::size_t>(pageRowOfPictureRow(y)) * kRowBytes];
+    rows[static_cast<std::size_t>(y)] = &packed[static_cast<std::size_t>(y) * kRowBytes];
 
   Sink sink;
   sink.bytes.reserve(64 * 1024);

@@ -20,6 +20,15 @@ extern const std::array<std::array<unsigned char, 3>, 16> kPalette;
 // The page row shown on picture row y (0..479).
 int pageRowOfPictureRow(int y);
 
+// The picture of a page as colour numbers, 640 x 480, row by row from the top:
+// picture row y is page row pageRowOfPictureRow(y). The picture file and the
+// chart window both show this.
+std::vector<unsigned char> pictureColours(const ChartPage& page);
+
+// The same picture in red, green, blue (3 bytes a pixel, rows from the top),
+// each colour number through kPalette: what the chart window puts on screen.
+std::vector<unsigned char> renderPicture(const ChartPage& page);
+
 // Any failure to encode or write the picture; what() names the file and the reason.
 struct PictureError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -226,6 +226,10 @@ ZoltraneStep runZoltraneStep(ChartDisplay& d, ChartSession& s, ZoltraneStep step
 int zoltraneSession(Console& console) {
   ChartDisplay display(console);
   display.warnings = &std::cerr;
+  return runZoltraneSession(display);
+}
+
+int runZoltraneSession(ChartDisplay& display) {
   ChartSession session;
   ZoltraneStep step = ZoltraneStep::Banner;
   while (step != ZoltraneStep::End) step = runZoltraneStep(display, session, step);

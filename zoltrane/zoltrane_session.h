@@ -41,4 +41,8 @@ ZoltraneStep runZoltraneStep(ChartDisplay& d, ChartSession& s, ZoltraneStep step
 // (the program's main reports both).
 int zoltraneSession(Console& console);
 
+// The same on a display made by the caller (one that another presentation,
+// the chart window, also shows), from the banner to the last picture.
+int runZoltraneSession(ChartDisplay& display);
+
 }  // namespace nav

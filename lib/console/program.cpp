@@ -1,9 +1,11 @@
 #include "program.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,25 +25,42 @@ namespace {
 
 constexpr std::string_view kPackageName = "celestial-navigation";
 
-// Why the command line was refused, on one line whatever the argument holds.
-std::string refusal(int argc, const char* const* argv) {
-  if (argc > 2) return "too many arguments";
-  std::string argument = argv[1];
-  for (char& ch : argument) {
-    if (std::iscntrl(static_cast<unsigned char>(ch))) ch = '?';
+bool isProgramFlag(const ProgramInfo& info, std::string_view argument) {
+  for (const ProgramFlag& f : info.flags)
+    if (argument == f.flag) return true;
+  return false;
+}
+
+// Why the command line was refused, on one line whatever the argument holds:
+// the first argument that is no option of the program, else too many options.
+std::string refusal(const ProgramInfo& info, int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "--version" || isProgramFlag(info, argument)) continue;
+    std::string shown(argument);
+    for (char& ch : shown) {
+      if (std::iscntrl(static_cast<unsigned char>(ch))) ch = '?';
+    }
+    return "unknown argument '" + shown + "'";
   }
-  return "unknown argument '" + argument + "'";
+  return "too many arguments";
 }
 
 }  // namespace
 
 CommandLineRequest readCommandLine(int argc, const char* const* argv) {
-  if (argc <= 1) return CommandLineRequest::Session;
-  if (argc > 2) return CommandLineRequest::Refused;
-  const std::string_view argument = argv[1];
-  if (argument == "--help") return CommandLineRequest::Help;
-  if (argument == "--version") return CommandLineRequest::Version;
-  return CommandLineRequest::Refused;
+  return readCommandLine(ProgramInfo{}, argc, argv);
+}
+
+CommandLineRequest readCommandLine(const ProgramInfo& info, int argc, const char* const* argv) {
+  if (argc == 2) {
+    const std::string_view argument = argv[1];
+    if (argument == "--help") return CommandLineRequest::Help;
+    if (argument == "--version") return CommandLineRequest::Version;
+  }
+  for (int i = 1; i < argc; ++i)
+    if (!isProgramFlag(info, argv[i])) return CommandLineRequest::Refused;
+  return CommandLineRequest::Session;
 }
 
 std::string commandName(const ProgramInfo& info) {
@@ -56,15 +75,23 @@ std::string usageLine(const ProgramInfo& info) {
 
 std::string helpText(const ProgramInfo& info) {
   const std::string command = commandName(info);
+  // One line per option, the texts in one column.
+  std::size_t width = std::string_view("--version").size();
+  for (const ProgramFlag& f : info.flags) width = std::max(width, f.flag.size());
+  auto option = [width](const std::string& name, const std::string& text) {
+    return "  " + name + std::string(width + 2 - name.size(), ' ') + text + "\n";
+  };
+  std::string options;
+  for (const ProgramFlag& f : info.flags) options += option(f.flag, f.help);
   return usageLine(info) + "\n" + info.summary + "\n" +
          "Started without arguments, " + info.name +
          " asks its questions one at a time and\n"
          "repeats each until it gets an acceptable answer. Answers may be piped in\n"
          "from a file, one per line. The scratch file STAR2000 is kept in the current\n"
          "directory.\n"
-         "\n"
-         "  --help     show this text and end\n"
-         "  --version  show the version and end\n"
+         "\n" +
+         options + option("--help", "show this text and end") +
+         option("--version", "show the version and end") +
          "\n"
          "Exit status: 0 after the confirmed end of the session; 1 when the input\n"
          "ends while a question waits; 2 when STAR2000 fails or for a bad argument.\n"
@@ -76,10 +103,15 @@ std::string versionText(const ProgramInfo& info) {
   return commandName(info) + " (" + std::string(kPackageName) + ") " + NAV_VERSION + "\n";
 }
 
-int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&)) {
-  switch (readCommandLine(argc, argv)) {
+namespace {
+
+// The command line read, and what it asks for done; a session runs through
+// `start`, given the flags.
+template <typename Start>
+int runCommandLine(const ProgramInfo& info, int argc, char** argv, Start start) {
+  switch (readCommandLine(info, argc, argv)) {
     case CommandLineRequest::Session:
-      return runProgram(info.name, session);
+      return start(std::vector<std::string>(argv + 1, argv + std::max(argc, 1)));
     case CommandLineRequest::Help:
       std::cout << helpText(info) << std::flush;
       return 0;
@@ -89,12 +121,10 @@ int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Co
     case CommandLineRequest::Refused:
       break;
   }
-  std::cerr << commandName(info) << ": " << refusal(argc, argv) << "; " << usageLine(info)
+  std::cerr << commandName(info) << ": " << refusal(info, argc, argv) << "; " << usageLine(info)
             << std::flush;
   return 2;
 }
-
-namespace {
 
 // A standard descriptor that is closed at start would be taken by the next
 // file the program opens: STAR2000 would then receive the screen, or be read
@@ -140,9 +170,9 @@ void endScreenLine(Console& console) {
   std::cout.flush();
 }
 
-}  // namespace
-
-int runProgram(const std::string& programName, int (*session)(Console&)) {
+// The session on the terminal, with the program's reports of an abnormal end.
+template <typename Session>
+int runOnTerminal(const std::string& programName, Session session) {
   if (!standardDescriptorsOpen(programName)) return 2;
   const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   Console console(std::cin, std::cout, terminal);
@@ -158,6 +188,25 @@ int runProgram(const std::string& programName, int (*session)(Console&)) {
     std::cerr << programName << ": " << e.what() << "; session ended\n";
     return checkedStatus(programName, 2);
   }
+}
+
+}  // namespace
+
+int runProgram(const std::string& programName, int (*session)(Console&)) {
+  return runOnTerminal(programName, session);
+}
+
+int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&)) {
+  return runCommandLine(info, argc, argv, [&](const std::vector<std::string>&) {
+    return runOnTerminal(info.name, session);
+  });
+}
+
+int runProgram(const ProgramInfo& info, int argc, char** argv,
+               int (*session)(Console&, const std::vector<std::string>& flags)) {
+  return runCommandLine(info, argc, argv, [&](const std::vector<std::string>& flags) {
+    return runOnTerminal(info.name, [&](Console& console) { return session(console, flags); });
+  });
 }
 
 }  // namespace nav

@@ -1,0 +1,405 @@
+#include "window.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <streambuf>
+#include <string_view>
+#include <utility>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "chart_display.h"
+#include "chart_screen.h"
+#include "console.h"
+#include "png_writer.h"
+#include "zoltrane_session.h"
+
+namespace nav {
+
+namespace {
+
+// How often the window (and standard input) is looked at while input is awaited.
+constexpr int kPollMs = 40;        // [ms] with the answers from standard input
+constexpr Uint32 kKeyPollMs = 20;  // [ms] with the answers typed into the window
+// Keys beyond this length of a reply [bytes] are not taken.
+constexpr std::size_t kLongestReply = 1024;
+
+// The console's text before the first chart, kept on a page of its own so that
+// the window can show the questions it asks; the chart display takes the
+// console over at the first chart.
+struct ConsoleText final : ScreenObserver {
+  ChartScreen screen;
+  void charPlaced(int row, int column, char ch) override { printCell(screen, row, column, ch); }
+  void rowEnded(bool scrolled) override {
+    if (scrolled) scrollPage(screen);
+  }
+  void screenCleared() override { wipePage(screen); }
+  void inputAwaited() override {}
+};
+
+// The console's input through the window: each underflow is a wait of the
+// console for a reply or a key.
+class WindowInput final : public std::streambuf {
+ public:
+  explicit WindowInput(ChartWindow& window) : window_(window) {}
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  ChartWindow& window_;
+  std::string handed_;  // the bytes handed to the console, one line at a time
+};
+
+}  // namespace
+
+struct ChartWindow {
+  explicit ChartWindow(WindowReplies r) : replies(r), buffer(*this), input(&buffer) {}
+  ChartWindow(const ChartWindow&) = delete;
+  ChartWindow& operator=(const ChartWindow&) = delete;
+
+  WindowReplies replies;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  // What the window shows, set for the session.
+  const ChartDisplay* display = nullptr;
+  const ConsoleText* consoleText = nullptr;
+  const Console* console = nullptr;
+  std::string typed;    // the reply being typed into the window
+  std::string pending;  // read from standard input, not yet handed out
+  bool ended = false;   // the input has ended (window closed, end of file)
+  WindowInput buffer;
+  std::istream input;
+};
+
+namespace {
+
+bool isSet(const char* value) { return value != nullptr && value[0] != '\0'; }
+
+// The page the console's text stands on now.
+const ChartPage& shownPage(const ChartWindow& w) {
+  if (w.display && w.display->screen.on)
+    return w.display->screen.pages[static_cast<std::size_t>(w.display->screen.shown)];
+  return w.consoleText->screen.pages[0];
+}
+
+// Whether the console waits for a key or for a reply, told by where its
+// cursor stands: ZOLTRANE asks every question with "? " before the reply and
+// ends every key prompt ("STRIKE ANY KEY WHEN READY") with its line end, so a
+// wait at the start of a line is a key wait.
+bool keyAwaited(const ChartWindow& w) { return w.console->column() == 0; }
+
+// The page with the reply being typed where the question stands, and the
+// cursor under the cell the next key goes to, as a terminal echoes.
+ChartPage withTypedReply(const ChartWindow& w) {
+  ChartScreen echo;
+  echo.pages[0] = shownPage(w);
+  int row = w.console->cursorRow(), column = w.console->column();
+  for (char ch : w.typed) {
+    if (column >= kTextColumns) {
+      ++row;
+      column = 0;
+    }
+    printCell(echo, row, ++column, ch);
+  }
+  if (column >= kTextColumns) {
+    ++row;
+    column = 0;
+  }
+  if (row <= kTextRows) {
+    ChartPage& page = echo.pages[0];
+    for (int y = row * kCellHeight - 2; y < row * kCellHeight; ++y)
+      for (int x = column * kCellWidth; x < (column + 1) * kCellWidth; ++x)
+        page.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = kDefaultColour;
+  }
+  return std::move(echo.pages[0]);
+}
+
+// The texture shown again (after an expose or a resize).
+void redraw(ChartWindow& w) {
+  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(w.renderer);
+  SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+  SDL_RenderPresent(w.renderer);
+}
+
+// The page as it stands drawn into the window.
+void present(ChartWindow& w, bool echo) {
+  const std::vector<unsigned char> rgb =
+      echo ? renderPicture(withTypedReply(w)) : renderPicture(shownPage(w));
+  SDL_UpdateTexture(w.texture, nullptr, rgb.data(), kPictureWidth * 3);
+  redraw(w);
+}
+
+bool isModifier(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
+    case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
+    case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK: case SDLK_MODE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The last character of a reply taken back (all bytes of a UTF-8 character).
+void eraseLast(std::string& typed) {
+  while (!typed.empty()) {
+    const unsigned char last = static_cast<unsigned char>(typed.back());
+    typed.pop_back();
+    if ((last & 0xC0) != 0x80) break;
+  }
+}
+
+enum class KeyResult { None, Changed, Line, Ended };
+
+// One key of the window's keyboard, as a terminal takes it: at a key wait any
+// key goes on; in a reply, Enter ends the line, Backspace and Ctrl-U edit it,
+// Ctrl-D on an empty line ends the input; Ctrl-C interrupts at either.
+KeyResult takeKey(ChartWindow& w, const SDL_KeyboardEvent& key, bool keyWait, std::string& line) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  if (isModifier(code)) return KeyResult::None;
+  if (ctrl && code == SDLK_c) {
+    std::raise(SIGINT);
+    return KeyResult::None;
+  }
+  if (keyWait) {
+    line = "\n";
+    return KeyResult::Line;
+  }
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_RETURN2) {
+    line = w.typed + "\n";
+    w.typed.clear();
+    return KeyResult::Line;
+  }
+  if (code == SDLK_BACKSPACE) {
+    if (w.typed.empty()) return KeyResult::None;
+    eraseLast(w.typed);
+    return KeyResult::Changed;
+  }
+  if (ctrl && code == SDLK_u) {
+    w.typed.clear();
+    return KeyResult::Changed;
+  }
+  if (ctrl && code == SDLK_d && w.typed.empty()) return KeyResult::Ended;
+  return KeyResult::None;
+}
+
+// Takes out of the queue the text event that a key put right after itself,
+// if there is one: a key struck at a key wait is that key alone.
+void dropTextOfKey() {
+  SDL_Event next;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+      next.type == SDL_TEXTINPUT)
+    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+}
+
+// Handles the window's events until none is left. True when they produced a
+// line for the console (in `line`) or ended the input.
+bool handleEvents(ChartWindow& w, bool keyWait, std::string& line) {
+  const bool keyboard = w.replies == WindowReplies::Keyboard;
+  SDL_Event e;
+  bool changed = false;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        w.ended = true;
+        return true;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          w.ended = true;
+          return true;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          redraw(w);
+        break;
+      case SDL_TEXTINPUT:
+        if (!keyboard) break;
+        if (keyWait) {  // text that came without its key (an input method's)
+          line = "\n";
+          return true;
+        }
+        if (w.typed.size() + std::strlen(e.text.text) <= kLongestReply) {
+          w.typed += e.text.text;
+          changed = true;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (keyboard) {
+          switch (takeKey(w, e.key, keyWait, line)) {
+            case KeyResult::None: break;
+            case KeyResult::Changed: changed = true; break;
+            case KeyResult::Line:
+              // The key's own text, which follows it, went with the key wait.
+              if (keyWait) dropTextOfKey();
+              return true;
+            case KeyResult::Ended: w.ended = true; return true;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (changed) present(w, true);
+  return false;
+}
+
+// A whole line of the bytes read from standard input, when one is there.
+bool takePendingLine(ChartWindow& w, std::string& line) {
+  const std::size_t end = w.pending.find('\n');
+  if (end == std::string::npos) return false;
+  line.assign(w.pending, 0, end + 1);
+  w.pending.erase(0, end + 1);
+  return true;
+}
+
+// Waits a moment for standard input; true when it gave a line (at its end,
+// the last bytes without a line end) or ended.
+bool readStandardInput(ChartWindow& w, std::string& line) {
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  if (::poll(&in, 1, kPollMs) <= 0) return false;  // nothing yet, or a signal
+  char bytes[4096];
+  ssize_t n;
+  do {
+    n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  } while (n < 0 && errno == EINTR);
+  if (n > 0) {
+    w.pending.append(bytes, static_cast<std::size_t>(n));
+    return takePendingLine(w, line);
+  }
+  // The end of the input (or an error reading it): what is left is its last line.
+  w.ended = true;
+  line.swap(w.pending);
+  w.pending.clear();
+  return true;
+}
+
+// The next input for the console, after showing the page it waits on. False
+// (nothing in `line`) at the end of the input.
+bool nextInput(ChartWindow& w, std::string& line) {
+  if (w.ended) return false;
+  const bool keyboard = w.replies == WindowReplies::Keyboard;
+  const bool keyWait = keyAwaited(w);
+  present(w, keyboard && !keyWait);
+  for (;;) {
+    if (handleEvents(w, keyWait, line)) return !line.empty();
+    if (keyboard) {
+      // A pause between looks rather than SDL's own wait, whose wake-up
+      // message can outlive the window it is sent to.
+      SDL_Delay(kKeyPollMs);
+    } else if (takePendingLine(w, line) || readStandardInput(w, line)) {
+      return !line.empty();
+    }
+  }
+}
+
+WindowInput::int_type WindowInput::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  handed_.clear();
+  if (!nextInput(window_, handed_)) return traits_type::eof();
+  setg(handed_.data(), handed_.data(), handed_.data() + handed_.size());
+  return traits_type::to_int_type(*gptr());
+}
+
+}  // namespace
+
+bool chartWindowWanted(const std::vector<std::string>& flags, const char* noWindow,
+                       const char* display, const char* waylandDisplay) {
+  for (const std::string& f : flags)
+    if (f == "--no-window") return false;
+  if (isSet(noWindow) && std::string_view(noWindow) != "0") return false;
+  return isSet(display) || isSet(waylandDisplay);
+}
+
+void ChartWindowClose::operator()(ChartWindow* w) const {
+  if (!w) return;
+  if (w->texture) SDL_DestroyTexture(w->texture);
+  if (w->renderer) SDL_DestroyRenderer(w->renderer);
+  if (w->window) SDL_DestroyWindow(w->window);
+  delete w;
+  SDL_Quit();
+}
+
+ChartWindowHandle openChartWindow(WindowReplies replies, std::string& why) {
+  // Ctrl-C and the other signals keep their usual effect; the chart does not
+  // keep the screen saver away; the picture is scaled pixel by pixel and put
+  // on the window by the display's own means (a still page needs no OpenGL,
+  // and so none is loaded).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Only the displays named in the environment: never a stand-in without a
+  // screen, nor the console's own graphics.
+  std::string drivers;
+  if (isSet(std::getenv("DISPLAY"))) drivers = "x11";
+  if (isSet(std::getenv("WAYLAND_DISPLAY"))) drivers += drivers.empty() ? "wayland" : ",wayland";
+  if (drivers.empty()) {
+    why = "no display is named";
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    why = SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  ChartWindowHandle w(new ChartWindow(replies));
+  w->window = SDL_CreateWindow("ZOLTRANE", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                               kPictureWidth, kPictureHeight, SDL_WINDOW_RESIZABLE);
+  if (w->window) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+  if (w->renderer) {
+    SDL_RenderSetLogicalSize(w->renderer, kPictureWidth, kPictureHeight);
+    w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGB24,
+                                   SDL_TEXTUREACCESS_STREAMING, kPictureWidth, kPictureHeight);
+  }
+  if (!w->texture) {
+    why = SDL_GetError();
+    return nullptr;
+  }
+  if (replies == WindowReplies::Keyboard)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+  return w;
+}
+
+int zoltraneWindowSession(ChartWindow& window, Console& frame) {
+  Console console(window.input, frame.out(), false);
+  ConsoleText text;
+  console.setObserver(&text);
+  ChartDisplay display(console);
+  display.warnings = &std::cerr;
+  window.display = &display;
+  window.consoleText = &text;
+  window.console = &console;
+  // The window shows nothing of this session once it is over.
+  struct Forget {
+    ChartWindow& w;
+    ~Forget() {
+      w.display = nullptr;
+      w.consoleText = nullptr;
+      w.console = nullptr;
+    }
+  } forget{window};
+  try {
+    return runZoltraneSession(display);
+  } catch (...) {
+    if (console.column() > 0) console.endLine();
+    console.out().flush();
+    throw;
+  }
+}
+
+}  // namespace nav
