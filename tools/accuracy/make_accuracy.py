@@ -724,8 +724,8 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
          abs(moon_drift_arcsec_per_year()) * 150 / 60.0, MOON_LONGITUDE_PERIOD))
     w("- **Stars**: Hc within %.1f' (RMS %.2f') in 1990-2009, growing to %.1f' (RMS %.2f') "
       "at the ends of the century: the catalogue's J2000 places are precessed linearly, "
-      "without proper motion, nutation or aberration. Two catalogue rows are wrong: %s."
-      % (star_mid[0], star_mid[1], star_ends[0], star_ends[1], catalogue_fault_text(catalogue, left_out)))
+      "without proper motion, nutation or aberration.%s"
+      % (star_mid[0], star_mid[1], star_ends[0], star_ends[1], catalogue_fault_sentence(catalogue, left_out)))
     w("- **Planets for sights** (the perturbation theory): Hc within %.1f' (RMS %.2f')."
       % (pert[0], pert[1]))
     w("- **Planets from the orbital elements** (ZOLTRANE's chart, PLANNER's lists and "
@@ -773,8 +773,8 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
     w("**Sampling.** Per decade %d random GMT instants (whole seconds), each with %d "
       "random positions spread evenly over the sphere within %.0f deg of the equator. A "
       "body is compared wherever the reference puts it %.0f deg or more above the horizon. "
-      "That gives %d Hc comparisons in all (the two rows of wrong catalogue places not "
-      "counted). The last decade runs to the end of 2050."
+      "That gives %d Hc comparisons in all (a catalogue row whose J2000 place is wrong is "
+      "not counted). The last decade runs to the end of 2050."
       % (args.instants, args.positions, MAX_POSITION_LATITUDE, MIN_ALTITUDE, count))
     w("")
     w("**Events.** Per decade %d random GMT dates, each at a random position within %.0f "
@@ -1058,6 +1058,15 @@ def catalogue_fault_text(catalogue, left_out, long=False):
         return ("Two rows of the catalogue carry wrong places, so that every Hc of those stars "
                 "is off by about as much: %s." % text)
     return text
+
+
+def catalogue_fault_sentence(catalogue, left_out):
+    """The summary's sentence on wrong catalogue rows; every row checked when none is."""
+    text = catalogue_fault_text(catalogue, left_out)
+    if text == "none":
+        return (" Every navigational row of the catalogue agrees with the reference's J2000 "
+                "place to within 0.5'.")
+    return " Catalogue rows with a wrong place: %s." % text
 
 
 def events_summary(ev):
