@@ -209,6 +209,8 @@ compare_sessions() {
 export -f run_one result_kinds compare_sessions
 
 status=0
+all_sessions=0
+all_differing=0
 for program in $programs; do
   a=$(program_in "$1" "$program")
   b=$(program_in "$2" "$program")
@@ -228,6 +230,8 @@ for program in $programs; do
   differing=$(grep -c '^DIFF' "$work/$program.results")
   hangs=$(grep -c 'HANG' "$work/$program.results")
   echo "$program: $differing of $total sessions differ ($hangs did not end within 20 s; ${seconds} s)"
+  all_sessions=$(( all_sessions + total ))
+  all_differing=$(( all_differing + differing ))
   if [ "$differing" -gt 0 ]; then
     status=1
     first=$(grep '^DIFF' "$work/$program.results" | awk '{print $3}' | sort | head -n 1)
@@ -257,6 +261,7 @@ for program in $programs; do
       awk '{ printf "    %-34s %6d\n", $2, $1 }'
   fi
 done
+echo "cross-build: $(( all_sessions - all_differing )) passed, $all_differing failed"
 if [ -n "${KEEP:-}" ] || [ $status = 1 ]; then
   trap - EXIT
   echo "sessions and differing outputs (SESSION.a, SESSION.b) kept in $work"
