@@ -5,9 +5,15 @@
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
+# The ordinary build is the one ./run.sh uses: take its lock, so that a program
+# started meanwhile does not build the same tree at the same time.
+mkdir -p "$here/build"
+exec 9>"$here/build/.run.lock"
+flock 9
 "$here/scripts/deps.sh"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build" -j"$jobs"
+flock -u 9
 (cd "$here/build" && ctest --output-on-failure -j"$jobs")
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DNAV_SANITIZE=ON \
   -DNAV_BENCHMARKS=OFF >/dev/null

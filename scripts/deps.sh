@@ -16,6 +16,8 @@ command -v g++ >/dev/null || missing+=(g++)
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v xauth >/dev/null || missing+=(xauth)
 command -v xdotool >/dev/null || missing+=(xdotool)
+# The cross-build comparison generates its sessions with Python.
+command -v python3 >/dev/null || missing+=(python3)
 # The install test formats and renders the manual pages.
 command -v groff >/dev/null || missing+=(groff-base)
 command -v man >/dev/null || missing+=(man-db)
