@@ -38,7 +38,8 @@ for program in "${programs[@]}"; do
   corpus=$build/corpus/$program
   artifacts=$build/artifacts/$program
   mkdir -p "$corpus" "$artifacts"
-  for seed in "$here/tests/transcripts/$program"/*.in; do
+  # Seeds: the transcript cases, and longer runs that reach deeper screens.
+  for seed in "$here/tests/transcripts/$program"/*.in "$here/tests/fuzz/seeds/$program"/*; do
     [ -f "$seed" ] && cp -n "$seed" "$corpus/seed_$(basename "$seed" .in)"
   done
   options=(-max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1

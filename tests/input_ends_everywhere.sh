@@ -16,6 +16,8 @@
 #   PROGRAM the built executable, NAME its name as it reports itself (TALVORIN),
 #   ALLOWED_FILE files besides STAR2000 the program may leave (ZOLTRANE.PNG).
 set -u
+# ZOLTRANE opens a chart window where a display is at hand; these runs need none.
+export ZOLTRANE_NO_WINDOW=1
 
 # --- one cut run -------------------------------------------------------------
 # --one COUNT ALLOWED_FILE... PROGRAM NAME CASE.in KEEP ENDED FULL.out

@@ -41,14 +41,25 @@ namespace {
   std::abort();
 }
 
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// ASCII letters only: the 0x20 bit turns an upper-case letter into its lower case.
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c; }
 
 bool sameLetters(std::string_view text, std::size_t at, std::string_view word) {
   if (at + word.size() > text.size()) return false;
   for (std::size_t k = 0; k < word.size(); ++k) {
-    if (std::tolower(static_cast<unsigned char>(text[at + k])) != word[k]) return false;
+    if (lowered(text[at + k]) != word[k]) return false;
   }
   return true;
+}
+
+// "nan" or "inf" in any case starts at text[at].
+bool nonFiniteWordAt(std::string_view text, std::size_t at) {
+  const char first = lowered(text[at]);
+  if (first == 'n') return sameLetters(text, at, "nan");
+  if (first == 'i') return sameLetters(text, at, "inf");
+  return false;
 }
 
 // The directory the session runs in: made once per process, removed at its
@@ -105,14 +116,14 @@ std::string repliesFrom(const std::uint8_t* data, std::size_t size) {
     if (data[i] == '\n') ++lines;
   }
   for (std::size_t i = 0; i < replies.size(); ++i) {
-    if (sameLetters(replies, i, "nan") || sameLetters(replies, i, "inf")) replies[i] = '#';
+    if (nonFiniteWordAt(replies, i)) replies[i] = '#';
   }
   return replies;
 }
 
 bool showsNonFinite(const std::string& text, bool largestAllowed) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!sameLetters(text, i, "nan") && !sameLetters(text, i, "inf")) continue;
+    if (!nonFiniteWordAt(text, i)) continue;
     const bool letterBefore = i > 0 && isLetter(text[i - 1]);
     const bool letterAfter = i + 3 < text.size() && isLetter(text[i + 3]);
     if (!letterBefore && !letterAfter) return true;
