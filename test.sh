@@ -22,3 +22,6 @@ cmake --build "$here/build-sanitize" -j"$jobs"
 # Both builds print the same digits: a few thousand generated sessions of every
 # program through the ordinary and the sanitizer build, compared byte for byte.
 "$here/tests/cross_build/compare_builds.sh" "$here/build" "$here/build-sanitize"
+# A short fuzzing run of each program's whole session (clang's libFuzzer, with
+# the sanitizers); scripts/fuzz.sh with more seconds runs a long one.
+"$here/scripts/fuzz.sh" "${FUZZ_SECONDS:-30}"
