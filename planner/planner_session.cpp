@@ -1,13 +1,11 @@
 #include "planner_session.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "body_list.h"
 #include "console.h"
 #include "kestrilon.h"
 #include "moon_events.h"
 #include "numbers.h"
+#include "observation_dialogue.h"
 #include "sun_events.h"
 #include "texts.h"
 
@@ -20,12 +18,6 @@ const char* const kSignOffNotice = "FAIR WINDS AND FOLLOWING SEAS";
 
 float askRanged(Console& c, const RangedQuestion& q, std::size_t width) {
   return askInRange(c, padRight(q.prompt, width), q.low, q.high, q.reminder);
-}
-
-bool fourDigits(const std::string& text) {
-  return text.size() == 4 && std::all_of(text.begin(), text.end(), [](char ch) {
-           return std::isdigit(static_cast<unsigned char>(ch)) != 0;
-         });
 }
 
 // 1. Start: the banner and the introduction.
@@ -169,25 +161,12 @@ float choiceValue(const PlannerSession& s) { return static_cast<float>(textValue
 
 void readPlanningData(Console& c, PlannerSession& s) {
   const PlanningDataTexts& x = plannerPlanningDataTexts();
-  const std::size_t w = x.promptWidth;
   Observation& o = s.observation;
-  o.month = askRanged(c, x.month, w);
-  o.day = askRanged(c, x.day, w);
-  for (;;) {
-    o.yearText = askText(c, padRight(x.year, w));
-    if (fourDigits(o.yearText)) break;
-    printLine(c, x.yearReminder);
-  }
-  o.year = static_cast<float>(textValue(o.yearText));
-  o.latDeg = askRanged(c, x.latDeg, w);
-  o.latMin = askRanged(c, x.latMin, w);
-  o.lonDeg = askRanged(c, x.lonDeg, w);
-  o.lonMin = askRanged(c, x.lonMin, w);
+  readObservation(c, o, x.observation);
+  const std::size_t w = x.observation.promptWidth;
   o.hour = askRanged(c, x.hour, w);
   o.minute = askRanged(c, x.minute, w);
   o.second = 0;
-  o.latitude = decimalDegrees(o.latDeg, o.latMin);
-  o.longitude = decimalDegrees(o.lonDeg, o.lonMin);
   s.savedDay = o.day;
 }
 

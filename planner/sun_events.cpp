@@ -19,8 +19,6 @@ const char* const kSunsetListQuestion = "DO YOU WANT A LIST OF STARS, PLANETS & 
 const char* const kYesNoReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO Y/N";
 const std::vector<std::string> kYesNo{"Y", "y", "N", "n"};
 
-bool yes(const std::string& reply) { return reply == "Y" || reply == "y"; }
-
 // "GMT OF ...", the hours at column 19, the minutes at column 27 (no line end).
 void printEventTime(Console& c, const std::string& label, float timeHours) {
   const ClockTime t = eventClock(timeHours);
@@ -84,7 +82,7 @@ void setListTime(PlannerSession& s, float timeHours) {
 SunEventsNext askSunsetList(Console& c, PlannerSession& s, const SunDay& d) {
   if (d.events.crossing != HorizonCrossing::RisesAndSets) return SunEventsNext::AnotherDate;
   s.sunsetAnswer = askChoice(c, kSunsetListQuestion, kYesNo, kYesNoReminder);
-  if (!yes(s.sunsetAnswer)) return SunEventsNext::AnotherDate;
+  if (!isYes(s.sunsetAnswer)) return SunEventsNext::AnotherDate;
   s.morningAnswer.assign(1, 'N');  // (assigning the literal trips a false -Wrestrict in GCC 12)
   setListTime(s, d.events.set);
   return SunEventsNext::SunsetList;
@@ -166,7 +164,7 @@ SunEventsNext sunEvents(Console& c, PlannerSession& s) {
   printTwilight(c, d.twilight);
   if (d.twilight.kind == TwilightKind::Times) {
     s.morningAnswer = askChoice(c, kMorningListQuestion, kYesNo, kYesNoReminder);
-    if (yes(s.morningAnswer)) {
+    if (isYes(s.morningAnswer)) {
       setListTime(s, d.twilight.morning);
       return SunEventsNext::MorningList;
     }

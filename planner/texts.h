@@ -2,6 +2,7 @@
 // questions and the sextant-data questions of KESTRILON, with the replies and
 // reminders the session's questions share.
 #pragma once
+#include "observation_dialogue.h"
 #include <cstddef>
 #include <string>
 
@@ -16,18 +17,11 @@ struct RangedQuestion {
   std::string reminder;
 };
 
-// The date, position and GMT questions. Degrees and minutes both carry the
-// hemisphere sign; the minutes' bounds are the single-precision 59.99.
+// The date, position and GMT questions: the shared date and position
+// questions with PLANNER's texts (the minutes' bounds are the single-precision
+// 59.99), then the GMT hour and minutes.
 struct PlanningDataTexts {
-  std::size_t promptWidth = 0;  // every prompt padded with spaces to this width
-  RangedQuestion month;
-  RangedQuestion day;
-  std::string year;  // a text reply of four digits
-  std::string yearReminder;
-  RangedQuestion latDeg;
-  RangedQuestion latMin;
-  RangedQuestion lonDeg;
-  RangedQuestion lonMin;
+  ObservationTexts observation;
   RangedQuestion hour;
   RangedQuestion minute;
 };
@@ -54,9 +48,5 @@ inline constexpr const char* kChoicePrompt =
 // the ready question (with one).
 inline constexpr const char* kPlannerYesNoReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO Y/N";
 inline constexpr const char* kPlannerReadyReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO; Y/N";
-
-// Exactly Y or y / N or n (the reply already stripped of surrounding spaces).
-bool isYes(const std::string& reply);
-bool isNo(const std::string& reply);
 
 }  // namespace nav

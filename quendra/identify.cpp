@@ -36,7 +36,7 @@ bool sightMatches(float hoDeg, float hcDeg, float azimuthEstimateDeg, float comp
 }
 
 EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad) {
-  return eclipticToEquatorialAt(longitudeDeg, latitudeRad, kFixedObliquityDeg / kDegPerRad);
+  return eclipticToEquatorialAt(longitudeDeg, latitudeRad, kFixedObliquityRad);
 }
 
 BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t) {

@@ -26,9 +26,6 @@ inline constexpr float kAltitudeToleranceDeg = 0.55f;  // |ho - Hc|
 inline constexpr float kAzimuthToleranceDeg = 15.0f;   // |estimate - Zn|
 // Screen row on which a listed, non-matching star makes the listing wait.
 inline constexpr int kListingPauseRow = 23;
-// Obliquity of the ecliptic used for the planets: a fixed value, without
-// nutation and without its change with the date [deg].
-inline constexpr float kFixedObliquityDeg = 23.441884f;
 
 // What the search is given.
 struct SearchInput {

@@ -172,7 +172,7 @@ TEST(PlanetFromElements, EclipticPlaceConvertsWithTheFixedObliquity) {
   for (Planet planet : kPlanets) {
     const PlanetPlace p = planetFromElements(kMarch1992, planet);
     const EquatorialPlace e =
-        eclipticToEquatorialAt(p.geocentricLongitude, p.geocentricLatitude, kElementObliquityRad);
+        eclipticToEquatorialAt(p.geocentricLongitude, p.geocentricLatitude, kFixedObliquityRad);
     EXPECT_NEAR(deg(e.declinationRad), p.declinationDeg, 1e-5) << p.name;
     EXPECT_NEAR(e.shaDeg, p.shaDeg, 1e-4) << p.name;
   }

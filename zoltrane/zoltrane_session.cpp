@@ -16,9 +16,6 @@ namespace nav {
 
 namespace {
 
-bool isYes(const std::string& reply) { return reply == "Y" || reply == "y"; }
-bool isNo(const std::string& reply) { return reply == "N" || reply == "n"; }
-
 // 1, 2. Screen cleared, banner.
 ZoltraneStep banner(Console& c) {
   clearScreen(c);

@@ -222,7 +222,7 @@ PlannerSunPlace plannerSunPosition(const TimeQuantities& t) {
 PlannerMoonPlace plannerMoonPlace(const TimeQuantities& t) {
   const MoonState moon = moonPosition(t);
   const EquatorialPlace eq =
-      eclipticToEquatorialAt(moon.longitudeDeg, moon.latitudeRad, 23.441884f / kDegPerRad);
+      eclipticToEquatorialAt(moon.longitudeDeg, moon.latitudeRad, kFixedObliquityRad);
   PlannerMoonPlace p;
   p.place.ra = 360.0f - eq.shaDeg;
   p.place.dec = eq.declinationRad;

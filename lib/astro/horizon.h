@@ -4,6 +4,8 @@
 #pragma once
 #include <optional>
 
+#include "numbers.h"
+
 namespace nav {
 
 // A body's place on the celestial sphere for the instant of a sight.
@@ -40,6 +42,12 @@ EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, doub
 
 // The same conversion with a given obliquity of the ecliptic [rad].
 EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, float obliquityRad);
+
+// The fixed obliquity of the ecliptic of the shorter theories (the search's
+// planets, the orbital elements, the planner's Moon and lists): no change with
+// the date and no nutation.
+inline constexpr float kFixedObliquityDeg = 23.441884f;
+inline constexpr float kFixedObliquityRad = kFixedObliquityDeg / kDegPerRad;
 
 // What Hc and Zn need of the assumed position and the instant, the same for
 // every body: worked out once when many bodies are reduced for one sight.

@@ -57,7 +57,7 @@ ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDe
   const float days = elementDays(t.jd, t.ut);
   const PlanetPlace place = planetFromElements(days, planet);
   const EquatorialPlace eq = eclipticToEquatorialAt(
-      place.geocentricLongitude, place.geocentricLatitude, kListObliquityDeg / kDegPerRad);
+      place.geocentricLongitude, place.geocentricLatitude, kFixedObliquityRad);
   const BodyPosition body = bodyAt(eq);
   return makeListLine(place.name, ListBodyKind::PlanetOrMoon,
                       horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg));

@@ -24,9 +24,6 @@ inline constexpr float kListMinimumAltitudeDeg = 1.0f;
 // Both tolerances are strict: a difference equal to them does not match.
 inline constexpr float kMatchAltitudeDeg = 0.55f;  // |ha - Hc|
 inline constexpr float kMatchAzimuthDeg = 15.0f;   // |azimuth - Zn|
-// Obliquity of the ecliptic for the planets and the Moon of a list: fixed, no
-// change with the date and no nutation [deg].
-inline constexpr float kListObliquityDeg = 23.441884f;
 
 // Stars and the other bodies show and compare their places differently.
 enum class ListBodyKind { Star, PlanetOrMoon };

@@ -203,8 +203,8 @@ PlanetPlace planetFromElements(float days, Planet planet) {
   // Declination and right ascension for the fixed obliquity.
   const float beta = p.geocentricLatitude;
   const float lam = lambda / kDegPerRad;
-  const float cosEps = std::cos(kElementObliquityRad);
-  const float sinEps = std::sin(kElementObliquityRad);
+  const float cosEps = std::cos(kFixedObliquityRad);
+  const float sinEps = std::sin(kFixedObliquityRad);
   const float sinDec = std::sin(beta) * cosEps + std::cos(beta) * sinEps * std::sin(lam);
   p.declinationDeg = arcsinByTangent(sinDec) * kDegPerRad;
   const float ya = std::sin(lam) * cosEps - std::tan(beta) * sinEps;

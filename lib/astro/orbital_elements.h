@@ -34,9 +34,6 @@ namespace nav {
 // Epoch of the element table: JD of 1989 December 31, 0 h GMT.
 inline constexpr double kElementEpochJd = 2447891.5;
 
-// Obliquity of the ecliptic used with these elements [rad]: fixed, no change
-// with time and no nutation.
-inline constexpr float kElementObliquityRad = 23.441884f / kDegPerRad;
 
 // One row of the element table (single precision).
 struct PlanetElements {

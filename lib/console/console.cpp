@@ -253,9 +253,12 @@ std::string askChoice(Console& c, const std::string& prompt,
 }
 
 bool askYesNo(Console& c, const std::string& prompt, const std::string& message) {
-  std::string reply = askChoice(c, prompt, {"Y", "y", "N", "n"}, message);
-  return reply == "Y" || reply == "y";
+  return isYes(askChoice(c, prompt, {"Y", "y", "N", "n"}, message));
 }
+
+bool isYes(const std::string& reply) { return reply == "Y" || reply == "y"; }
+
+bool isNo(const std::string& reply) { return reply == "N" || reply == "n"; }
 
 void waitForKey(Console& c) { c.readKey(); }
 

@@ -133,6 +133,9 @@ std::string askChoice(Console& c, const std::string& prompt,
                       const std::vector<std::string>& accepted, const std::string& message);
 // The yes/no question: accepts exactly Y, y, N, n; true for yes.
 bool askYesNo(Console& c, const std::string& prompt, const std::string& message);
+// A yes or a no reply: exactly Y or y, N or n (surrounding spaces already gone).
+bool isYes(const std::string& reply);
+bool isNo(const std::string& reply);
 // One keystroke, discarded.
 void waitForKey(Console& c);
 

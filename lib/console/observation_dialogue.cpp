@@ -23,9 +23,9 @@ void readObservation(Console& c, Observation& obs, const ObservationTexts& x) {
   }
   obs.year = static_cast<float>(textValue(obs.yearText));
   obs.latDeg = askInRange(c, p(x.latDeg), -90, 90, x.latDegReminder);
-  obs.latMin = askInRange(c, p(x.latMin), -60, 60, x.latMinReminder);
+  obs.latMin = askInRange(c, p(x.latMin), -x.minuteBound, x.minuteBound, x.latMinReminder);
   obs.lonDeg = askInRange(c, p(x.lonDeg), -180, 180, x.lonDegReminder);
-  obs.lonMin = askInRange(c, p(x.lonMin), -60, 60, x.lonMinReminder);
+  obs.lonMin = askInRange(c, p(x.lonMin), -x.minuteBound, x.minuteBound, x.lonMinReminder);
   obs.latitude = decimalDegrees(obs.latDeg, obs.latMin);
   obs.longitude = decimalDegrees(obs.lonDeg, obs.lonMin);
 }

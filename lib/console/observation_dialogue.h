@@ -14,6 +14,7 @@ class Console;
 // program passes its own.
 struct ObservationTexts {
   std::size_t promptWidth = 0;
+  float minuteBound = 60;  // minutes of latitude and longitude within +-this
   std::string month;
   std::string monthReminder;
   std::string day;

@@ -192,10 +192,6 @@ int runOnTerminal(const std::string& programName, Session session) {
 
 }  // namespace
 
-int runProgram(const std::string& programName, int (*session)(Console&)) {
-  return runOnTerminal(programName, session);
-}
-
 int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&)) {
   return runCommandLine(info, argc, argv, [&](const std::vector<std::string>&) {
     return runOnTerminal(info.name, session);

@@ -48,7 +48,4 @@ int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Co
 int runProgram(const ProgramInfo& info, int argc, char** argv,
                int (*session)(Console&, const std::vector<std::string>& flags));
 
-// The session alone, for a main that takes no command line.
-int runProgram(const std::string& programName, int (*session)(Console&));
-
 }  // namespace nav

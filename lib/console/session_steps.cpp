@@ -67,8 +67,8 @@ bool askYesNoBelow(Console& c, const std::vector<std::string>& lead, const std::
   for (;;) {
     printLines(c, lead);
     const std::string reply = askText(c, prompt);
-    if (reply == "Y" || reply == "y") return true;
-    if (reply == "N" || reply == "n") return false;
+    if (isYes(reply)) return true;
+    if (isNo(reply)) return false;
     printLine(c, reminder);
   }
 }

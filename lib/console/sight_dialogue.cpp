@@ -7,10 +7,7 @@ namespace nav {
 
 namespace {
 
-bool isYes(const std::string& reply) { return reply == "Y" || reply == "y"; }
-bool isYesOrNo(const std::string& reply) {
-  return reply == "Y" || reply == "y" || reply == "N" || reply == "n";
-}
+bool isYesOrNo(const std::string& reply) { return isYes(reply) || isNo(reply); }
 
 }  // namespace
 
