@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "events.h"
+#include "twilight.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "sun_events.h"
 
+#include <cmath>
 #include <vector>
 
 #include "console.h"
@@ -19,9 +20,27 @@ const char* const kSunsetListQuestion = "DO YOU WANT A LIST OF STARS, PLANETS & 
 const char* const kYesNoReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO Y/N";
 const std::vector<std::string> kYesNo{"Y", "y", "N", "n"};
 
+// The date of 0 h GMT of the entered date, for the dates of times that fall
+// before or after it.
+double enteredJd(const PlannerSession& s) {
+  CalendarInstant at;
+  at.month = s.observation.month;
+  at.day = s.savedDay;
+  at.year = s.observation.year;
+  return timeQuantitiesAt(at).jd;
+}
+
+// Nothing for a time on the entered date; else " ON GMT DATE m/d/yyyy", the
+// date it falls on.
+std::string dateOfTime(const PlannerSession& s, const ClockTime& t) {
+  if (t.dayOffset == 0) return "";
+  const CalendarDate d = calendarDateOf(enteredJd(s) + t.dayOffset);
+  return " ON GMT DATE " + std::to_string(d.month) + "/" + std::to_string(d.day) + "/" +
+         std::to_string(d.year);
+}
+
 // "GMT OF ...", the hours at column 19, the minutes at column 27 (no line end).
-void printEventTime(Console& c, const std::string& label, float timeHours) {
-  const ClockTime t = eventClock(timeHours);
+void printEventTime(Console& c, const std::string& label, const ClockTime& t) {
   printText(c, label);
   printAt(c, 19);
   printNumber(c, t.hours);
@@ -31,13 +50,14 @@ void printEventTime(Console& c, const std::string& label, float timeHours) {
   printText(c, "MIN");
 }
 
-void printEventTimeAndAzimuth(Console& c, const std::string& label, float timeHours,
-                              float znDeg) {
-  printEventTime(c, label, timeHours);
+void printEventTimeAndAzimuth(Console& c, const PlannerSession& s, const std::string& label,
+                              float timeHours, float znDeg) {
+  const ClockTime t = eventClock(timeHours);
+  printEventTime(c, label, t);
   printAt(c, 40);
   printText(c, "ZN=");
   printNumber(c, static_cast<float>(roundHalfEven(znDeg)));
-  printLine(c, "DEG");
+  printLine(c, "DEG" + dateOfTime(s, t));
 }
 
 // Whole degrees and the minutes left over, unrounded (negative below 0).
@@ -49,13 +69,54 @@ void printDegreesMinutes(Console& c, float valueDeg) {
   printText(c, "MIN");
 }
 
-void printTwilightTime(Console& c, const std::string& label, float timeHours) {
+void printTwilightTime(Console& c, const PlannerSession& s, const std::string& label,
+                       float timeHours) {
   const ClockTime t = twilightClock(timeHours);
   printText(c, label);
   printNumber(c, t.hours);
   printText(c, "HRS,");
   printNumber(c, t.minutes);
-  printLine(c, "MIN");
+  printLine(c, "MIN" + dateOfTime(s, t));
+}
+
+// The words of one kind of twilight.
+struct TwilightTexts {
+  const char* morning;  // label of the time it begins
+  const char* evening;  // label of the time it ends
+  const char* name;     // in the lines without a time: "" or " NAUTICAL"
+  const char* depression;
+};
+
+const TwilightTexts kCivilTexts{"MORNING TWILIGHT BEGINS, GMT=", "EVENING TWILIGHT ENDS, GMT=", "",
+                                "-6 DEG"};
+const TwilightTexts kNauticalTexts{"MORNING NAUTICAL TWILIGHT BEGINS, GMT=",
+                                   "EVENING NAUTICAL TWILIGHT ENDS, GMT=", " NAUTICAL", "-12 DEG"};
+
+const char* sideOf(TwilightState state) {
+  return state == TwilightState::StaysBelow ? "BELOW " : "ABOVE ";
+}
+
+// One half day: its time, or why it has none.
+void printTwilightSide(Console& c, const PlannerSession& s, const char* label, const char* half,
+                       const TwilightTexts& texts, const TwilightTime& t) {
+  if (t.state == TwilightState::Crosses) {
+    printTwilightTime(c, s, label, t.hours);
+    return;
+  }
+  printLine(c, std::string("NO ") + half + texts.name + " TWILIGHT TIME; SUN " + sideOf(t.state) +
+                   texts.depression);
+}
+
+void printTwilightPair(Console& c, const PlannerSession& s, const TwilightTexts& texts,
+                       const TwilightPair& p) {
+  const TwilightState whole = wholeDayState(p);
+  if (whole != TwilightState::Crosses) {
+    printLine(c, std::string("NO") + texts.name + " TWILIGHT TIMES; SUN " + sideOf(whole) +
+                     texts.depression + " ALL DAY");
+    return;
+  }
+  printTwilightSide(c, s, texts.morning, "MORNING", texts, p.morning);
+  printTwilightSide(c, s, texts.evening, "EVENING", texts, p.evening);
 }
 
 // The entered date with its own day, for the events.
@@ -65,17 +126,26 @@ Observation enteredDate(const PlannerSession& s) {
   return o;
 }
 
-// The list time becomes the session's GMT, on the entered date.
+// The list time becomes the session's GMT, as a clock time on the GMT date it
+// falls on: savedDay moves to that date (the day count runs on across the
+// ends of the month) when the time lies before or after the entered date.
 void setListTime(PlannerSession& s, float timeHours) {
   Observation& o = s.observation;
-  o.hour = timeHours;
+  float dayOffset = std::floor(timeHours / 24.0f);
+  float clock = timeHours - 24.0f * dayOffset;
+  if (clock >= 24.0f) {  // a hair below a midnight
+    clock -= 24.0f;
+    dayOffset += 1.0f;
+  }
+  s.savedDay += dayOffset;
+  o.hour = clock;
   o.minute = 0;
   o.second = 0;
   CalendarInstant at;
   at.month = o.month;
   at.day = s.savedDay;
   at.year = o.year;
-  at.hour = timeHours;
+  at.hour = clock;
   s.time = timeQuantitiesAt(at);
 }
 
@@ -117,11 +187,12 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
   } else if (r.crossing == HorizonCrossing::AboveAllDay) {
     printLine(c, texts.body + " ABOVE THE HORIZON ALL DAY");
   } else {
-    printEventTimeAndAzimuth(c, "GMT OF RISING =", r.rise, r.riseZn);
+    printEventTimeAndAzimuth(c, s, "GMT OF RISING =", r.rise, r.riseZn);
   }
 
-  printEventTime(c, "GMT OF TRANSIT=", r.transit);
-  printLine(c, "");
+  const ClockTime transit = eventClock(r.transit);
+  printEventTime(c, "GMT OF TRANSIT=", transit);
+  printLine(c, dateOfTime(s, transit));
   printAt(c, 20);
   printText(c, "HC=");
   const float hcDegrees = static_cast<float>(truncate(r.transitHc));
@@ -136,36 +207,23 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
   printLine(c, "");
 
   if (r.crossing == HorizonCrossing::RisesAndSets)
-    printEventTimeAndAzimuth(c, "GMT OF SETTING=", r.set, r.setZn);
+    printEventTimeAndAzimuth(c, s, "GMT OF SETTING=", r.set, r.setZn);
 }
 
-void printTwilight(Console& c, const Twilight& tw) {
-  switch (tw.kind) {
-    case TwilightKind::Times:
-      printTwilightTime(c, "MORNING TWILIGHT BEGINS, GMT=", tw.morning);
-      printTwilightTime(c, "EVENING TWILIGHT ENDS, GMT=", tw.evening);
-      break;
-    case TwilightKind::BelowMinus6AllDay:
-      printLine(c, "NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY");
-      break;
-    case TwilightKind::AboveMinus6AllDay:
-      printLine(c, "NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY");
-      break;
-    case TwilightKind::BelowHorizonAllDay:
-      printLine(c, "NO TWILIGHT TIMES; SUN BELOW THE HORIZON ALL DAY");
-      break;
-  }
+void printTwilight(Console& c, const PlannerSession& s, const Twilight& tw) {
+  printTwilightPair(c, s, kCivilTexts, tw.civil);
+  printTwilightPair(c, s, kNauticalTexts, tw.nautical);
   printBlank(c);
 }
 
 SunEventsNext sunEvents(Console& c, PlannerSession& s) {
   const SunDay d = sunDay(enteredDate(s));
   printEvents(c, kSunEventTexts, s, d.events);
-  printTwilight(c, d.twilight);
-  if (d.twilight.kind == TwilightKind::Times) {
+  printTwilight(c, s, d.twilight);
+  if (d.twilight.civil.morning.state == TwilightState::Crosses) {
     s.morningAnswer = askChoice(c, kMorningListQuestion, kYesNo, kYesNoReminder);
     if (isYes(s.morningAnswer)) {
-      setListTime(s, d.twilight.morning);
+      setListTime(s, d.twilight.civil.morning.hours);
       return SunEventsNext::MorningList;
     }
   }
@@ -173,6 +231,7 @@ SunEventsNext sunEvents(Console& c, PlannerSession& s) {
 }
 
 SunEventsNext sunsetListQuestion(Console& c, PlannerSession& s) {
+  s.savedDay = s.observation.day;  // the morning list may have moved it to the date before
   return askSunsetList(c, s, sunDay(enteredDate(s)));
 }
 

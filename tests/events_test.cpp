@@ -1,6 +1,8 @@
 // Rising, transit and setting of the Sun and the Moon, twilight, and the
 // Moon's phase: reference values of the method, the neighbouring working days,
-// days without rising or setting, and the phase quarters.
+// days without rising or setting, twilight from the Sun's altitude curve
+// against the reference ephemeris, the clock times on their own dates, and the
+// phase quarters.
 #include <cmath>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "horizon.h"
 #include "numbers.h"
 #include "reference.h"
+#include "twilight.h"
 
 namespace nav {
 namespace {
@@ -28,7 +31,7 @@ TEST(SunEvents, March15At40North70WestMatchesTheReferenceDay) {
   const Twilight tw = sunTwilight(in, r);
   EXPECT_EQ(e.crossing, HorizonCrossing::RisesAndSets);
   EXPECT_EQ(r.crossing, HorizonCrossing::RisesAndSets);
-  EXPECT_EQ(tw.kind, TwilightKind::Times);
+  ASSERT_EQ(wholeDayState(tw.civil), TwilightState::Crosses);
   expectTable({
       {"deltaT [s]", in.deltaT, 116.74, 0.005},
       {"theta0", in.theta0, 172.8441, 0.0001},
@@ -42,7 +45,12 @@ TEST(SunEvents, March15At40North70WestMatchesTheReferenceDay) {
       {"set", r.set, 22.78714, 0.00002},
       {"transit Hc minutes", (r.transitHc - 48.0) * 60.0, 9.26, 0.005},
       {"transit dec minutes", (r.transitDec + 1.0) * 60.0, -50.74, 0.005},
-      {"twilight duration", tw.duration, 0.44976, 0.00002},
+      // Twilight is no longer the rising less a duration of 0.44976 h (10.40117
+      // and 23.23690 h) but the Sun's centre at -6 deg on its altitude curve;
+      // the reference ephemeris has 10.40180 and 23.23710 h. The printed
+      // minutes stay those of the worked day.
+      {"morning twilight", tw.civil.morning.hours, 10.40180, 2.0 / 60},
+      {"evening twilight", tw.civil.evening.hours, 23.23710, 2.0 / 60},
   });
   EXPECT_EQ(roundHalfEven(r.riseZn), 92);
   EXPECT_EQ(roundHalfEven(r.setZn), 268);
@@ -56,45 +64,114 @@ TEST(SunEvents, March15At40North70WestMatchesTheReferenceDay) {
       {"rise", eventClock(r.rise), 10, 51},
       {"transit", eventClock(r.transit), 16, 49},
       {"set", eventClock(r.set), 22, 47},
-      {"morning twilight", twilightClock(tw.morning), 10, 24},
-      {"evening twilight", twilightClock(tw.evening), 23, 14},
+      {"morning twilight", twilightClock(tw.civil.morning.hours), 10, 24},
+      {"evening twilight", twilightClock(tw.civil.evening.hours), 23, 14},
   };
   for (const Shown& s : shown) {
     EXPECT_EQ(s.clock.hours, s.hours) << s.name;
     EXPECT_EQ(s.clock.minutes, s.minutes) << s.name;
+    EXPECT_EQ(s.clock.dayOffset, 0) << s.name;
   }
 }
 
-TEST(SunEvents, ClockTimesRoundOrCutTheMinutes) {
+TEST(SunEvents, ClockTimesRoundOrCutTheMinutesOnTheirOwnDate) {
   struct Case {
     float time;
     bool twilight;
     float hours, minutes;
+    int dayOffset;
   };
   const std::vector<Case> cases = {
-      {10.9950f, false, 10, 60},  // 59.7 minutes: 60 MIN, the hour unchanged
-      {10.9950f, true, 10, 59},   // twilight cuts to the minute below
-      {10.4012f, true, 10, 24},
-      {-0.5f, true, 0, -30},      // a morning twilight before 0 h
-      {-1.25f, true, -1, -15},
-      {24.5f, false, 24, 30},     // a moonset past midnight
-      {6.0f, false, 6, 0},
+      {10.9950f, false, 10, 60, 0},  // 59.7 minutes: 60 MIN, the hour unchanged
+      {10.9950f, true, 10, 59, 0},   // twilight cuts to the minute below
+      {10.4012f, true, 10, 24, 0},
+      {6.0f, false, 6, 0, 0},
+      // A time off the date shows as the clock time of the date it falls on,
+      // never as negative hours or as 24 and more (which the old rule printed:
+      // 0 HRS, -30 MIN; -1 HRS, -15 MIN; 24 HRS, 30 MIN).
+      {-0.5f, true, 23, 30, -1},
+      {-1.25f, true, 22, 45, -1},
+      {24.5f, false, 0, 30, 1},
+      {24.0f, false, 0, 0, 1},
+      {-24.25f, false, 23, 45, -2},
+      {-0.0000001f, true, 0, 0, 0},  // a hair below midnight is the midnight
   };
   for (const Case& c : cases) {
     const ClockTime t = c.twilight ? twilightClock(c.time) : eventClock(c.time);
     EXPECT_EQ(t.hours, c.hours) << c.time;
     EXPECT_EQ(t.minutes, c.minutes) << c.time;
+    EXPECT_EQ(t.dayOffset, c.dayOffset) << c.time;
   }
 }
 
-TEST(SunEvents, EveningTwilightEndingBeforeOneHourIsShownAfterMidnight) {
-  // West of 90 W the Sun sets a little after 0 h GMT.
+TEST(SunEvents, CalendarDateOfTheDatesAround) {
+  struct Case {
+    double jd;
+    int month, day, year;
+  };
+  const std::vector<Case> cases = {
+      {2448696.5, 3, 15, 1992}, {2451544.5, 1, 1, 2000},  {2451544.4, 12, 31, 1999},
+      {2448682.5, 3, 1, 1992},  {2448681.5, 2, 29, 1992}, {2433282.5, 1, 1, 1950},
+      {2470171.5, 12, 31, 2050}, {2464900.9, 7, 26, 2036},
+  };
+  for (const Case& c : cases) {
+    const CalendarDate d = calendarDateOf(c.jd);
+    EXPECT_EQ(d.month, c.month) << c.jd;
+    EXPECT_EQ(d.day, c.day) << c.jd;
+    EXPECT_EQ(d.year, c.year) << c.jd;
+  }
+}
+
+TEST(SunEvents, WestOfNinetyTheSunsetOfTheDayFallsOnTheNextDate) {
+  // 1992 March 15 at 40 N 96 W the Sun sets a little after 0 h GMT. The
+  // sunset of the day is the one after its own noon, on March 16 (reference
+  // ephemeris 24.52159 h), not the sunset of the evening before at 0 h 31 min
+  // of the 15th; twilight ends after it (24.97169 h), no longer moved by 24 h
+  // from the setting of the evening before.
   const EventInputs in = sunEventInputs(dateAndPlace(3, 15, 1992, 40, -96));
   const EventResult r = solveEvents(in);
   const Twilight tw = sunTwilight(in, r);
-  ASSERT_EQ(tw.kind, TwilightKind::Times);
-  ASSERT_LT(r.set + tw.duration, 1.0f);
-  EXPECT_FLOAT_EQ(tw.evening, r.set + tw.duration + 24.0f);
+  EXPECT_NEAR(r.transit, 18.54653, 1.0 / 60);
+  EXPECT_NEAR(r.rise, 12.58245, 2.0 / 60);
+  EXPECT_NEAR(r.set, 24.52159, 2.0 / 60);
+  ASSERT_EQ(tw.civil.evening.state, TwilightState::Crosses);
+  EXPECT_NEAR(tw.civil.evening.hours, 24.97169, 2.0 / 60);
+  EXPECT_NEAR(tw.civil.morning.hours, 12.13320, 2.0 / 60);
+  const ClockTime set = eventClock(r.set);
+  EXPECT_EQ(set.dayOffset, 1);
+  EXPECT_EQ(set.hours, 0);
+  EXPECT_EQ(set.minutes, 31);
+}
+
+TEST(SunEvents, TheEventsOfOneDayBelongTogether) {
+  // 2036 July 25 at 28 12 N 84 30 W: sunset of the day at 0 h 32 min GMT of
+  // July 26 with the end of twilight after it, never the sunset of the evening
+  // before beside the end of twilight of the evening after. Reference
+  // ephemeris: rise 10.94689, transit 17.74305, set 24.53399, civil twilight
+  // 10.51793 and 24.96210, nautical 10.00388 and 25.47488 h.
+  const Observation o = dateAndPlace(7, 25, 2036, 28.2f, -84.5f);
+  const EventInputs in = sunEventInputs(o);
+  const EventResult r = solveEvents(in);
+  const Twilight tw = sunTwilight(in, r);
+  expectTable({
+      {"rise", r.rise, 10.94689, 2.0 / 60},
+      {"transit", r.transit, 17.74305, 2.0 / 60},
+      {"set", r.set, 24.53399, 2.0 / 60},
+      {"civil begins", tw.civil.morning.hours, 10.51793, 2.0 / 60},
+      {"civil ends", tw.civil.evening.hours, 24.96210, 2.0 / 60},
+      {"nautical begins", tw.nautical.morning.hours, 10.00388, 2.0 / 60},
+      {"nautical ends", tw.nautical.evening.hours, 25.47488, 2.0 / 60},
+  });
+  // The Moon of the same date: rising 13.35099, transit 20.01318, setting
+  // 26.57975 h (2 h 35 min of July 26), not a setting of 24 h and more.
+  const EventResult m = solveEvents(moonEventInputs(o));
+  EXPECT_NEAR(m.rise, 13.35099, 2.0 / 60);
+  EXPECT_NEAR(m.transit, 20.01318, 2.0 / 60);
+  EXPECT_NEAR(m.set, 26.57975, 2.0 / 60);
+  const ClockTime moonset = eventClock(m.set);
+  EXPECT_EQ(moonset.dayOffset, 1);
+  EXPECT_EQ(moonset.hours, 2);
+  EXPECT_EQ(moonset.minutes, 35);
 }
 
 TEST(WorkingDays, NeighboursOfTheFirstAndLastDayAreTheNeighbouringDates) {
@@ -250,43 +327,100 @@ TEST(Events, DaysWithoutRisingOrSetting) {
 }
 
 TEST(Twilight, KindsOfDay) {
+  using S = TwilightState;
   struct Case {
     const char* name;
     Observation o;
-    TwilightKind kind;
+    S civil, nautical;  // for the whole day
   };
   const std::vector<Case> cases = {
-      {"40 N March", march15(), TwilightKind::Times},
-      {"80 N December: never above -13 deg", dateAndPlace(12, 15, 1992, 80, 0),
-       TwilightKind::BelowMinus6AllDay},
-      {"70 N December: up to -3 deg, no sunrise", dateAndPlace(12, 15, 1992, 70, 0),
-       TwilightKind::BelowHorizonAllDay},
-      {"70 S June: the same in the south", dateAndPlace(6, 21, 1992, -70, 0),
-       TwilightKind::BelowHorizonAllDay},
-      {"80 S December: midnight sun", dateAndPlace(12, 15, 1992, -80, 0),
-       TwilightKind::AboveMinus6AllDay},
+      {"40 N March", march15(), S::Crosses, S::Crosses},
+      {"80 N December: never above -13 deg", dateAndPlace(12, 15, 1992, 80, 0), S::StaysBelow,
+       S::StaysBelow},
+      // The Sun does not rise, yet its centre climbs past -6 deg: twilight
+      // times, where the old rule, counting from a sunrise, gave none.
+      {"70 N December: up to -3 deg, no sunrise", dateAndPlace(12, 15, 1992, 70, 0), S::Crosses,
+       S::Crosses},
+      {"70 S June: the same in the south", dateAndPlace(6, 21, 1992, -70, 0), S::Crosses,
+       S::Crosses},
+      {"78 N December: up to -11 deg", dateAndPlace(12, 21, 1992, 78, 0), S::StaysBelow,
+       S::Crosses},
+      {"80 S December: midnight sun", dateAndPlace(12, 15, 1992, -80, 0), S::StaysAbove,
+       S::StaysAbove},
       {"62 N June: sets, but never down to -6 deg", dateAndPlace(6, 21, 1992, 62, 0),
-       TwilightKind::AboveMinus6AllDay},
+       S::StaysAbove, S::StaysAbove},
+      {"55 N June: down to -11.6 deg", dateAndPlace(6, 21, 1992, 55, 0), S::Crosses,
+       S::StaysAbove},
   };
   for (const Case& c : cases) {
     const EventInputs in = sunEventInputs(c.o);
     const Twilight tw = sunTwilight(in, solveEvents(in));
-    EXPECT_EQ(tw.kind, c.kind) << c.name;
+    EXPECT_EQ(wholeDayState(tw.civil), c.civil) << c.name;
+    EXPECT_EQ(wholeDayState(tw.nautical), c.nautical) << c.name;
+    for (const TwilightPair* p : {&tw.civil, &tw.nautical}) {
+      // A day with times has both: the half days share the transit.
+      if (wholeDayState(*p) != S::Crosses) continue;
+      EXPECT_EQ(p->morning.state, S::Crosses) << c.name;
+      EXPECT_EQ(p->evening.state, S::Crosses) << c.name;
+      EXPECT_NEAR(altitudeAt(in, p->morning.hours), p->altitudeDeg, 0.001) << c.name;
+      EXPECT_NEAR(altitudeAt(in, p->evening.hours), p->altitudeDeg, 0.001) << c.name;
+    }
   }
   // The white night still has its sunrise and sunset.
   EXPECT_EQ(solveEvents(sunEventInputs(dateAndPlace(6, 21, 1992, 62, 0))).crossing,
             HorizonCrossing::RisesAndSets);
 }
 
-TEST(Twilight, MorningBeforeMidnightStaysNegative) {
-  // East of 85 E the Sun rises shortly after 0 h GMT.
+TEST(Twilight, PolarWinterDaysAgainstTheReferenceEphemeris) {
+  // The Sun never rises; its centre still climbs past -6 deg around noon: the
+  // only window for star sights. Reference ephemeris (the Sun's centre, no
+  // refraction), hours of GMT of the date.
+  struct Case {
+    const char* name;
+    Observation o;
+    double noonAltitude, civilBegins, civilEnds, nauticalBegins, nauticalEnds;
+  };
+  const std::vector<Case> cases = {
+      {"1996 June 21, 68 S", dateAndPlace(6, 21, 1996, -68, 0), -1.43883, 9.38047, 14.68024,
+       7.89059, 16.17013},
+      {"1996 June 28, 68.3 S", dateAndPlace(6, 28, 1996, -68.3f, 0), -1.55139, 9.42512, 14.68798,
+       7.91502, 16.19834},
+      {"1995 June 11, 68.0 S", dateAndPlace(6, 11, 1995, -68, 0), -1.07146, 9.23440, 14.74530,
+       7.77624, 16.20310},
+      {"1991 December 27, 69.2 N", dateAndPlace(12, 27, 1991, 69.2f, 0), -2.54013, 9.65634,
+       14.37520, 8.00682, 16.02495},
+  };
+  constexpr double kTwoMinutes = 2.0 / 60;
+  for (const Case& c : cases) {
+    const SunDay d = sunDay(c.o);
+    EXPECT_EQ(d.events.crossing, HorizonCrossing::BelowAllDay) << c.name;
+    EXPECT_NEAR(d.events.transitHc, c.noonAltitude, 0.05) << c.name;
+    const Twilight& tw = d.twilight;
+    ASSERT_EQ(tw.civil.morning.state, TwilightState::Crosses) << c.name;
+    ASSERT_EQ(tw.civil.evening.state, TwilightState::Crosses) << c.name;
+    ASSERT_EQ(tw.nautical.morning.state, TwilightState::Crosses) << c.name;
+    ASSERT_EQ(tw.nautical.evening.state, TwilightState::Crosses) << c.name;
+    EXPECT_NEAR(tw.civil.morning.hours, c.civilBegins, kTwoMinutes) << c.name;
+    EXPECT_NEAR(tw.civil.evening.hours, c.civilEnds, kTwoMinutes) << c.name;
+    EXPECT_NEAR(tw.nautical.morning.hours, c.nauticalBegins, kTwoMinutes) << c.name;
+    EXPECT_NEAR(tw.nautical.evening.hours, c.nauticalEnds, kTwoMinutes) << c.name;
+  }
+}
+
+TEST(Twilight, MorningBeforeMidnightFallsOnTheDateBefore) {
+  // East of 85 E the Sun rises shortly after 0 h GMT: morning twilight begins
+  // on the date before (reference ephemeris -0.11977 h, 23 h 52 min of March
+  // 14), shown as that date's clock time, no longer as a negative time.
   const EventInputs in = sunEventInputs(dateAndPlace(3, 15, 1992, 40, 88));
   const EventResult r = solveEvents(in);
   const Twilight tw = sunTwilight(in, r);
-  ASSERT_EQ(tw.kind, TwilightKind::Times);
-  ASSERT_LT(r.rise, tw.duration);
-  EXPECT_LT(tw.morning, 0.0f);
-  EXPECT_FLOAT_EQ(tw.morning, r.rise - tw.duration);
+  ASSERT_EQ(tw.civil.morning.state, TwilightState::Crosses);
+  EXPECT_NEAR(tw.civil.morning.hours, -0.11977, 2.0 / 60);
+  EXPECT_LT(tw.civil.morning.hours, r.rise);
+  const ClockTime shown = twilightClock(tw.civil.morning.hours);
+  EXPECT_EQ(shown.dayOffset, -1);
+  EXPECT_EQ(shown.hours, 23);
+  EXPECT_EQ(shown.minutes, 52);
 }
 
 TEST(Events, NoInfinityOrNaNAnywhere) {
@@ -313,7 +447,8 @@ TEST(Events, NoInfinityOrNaNAnywhere) {
         const EventResult e = solveEvents(in);
         const Twilight tw = sunTwilight(in, e);
         for (float v : {e.rise, e.set, e.transit, e.riseZn, e.setZn, e.riseDec, e.transitHc,
-                        e.transitDec, tw.morning, tw.evening, tw.duration}) {
+                        e.transitDec, tw.civil.morning.hours, tw.civil.evening.hours,
+                        tw.nautical.morning.hours, tw.nautical.evening.hours}) {
           ASSERT_TRUE(std::isfinite(v)) << lat << " " << month << (moon ? " moon" : " sun");
         }
       }

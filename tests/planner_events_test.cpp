@@ -1,6 +1,6 @@
 // PLANNER's Sun and Moon output: the event block, the twilight lines, the
 // two list questions and the phase line, printed through a console on string
-// streams.
+// streams; times that fall on the date before or after shown with their date.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,7 +88,7 @@ const char* const kReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO Y/N";
 TEST(PlannerSunEvents, March15BlockAndTwilight) {
   PlannerSession s = march15();
   const SunRun r = runSun(s, "N\nN\n");
-  ASSERT_EQ(r.lines.size(), 11u);
+  ASSERT_EQ(r.lines.size(), 13u);
   EXPECT_EQ(r.lines[0], "VALUES FOR SUN, DATE 3 / 15 / 1992 ");
   EXPECT_EQ(r.lines[1], "FOR LATITUDE= 40 DEG, 0 MIN;  LONGITUDE=-70 DEG, 0 MIN");
   EXPECT_EQ(r.lines[2], "GMT OF RISING =    10 HRS, 51 MIN      ZN= 92 DEG");
@@ -104,9 +104,13 @@ TEST(PlannerSunEvents, March15BlockAndTwilight) {
   EXPECT_EQ(r.lines[5], "GMT OF SETTING=    22 HRS, 47 MIN      ZN= 268 DEG");
   EXPECT_EQ(r.lines[6], "MORNING TWILIGHT BEGINS, GMT= 10 HRS, 24 MIN");
   EXPECT_EQ(r.lines[7], "EVENING TWILIGHT ENDS, GMT= 23 HRS, 14 MIN");
-  EXPECT_EQ(r.lines[8], "");
-  EXPECT_EQ(r.lines[9], std::string(kMorningQuestion) + "N");
-  EXPECT_EQ(r.lines[10], std::string(kSunsetQuestion) + "N");
+  // Nautical twilight after the civil lines (reference ephemeris 9.87802 and
+  // 23.76211 h: 9 h 52 min and 23 h 45 min).
+  EXPECT_EQ(r.lines[8], "MORNING NAUTICAL TWILIGHT BEGINS, GMT= 9 HRS, 52 MIN");
+  EXPECT_EQ(r.lines[9], "EVENING NAUTICAL TWILIGHT ENDS, GMT= 23 HRS, 45 MIN");
+  EXPECT_EQ(r.lines[10], "");
+  EXPECT_EQ(r.lines[11], std::string(kMorningQuestion) + "N");
+  EXPECT_EQ(r.lines[12], std::string(kSunsetQuestion) + "N");
   EXPECT_EQ(r.next, SunEventsNext::AnotherDate);
   EXPECT_EQ(s.morningAnswer, "N");
   EXPECT_EQ(s.sunsetAnswer, "N");
@@ -117,7 +121,7 @@ TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   r.rise = 10.995f;   // 59.7 minutes: 60 MIN, the hour unchanged
   r.riseZn = 92.5f;   // half to even
   r.transit = 0.0f;
-  r.set = -0.25f;     // a setting the rounds place before 0 h
+  r.set = -0.25f;     // a setting before 0 h: on the date before
   r.setZn = 267.5f;
   PlannerSession s = march15();
   const std::vector<std::string> ls =
@@ -127,13 +131,25 @@ TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   EXPECT_EQ(ls[3], "GMT OF TRANSIT=    0 HRS,  0 MIN");
   EXPECT_EQ(ls[4], std::string(19, ' ') + "HC= 0 DEG  0 MIN" + std::string(10, ' ') +
                        "DECL= 0 DEG 0 MIN");
-  EXPECT_EQ(ls[5], "GMT OF SETTING=    0 HRS, -15 MIN      ZN= 268 DEG");
+  // Printed once as "0 HRS, -15 MIN": now the clock time of the date it falls on.
+  EXPECT_EQ(ls[5], "GMT OF SETTING=    23 HRS, 45 MIN      ZN= 268 DEG ON GMT DATE 3/14/1992");
 
-  r.set = 24.5f;  // a moonset after midnight
+  r.set = 24.5f;  // a moonset after midnight, once "24 HRS, 30 MIN"
+  r.transit = 24.2f;  // a transit after midnight
   const std::vector<std::string> moon =
       printed([&](Console& c) { printEvents(c, kMoonEventTexts, s, r); });
   EXPECT_EQ(moon[0], "VALUES FOR MOON, DATE 3 / 15 / 1992 ");
-  EXPECT_EQ(moon[5], "GMT OF SETTING=    24 HRS, 30 MIN      ZN= 268 DEG");
+  EXPECT_EQ(moon[3], "GMT OF TRANSIT=    0 HRS,  12 MIN ON GMT DATE 3/16/1992");
+  EXPECT_EQ(moon[5], "GMT OF SETTING=    0 HRS,  30 MIN      ZN= 268 DEG ON GMT DATE 3/16/1992");
+
+  // The date runs on across the ends of the month and the year.
+  PlannerSession last = session(12, 31, 1999, 40, 0, -70, 0);
+  r.set = 25.0f;
+  r.rise = -0.5f;
+  const std::vector<std::string> newYear =
+      printed([&](Console& c) { printEvents(c, kSunEventTexts, last, r); });
+  EXPECT_EQ(newYear[2], "GMT OF RISING =    23 HRS, 30 MIN      ZN= 92 DEG ON GMT DATE 12/30/1999");
+  EXPECT_EQ(newYear[5], "GMT OF SETTING=    1 HRS,  0 MIN       ZN= 268 DEG ON GMT DATE 1/1/2000");
 }
 
 TEST(PlannerSunEvents, DateAndPositionAsEntered) {
@@ -154,7 +170,9 @@ TEST(PlannerSunEvents, MorningListSetsTheListTime) {
   EXPECT_EQ(r.next, SunEventsNext::MorningList);
   EXPECT_EQ(r.lines.back(), std::string(kMorningQuestion) + "Y");
   EXPECT_EQ(s.morningAnswer, "Y");
-  EXPECT_NEAR(s.time.ut, 10.40118f, 0.00003f);  // rise 10.85093 less 0.44976
+  // The Sun's centre at -6 deg (reference ephemeris 10.40180 h), no longer the
+  // rising 10.85093 less a duration of 0.44976 h (10.40118 h).
+  EXPECT_NEAR(s.time.ut, 10.40180f, 0.0007f);
   EXPECT_EQ(s.observation.hour, s.time.ut);
   EXPECT_EQ(s.observation.minute, 0.0f);
   EXPECT_EQ(s.time.jd, 2448696.5);
@@ -192,24 +210,42 @@ TEST(PlannerSunEvents, DaysWithoutSunriseOrSunsetSayWhy) {
     const char* name;
     PlannerSession s;
     const char* horizonLine;  // in place of the rising and setting lines, or none
-    const char* twilightLine;
-    bool sunsetQuestion;
+    std::vector<std::string> twilightLines;  // whole lines, or the start of a time line
+    bool morningQuestion, sunsetQuestion;
   };
   const std::vector<Case> cases = {
       {"80 N December", session(12, 15, 1992, 80, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
-       "NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY", false},
+       {"NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY",
+        "NO NAUTICAL TWILIGHT TIMES; SUN BELOW -12 DEG ALL DAY"},
+       false, false},
+      // The Sun does not rise, but climbs past -6 deg: the old rule printed
+      // "NO TWILIGHT TIMES; SUN BELOW THE HORIZON ALL DAY" here.
       {"70 N December", session(12, 15, 1992, 70, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
-       "NO TWILIGHT TIMES; SUN BELOW THE HORIZON ALL DAY", false},
+       {"MORNING TWILIGHT BEGINS, GMT=", "EVENING TWILIGHT ENDS, GMT=",
+        "MORNING NAUTICAL TWILIGHT BEGINS, GMT=", "EVENING NAUTICAL TWILIGHT ENDS, GMT="},
+       true, false},
       {"80 S December", session(12, 15, 1992, -80, 0, 0, 0), "SUN ABOVE THE HORIZON ALL DAY",
-       "NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY", false},
-      {"70 S June", session(6, 21, 1992, -70, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
-       "NO TWILIGHT TIMES; SUN BELOW THE HORIZON ALL DAY", false},
+       {"NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY",
+        "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
+       false, false},
       {"62 N June", session(6, 21, 1992, 62, 0, 0, 0), nullptr,
-       "NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY", true},
+       {"NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY",
+        "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
+       false, true},
+      {"55 N June", session(6, 21, 1992, 55, 0, 0, 0), nullptr,
+       {"MORNING TWILIGHT BEGINS, GMT=", "EVENING TWILIGHT ENDS, GMT=",
+        "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
+       true, true},
+      {"78 N December", session(12, 21, 1992, 78, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
+       {"NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY", "MORNING NAUTICAL TWILIGHT BEGINS, GMT=",
+        "EVENING NAUTICAL TWILIGHT ENDS, GMT="},
+       false, false},
   };
   for (Case c : cases) {
-    // Only the sunset question may be asked; the reply N ends the output.
-    const SunRun r = runSun(c.s, c.sunsetQuestion ? "N\n" : "");
+    // Replies N to the questions asked; N ends the output.
+    const std::string replies =
+        std::string(c.morningQuestion ? "N\n" : "") + (c.sunsetQuestion ? "N\n" : "");
+    const SunRun r = runSun(c.s, replies);
     EXPECT_EQ(r.next, SunEventsNext::AnotherDate) << c.name;
     EXPECT_EQ(r.lines[1].substr(0, 13), "FOR LATITUDE=") << c.name;
     std::size_t i = 2;
@@ -225,15 +261,96 @@ TEST(PlannerSunEvents, DaysWithoutSunriseOrSunsetSayWhy) {
     if (!c.horizonLine) {
       EXPECT_EQ(r.lines[i++].substr(0, 15), "GMT OF SETTING=") << c.name;
     }
-    EXPECT_EQ(r.lines[i++], c.twilightLine) << c.name;
+    for (const std::string& t : c.twilightLines) {
+      ASSERT_LT(i, r.lines.size()) << c.name;
+      const std::string& line = r.lines[i++];
+      if (t.back() == '=') {
+        EXPECT_EQ(line.substr(0, t.size()), t) << c.name;
+        EXPECT_EQ(line.substr(line.size() - 3), "MIN") << c.name;  // on the date
+      } else {
+        EXPECT_EQ(line, t) << c.name;
+      }
+    }
     EXPECT_EQ(r.lines[i++], "") << c.name;
-    EXPECT_FALSE(contains(r.lines, "MORNING TWILIGHT")) << c.name;
-    EXPECT_FALSE(contains(r.lines, kMorningQuestion)) << c.name;
+    EXPECT_EQ(contains(r.lines, kMorningQuestion), c.morningQuestion) << c.name;
+    if (c.morningQuestion) {
+      EXPECT_EQ(r.lines[i++], std::string(kMorningQuestion) + "N") << c.name;
+    }
     if (c.sunsetQuestion) {
       EXPECT_EQ(r.lines[i++], std::string(kSunsetQuestion) + "N") << c.name;
     }
     EXPECT_EQ(r.lines.size(), i) << c.name;
   }
+}
+
+TEST(PlannerSunEvents, PolarWinterTwilightWithoutSunrise) {
+  // 1996 June 21 at 68 S 0 E: noon altitude -1 deg 26 min; civil twilight
+  // 9.38047 to 14.68024 h and nautical 7.89059 to 16.17013 h by the
+  // reference ephemeris (9 h 22 min to 14 h 40 min, 7 h 53 min to 16 h 10
+  // min). The morning list is offered at the start of civil twilight.
+  PlannerSession s = session(6, 21, 1996, -68, 0, 0, 0);
+  const SunRun r = runSun(s, "Y\n");
+  ASSERT_EQ(r.lines.size(), 11u);
+  EXPECT_EQ(r.lines[2], "SUN BELOW THE HORIZON ALL DAY");
+  EXPECT_EQ(atColumn(r.lines[4], 20, 14), "HC=-1 DEG -26.");
+  EXPECT_EQ(r.lines[5], "MORNING TWILIGHT BEGINS, GMT= 9 HRS, 22 MIN");
+  EXPECT_EQ(r.lines[6], "EVENING TWILIGHT ENDS, GMT= 14 HRS, 40 MIN");
+  EXPECT_EQ(r.lines[7], "MORNING NAUTICAL TWILIGHT BEGINS, GMT= 7 HRS, 53 MIN");
+  EXPECT_EQ(r.lines[8], "EVENING NAUTICAL TWILIGHT ENDS, GMT= 16 HRS, 10 MIN");
+  EXPECT_EQ(r.lines[9], "");
+  EXPECT_EQ(r.lines[10], std::string(kMorningQuestion) + "Y");
+  EXPECT_EQ(r.next, SunEventsNext::MorningList);
+  EXPECT_NEAR(s.time.ut, 9.38047f, 2.0f / 60);
+  EXPECT_EQ(s.savedDay, 21);
+}
+
+TEST(PlannerSunEvents, TimesOffTheDateCarryTheirDate) {
+  // 2036 July 25 at 28 12 N 84 30 W: the day's sunset and the end of its
+  // twilights fall on July 26 (reference ephemeris 24.53399, 24.96210 and
+  // 25.47488 h). Once printed as "GMT OF SETTING= 0 HRS, 33 MIN" (the
+  // evening before) beside "EVENING TWILIGHT ENDS, GMT= 24 HRS, 58 MIN" (the
+  // evening after).
+  PlannerSession s = session(7, 25, 2036, 28, 12, -84, -30);
+  const SunRun r = runSun(s, "N\nY\n");
+  ASSERT_EQ(r.lines.size(), 13u);
+  EXPECT_EQ(r.lines[2].substr(0, 33), "GMT OF RISING =    10 HRS, 57 MIN");
+  EXPECT_EQ(r.lines[3], "GMT OF TRANSIT=    17 HRS, 45 MIN");
+  EXPECT_EQ(r.lines[5].substr(0, 33), "GMT OF SETTING=    0 HRS,  32 MIN");
+  EXPECT_EQ(r.lines[5].substr(r.lines[5].size() - 22), " ON GMT DATE 7/26/2036");
+  EXPECT_EQ(r.lines[6], "MORNING TWILIGHT BEGINS, GMT= 10 HRS, 31 MIN");
+  EXPECT_EQ(r.lines[7], "EVENING TWILIGHT ENDS, GMT= 0 HRS, 57 MIN ON GMT DATE 7/26/2036");
+  EXPECT_EQ(r.lines[8], "MORNING NAUTICAL TWILIGHT BEGINS, GMT= 10 HRS, 0 MIN");
+  EXPECT_EQ(r.lines[9], "EVENING NAUTICAL TWILIGHT ENDS, GMT= 1 HRS, 28 MIN ON GMT DATE 7/26/2036");
+  for (const std::string& line : r.lines) EXPECT_LE(line.size(), 80u) << line;
+  // The sunset list runs at sunset on July 26, 0 h 32 min.
+  EXPECT_EQ(r.next, SunEventsNext::SunsetList);
+  EXPECT_NEAR(s.time.ut, 24.53399f - 24.0f, 2.0f / 60);
+  EXPECT_EQ(s.observation.hour, s.time.ut);
+  EXPECT_EQ(s.savedDay, 26);
+  CalendarInstant july26;
+  july26.month = 7;
+  july26.day = 26;
+  july26.year = 2036;
+  EXPECT_EQ(s.time.jd, timeQuantitiesAt(july26).jd);
+}
+
+TEST(PlannerSunEvents, MorningListOnTheDateBeforeThenTheSunsetQuestionOfTheEnteredDate) {
+  // 1992 March 15 at 40 N 88 E: civil twilight begins at 23 h 52 min of
+  // March 14 (reference ephemeris -0.11977 h).
+  PlannerSession s = session(3, 15, 1992, 40, 0, 88, 0);
+  const SunRun r = runSun(s, "Y\n");
+  EXPECT_EQ(r.lines[6], "MORNING TWILIGHT BEGINS, GMT= 23 HRS, 52 MIN ON GMT DATE 3/14/1992");
+  EXPECT_EQ(r.next, SunEventsNext::MorningList);
+  EXPECT_EQ(s.savedDay, 14);
+  EXPECT_NEAR(s.time.ut, 24.0f - 0.11977f, 2.0f / 60);
+  // After the morning list the sunset question belongs to the entered date:
+  // sunset 12.24618 h of March 15.
+  std::istringstream in("y\n");
+  std::ostringstream out;
+  Console c(in, out, false);
+  EXPECT_EQ(sunsetListQuestion(c, s), SunEventsNext::SunsetList);
+  EXPECT_EQ(s.savedDay, 15);
+  EXPECT_NEAR(s.time.ut, 12.2462f, 2.0f / 60);
 }
 
 TEST(PlannerMoonEvents, March15BlockAndPhase) {
@@ -244,8 +361,16 @@ TEST(PlannerMoonEvents, March15BlockAndPhase) {
   EXPECT_EQ(ls[0], "VALUES FOR MOON, DATE 3 / 15 / 1992 ");
   EXPECT_EQ(ls[1], "FOR LATITUDE= 40 DEG, 0 MIN;  LONGITUDE=-70 DEG, 0 MIN");
 
-  // The layout around the values of the events.
+  // The Moon's passage of the day: transit at 1.50544 h, rising before it at
+  // -5.83766 h (18 h 10 min of March 14), setting at 8.66753 h by the
+  // reference ephemeris. The old rule took the rising of the evening after.
   const EventResult r = solveEvents(moonEventInputs(s.observation));
+  EXPECT_NEAR(r.transit, 1.50544, 2.0 / 60);
+  EXPECT_NEAR(r.rise, -5.83766, 2.0 / 60);
+  EXPECT_NEAR(r.set, 8.66753, 2.0 / 60);
+  EXPECT_EQ(ls[2], "GMT OF RISING =    18 HRS, 10 MIN      ZN= 66 DEG ON GMT DATE 3/14/1992");
+
+  // The layout around the values of the events.
   auto timeLine = [](const std::string& label, float time) {
     const ClockTime t = eventClock(time);
     std::string line = label + "   " + formatNumber(t.hours) + "HRS,";
@@ -256,7 +381,6 @@ TEST(PlannerMoonEvents, March15BlockAndPhase) {
     line += std::string(39 - line.size(), ' ');
     return line + "ZN=" + formatNumber(static_cast<float>(roundHalfEven(zn))) + "DEG";
   };
-  EXPECT_EQ(ls[2], withZn(timeLine("GMT OF RISING =", r.rise), r.riseZn));
   EXPECT_EQ(ls[3], timeLine("GMT OF TRANSIT=", r.transit));
   EXPECT_EQ(atColumn(ls[4], 20, 3), "HC=");
   EXPECT_EQ(atColumn(ls[4], 46, 5), "DECL=");

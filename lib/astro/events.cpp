@@ -1,5 +1,6 @@
 // Rising, transit and setting by interpolation between three days, with the
-// short Sun, the Moon at a fixed obliquity, twilight and the Moon's phase.
+// short Sun, the Moon at a fixed obliquity, the altitude curve, the printed
+// clock times and the Moon's phase.
 #include "events.h"
 
 #include <cmath>
@@ -96,6 +97,15 @@ struct Tabulated {
   float dec2Deg = 0;
 };
 
+Tabulated tabulate(const EventInputs& in) {
+  Tabulated tab;
+  tab.ra = raDifferences(in.before.ra, in.day.ra, in.after.ra);
+  tab.dec2Deg = in.day.dec * kDegPerRad;
+  tab.dec = differences(in.before.dec * kDegPerRad, tab.dec2Deg, in.after.dec * kDegPerRad);
+  tab.hp = differences(in.before.hp, in.day.hp, in.after.hp);
+  return tab;
+}
+
 EventPoint pointAt(const EventInputs& in, const Tabulated& tab, float m) {
   EventPoint p;
   p.theta = static_cast<float>(in.theta0 + 360.985647 * static_cast<double>(m));
@@ -127,11 +137,6 @@ float crossingCorrection(const EventInputs& in, const EventPoint& p, float phiRa
   if (dm > 1.0f) return 1.0f;
   if (dm < -1.0f) return -1.0f;
   return dm;
-}
-
-// Hours brought to 0 or more by whole days.
-float notBelowZero(float hours) {
-  return reduceAngle(hours, 24.0f, RangePolicy::AtLeastZero);
 }
 
 struct MoonTriple {
@@ -239,19 +244,16 @@ EventEstimates firstEstimates(const EventInputs& in) {
   e.crossing = crossingOf(c);
   e.hourAngle0 = hourAngleFromCosine(c);
   e.m0 = intoDay((in.day.ra - in.longitude - in.theta0) / 360.0f);
-  e.m1 = intoDay(e.m0 - e.hourAngle0 / 360.0f);
-  e.m2 = intoDay(e.m0 + e.hourAngle0 / 360.0f);
+  // Rising and setting of the same transit, on whichever date they fall.
+  e.m1 = e.m0 - e.hourAngle0 / 360.0f;
+  e.m2 = e.m0 + e.hourAngle0 / 360.0f;
   return e;
 }
 
 EventResult solveEvents(const EventInputs& in) {
   const EventEstimates est = firstEstimates(in);
   const float phi = in.latitude / kDegPerRad;
-  Tabulated tab;
-  tab.ra = raDifferences(in.before.ra, in.day.ra, in.after.ra);
-  tab.dec2Deg = in.day.dec * kDegPerRad;
-  tab.dec = differences(in.before.dec * kDegPerRad, tab.dec2Deg, in.after.dec * kDegPerRad);
-  tab.hp = differences(in.before.hp, in.day.hp, in.after.hp);
+  const Tabulated tab = tabulate(in);
 
   EventResult r;
   r.crossing = est.crossing;
@@ -271,8 +273,8 @@ EventResult solveEvents(const EventInputs& in) {
     const float dm1 = crossingCorrection(in, rising, phi);
     const float dm2 = crossingCorrection(in, setting, phi);
 
-    r.transit = notBelowZero((m0 + dm0) * 24.0f);
-    r.rise = notBelowZero((m1 + dm1) * 24.0f);
+    r.transit = (m0 + dm0) * 24.0f;
+    r.rise = (m1 + dm1) * 24.0f;
     r.set = (m2 + dm2) * 24.0f;
     m0 = r.transit / 24.0f;
     m1 = r.rise / 24.0f;
@@ -294,43 +296,57 @@ EventInputs moonEventInputs(const Observation& obs) {
   return moonInputsFrom(wd, obs, moonTriple(wd));
 }
 
-Twilight sunTwilight(const EventInputs& in, const EventResult& events) {
-  Twilight tw;
-  const float phi = in.latitude / kDegPerRad;
-  const float dec = events.crossing == HorizonCrossing::RisesAndSets
-                        ? events.riseDec / kDegPerRad
-                        : in.day.dec;
-  const float cSet = cosineOfHourAngle(-0.833333f, phi, dec);
-  const float cDark = cosineOfHourAngle(-6.0f, phi, dec);
-  if (cDark >= 1.0f) {
-    tw.kind = TwilightKind::BelowMinus6AllDay;
-  } else if (cDark <= -1.0f || events.crossing == HorizonCrossing::AboveAllDay) {
-    tw.kind = TwilightKind::AboveMinus6AllDay;
-  } else if (events.crossing == HorizonCrossing::BelowAllDay) {
-    tw.kind = TwilightKind::BelowHorizonAllDay;
-  } else {
-    tw.kind = TwilightKind::Times;
-  }
-  if (tw.kind != TwilightKind::Times) return tw;
-
-  tw.duration = std::fabs(hourAngleFromCosine(cDark) - hourAngleFromCosine(cSet)) / 15.0f;
-  tw.morning = events.rise - tw.duration;
-  tw.evening = events.set + tw.duration;
-  if (tw.evening < 1.0f) tw.evening += 24.0f;
-  return tw;
+float altitudeAt(const EventInputs& in, float hours) {
+  return pointAt(in, tabulate(in), hours / 24.0f).horizon.hc;
 }
 
-ClockTime eventClock(float timeHours) {
+CalendarDate calendarDateOf(double jd) {
+  // Whole days from 1970 January 1 (JD 2440587.5), then the proleptic
+  // Gregorian calendar by eras of 400 years.
+  const long long z = static_cast<long long>(std::floor(jd - 2440587.5)) + 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long long doe = z - era * 146097;
+  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long long mp = (5 * doy + 2) / 153;
+  CalendarDate d;
+  d.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  d.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  d.year = static_cast<int>(yoe + era * 400 + (d.month <= 2 ? 1 : 0));
+  return d;
+}
+
+namespace {
+
+// The clock time of a time of the date counted on from 0 h: whole dates taken
+// off, so that the clock runs from 0 to below 24 h.
+ClockTime onItsDate(float timeHours, float& clockHours) {
   ClockTime c;
-  c.hours = static_cast<float>(truncate(timeHours));
-  c.minutes = static_cast<float>(roundHalfEven((timeHours - c.hours) * 60.0f));
+  c.dayOffset = static_cast<int>(std::floor(timeHours / 24.0f));
+  clockHours = timeHours - 24.0f * static_cast<float>(c.dayOffset);
+  if (clockHours >= 24.0f) {  // a time a hair below a midnight rounds up to it
+    clockHours -= 24.0f;
+    ++c.dayOffset;
+  }
+  if (clockHours < 0.0f) clockHours = 0.0f;
+  return c;
+}
+
+}  // namespace
+
+ClockTime eventClock(float timeHours) {
+  float clock = 0;
+  ClockTime c = onItsDate(timeHours, clock);
+  c.hours = static_cast<float>(truncate(clock));
+  c.minutes = static_cast<float>(roundHalfEven((clock - c.hours) * 60.0f));
   return c;
 }
 
 ClockTime twilightClock(float timeHours) {
-  ClockTime c;
-  c.hours = static_cast<float>(truncate(timeHours));
-  c.minutes = static_cast<float>(floorInt((timeHours - c.hours) * 60.0f));
+  float clock = 0;
+  ClockTime c = onItsDate(timeHours, clock);
+  c.hours = static_cast<float>(truncate(clock));
+  c.minutes = static_cast<float>(floorInt((clock - c.hours) * 60.0f));
   return c;
 }
 
@@ -362,14 +378,6 @@ MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg) {
 MoonPhase moonPhaseAfter(const Observation& obs) {
   const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
   return phaseFrom(wd.after, plannerMoonPlace(wd.after).longitude);
-}
-
-SunDay sunDay(const Observation& obs) {
-  SunDay d;
-  d.inputs = sunEventInputs(obs);
-  d.events = solveEvents(d.inputs);
-  d.twilight = sunTwilight(d.inputs, d.events);
-  return d;
 }
 
 MoonDay moonDay(const Observation& obs) {

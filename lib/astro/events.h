@@ -3,7 +3,16 @@
 // declination at 0 h GMT of the day before, the day itself and the day after are
 // interpolated to each event, and each event time is corrected in three rounds
 // (a fixed count, no convergence test). Also the short Sun place used for it,
-// the Moon's place with a fixed obliquity, civil twilight and the Moon's phase.
+// the Moon's place with a fixed obliquity, the body's altitude curve over the
+// day (from which twilight.h finds twilight), the times as printed with the
+// GMT date they fall on, and the Moon's phase.
+//
+// The events of a date are those of one day of the body: its meridian transit
+// nearest the first estimate within the GMT date, the rising before that
+// transit and the setting after it. So the three belong together even where
+// the rising or setting falls on the GMT date before or after (west or east of
+// about 90 deg of longitude); every time is counted in hours from 0 h GMT of
+// the date, below 0 or from 24 up when it falls on a neighbouring date.
 //
 // Precision: single throughout, except the Julian days and the two factors the
 // method keeps in double (the sidereal rate 360.985647 deg per day and the
@@ -58,14 +67,16 @@ enum class HorizonCrossing {
 struct EventEstimates {
   float h0 = 0;   // [deg] standard altitude from the parallax of date D
   float hourAngle0 = 0;  // [deg] H0, hour angle of rising and setting, 0..180
-  float m0 = 0, m1 = 0, m2 = 0;  // transit, rising, setting as fractions of the day, 0..1
+  // Transit as a fraction of the day, 0..1; rising and setting a semi-diurnal
+  // arc before and after it (-0.5..1.5), so that they belong to that transit.
+  float m0 = 0, m1 = 0, m2 = 0;
   HorizonCrossing crossing = HorizonCrossing::RisesAndSets;
 };
 
 // The events of the date after three rounds of correction. Times in decimal
-// hours of GMT: transit and rise are brought to 0 or more, set is left where the
-// rounds put it (a moonset past midnight comes out at 24 h or more). On a day
-// without crossing the rise and set values are finite but have no meaning.
+// hours from 0 h GMT of the date, not brought into any range: a rising before
+// midnight is negative, a setting after it 24 or more. On a day without
+// crossing the rise and set values are finite but have no meaning.
 struct EventResult {
   float transit = 0, rise = 0, set = 0;  // [h]
   float transitHc = 0;   // [deg] altitude at transit
@@ -118,32 +129,27 @@ EventResult solveEvents(const EventInputs& in);
 EventInputs sunEventInputs(const Observation& obs);
 EventInputs moonEventInputs(const Observation& obs);
 
-// Civil twilight: the Sun's centre at -6 deg.
-enum class TwilightKind {
-  Times,               // morning and evening are the times of the date
-  BelowMinus6AllDay,   // the Sun never climbs to -6 deg: no twilight at all
-  AboveMinus6AllDay,   // the Sun never sinks to -6 deg
-  BelowHorizonAllDay,  // it reaches -6 deg but never rises: no sunrise to count from
+// The body's altitude [deg] at a time [h from 0 h GMT of date D, any sign],
+// from the same interpolated place and sidereal time as the events (no
+// refraction, no parallax): the altitude curve of the day.
+float altitudeAt(const EventInputs& in, float hours);
+
+// A GMT date.
+struct CalendarDate {
+  int month = 0, day = 0, year = 0;
 };
 
-struct Twilight {
-  TwilightKind kind = TwilightKind::Times;
-  float duration = 0;  // [h] between -6 deg and the standard altitude
-  float morning = 0;   // [h] begins; before 0 h it stays negative
-  float evening = 0;   // [h] ends; below 1 h it gets 24 added
-};
+// The Gregorian date of the Julian day jd (of any time within the date).
+CalendarDate calendarDateOf(double jd);
 
-// Twilight from the Sun's declination at its rising (the day's own
-// declination when it does not rise or set), the duration counted from the
-// rising and setting times of the events.
-Twilight sunTwilight(const EventInputs& in, const EventResult& events);
-
-// A time shown as whole hours and minutes. Event times round their minutes
-// (half to even; 59.5 and more shows 60 with the hour unchanged); twilight
-// times cut them down to the whole minute below.
+// A time shown as a clock time of 0 to 24 h and the number of dates it lies
+// after the date asked for (-1 the date before, +1 the date after). Event
+// times round their minutes (half to even; 59.5 and more shows 60 with the
+// hour unchanged); twilight times cut them down to the whole minute below.
 struct ClockTime {
   float hours = 0;
   float minutes = 0;
+  int dayOffset = 0;
 };
 ClockTime eventClock(float timeHours);
 ClockTime twilightClock(float timeHours);
@@ -167,18 +173,12 @@ MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg);
 // The phase at 0 h GMT of D + 1, the midnight that ends the entered date.
 MoonPhase moonPhaseAfter(const Observation& obs);
 
-// A day's Sun or Moon computed whole: what the printing needs.
-struct SunDay {
-  EventInputs inputs;
-  EventResult events;
-  Twilight twilight;
-};
+// A day's Moon computed whole: what the printing needs.
 struct MoonDay {
   EventInputs inputs;
   EventResult events;
   MoonPhase phase;
 };
-SunDay sunDay(const Observation& obs);
 MoonDay moonDay(const Observation& obs);
 
 }  // namespace nav

@@ -9,7 +9,10 @@
 //   HC body index month day year hour minute second latitude longitude
 //     -> HC ghaAries sha declination hc zn
 //   EVENTS SUN|MOON month day year latitude longitude
-//     -> EVENTS crossing transit rise set twilightKind morning evening
+//     -> EVENTS crossing transit rise set, then state and time of civil
+//        twilight's morning and evening and of nautical twilight's morning
+//        and evening, then the printed hours and minutes of transit, rise,
+//        set and the four twilights
 //   FIX month day year hour minute second apLatitude apLongitude
 //       body index ho  body index ho  body index ho
 //     -> FIX then, for the average of the three crossings and for the pairs
@@ -23,8 +26,11 @@
 // elements). HC places: ghaAries, sha, declination and hc in degrees; the Moon
 // of a list has no place of its own and prints nan for sha and declination.
 // EVENTS: crossing 0 rises and sets, 1 below all day, 2 above all day; times
-// in hours of GMT; the twilight fields (civil twilight) only mean something
-// for the Sun and are 0 for the Moon. FIX: held is 1 when the fix exists, 0
+// in hours from 0 h GMT of the date (below 0 or from 24 on a neighbouring
+// date); twilight state 0 crosses (the time is set), 1 stays below, 2 stays
+// above the depression on that half day; the twilight fields only mean
+// something for the Sun (the Moon's are 0 0). The printed fields are the clock
+// time PLANNER shows, on the GMT date the time falls on. FIX: held is 1 when the fix exists, 0
 // when it does not (its latitude and longitude are then 0).
 //
 // A line that cannot be read gives "ERROR" and the reason, so that every
@@ -48,6 +54,7 @@
 #include "stars.h"
 #include "sun.h"
 #include "time_quantities.h"
+#include "twilight.h"
 
 namespace {
 
@@ -220,18 +227,26 @@ int crossingCode(HorizonCrossing c) {
   return 0;
 }
 
-int twilightCode(TwilightKind k) {
-  switch (k) {
-    case TwilightKind::Times:
+int twilightCode(TwilightState state) {
+  switch (state) {
+    case TwilightState::Crosses:
       return 0;
-    case TwilightKind::BelowMinus6AllDay:
+    case TwilightState::StaysBelow:
       return 1;
-    case TwilightKind::AboveMinus6AllDay:
+    case TwilightState::StaysAbove:
       return 2;
-    case TwilightKind::BelowHorizonAllDay:
-      return 3;
   }
   return 0;
+}
+
+// " state hours" of one twilight time.
+std::string twilightFields(const TwilightTime& t) {
+  return " " + std::to_string(twilightCode(t.state)) + " " + number(t.hours);
+}
+
+// " hours minutes" of a time as PLANNER prints it, on its own GMT date.
+std::string printedFields(const ClockTime& c) {
+  return " " + number(c.hours) + " " + number(c.minutes);
 }
 
 std::string answerEvents(std::istringstream& in) {
@@ -249,11 +264,19 @@ std::string answerEvents(std::istringstream& in) {
     tw = d.twilight;
   } else {
     e = moonDay(obs).events;
-    tw = Twilight{TwilightKind::Times, 0, 0, 0};
   }
-  return "EVENTS " + std::to_string(crossingCode(e.crossing)) + " " + number(e.transit) + " " +
-         number(e.rise) + " " + number(e.set) + " " + std::to_string(twilightCode(tw.kind)) +
-         " " + number(tw.morning) + " " + number(tw.evening);
+  std::string out = "EVENTS " + std::to_string(crossingCode(e.crossing)) + " " +
+                    number(e.transit) + " " + number(e.rise) + " " + number(e.set);
+  for (const TwilightTime& t :
+       {tw.civil.morning, tw.civil.evening, tw.nautical.morning, tw.nautical.evening})
+    out += twilightFields(t);
+  // The printed clock times: transit, rise, set, then the four twilights.
+  out += printedFields(eventClock(e.transit)) + printedFields(eventClock(e.rise)) +
+         printedFields(eventClock(e.set));
+  for (const TwilightTime& t :
+       {tw.civil.morning, tw.civil.evening, tw.nautical.morning, tw.nautical.evening})
+    out += printedFields(twilightClock(t.hours));
+  return out;
 }
 
 std::string fixText(const FixState& state, float apLat, float apLon) {
