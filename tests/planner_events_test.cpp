@@ -236,6 +236,13 @@ TEST(PlannerSunEvents, DaysWithoutSunriseOrSunsetSayWhy) {
        {"MORNING TWILIGHT BEGINS, GMT=", "EVENING TWILIGHT ENDS, GMT=",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
        true, true},
+      // The last night on which the Sun sinks below -6 deg: at the lower
+      // culmination before the day -6.013 deg, after it -5.725 deg (reference
+      // ephemeris), so the morning has its time and the evening none.
+      {"68 N 2000 May 4", session(5, 4, 2000, 68, 0, 0, 0), nullptr,
+       {"MORNING TWILIGHT BEGINS, GMT=", "NO EVENING TWILIGHT TIME; SUN ABOVE -6 DEG",
+        "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
+       true, true},
       {"78 N December", session(12, 21, 1992, 78, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
        {"NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY", "MORNING NAUTICAL TWILIGHT BEGINS, GMT=",
         "EVENING NAUTICAL TWILIGHT ENDS, GMT="},

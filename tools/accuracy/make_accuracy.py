@@ -11,7 +11,9 @@ What is compared, per decade from 1950 to 2050:
     by both planet theories, against Hc worked out from PyEphem's apparent
     geocentric place and apparent sidereal time, at random positions;
   - the Moon of a body list against the Moon as seen (topocentric);
-  - rising, transit and setting of the Sun and the Moon, and civil twilight;
+  - rising, transit and setting of the Sun and the Moon, civil and nautical
+    twilight to 70 deg of latitude (polar winters included), and every time
+    as PLANNER prints it (a clock time of 0 to 24 h on its own date);
   - the fix from three simulated simultaneous sights.
 
 Usage: make_accuracy.py --probe PATH [--out DIR] [--quick]
@@ -351,26 +353,109 @@ def crosses_horizon(obs, body, day0, use_center):
     return False
 
 
+def sun_altitude(obs, sun, when):
+    """The Sun's geometric altitude [deg] at the date `when`."""
+    obs.date = when
+    sun.compute(obs)
+    return math.degrees(sun.alt)
+
+
+def twilight_crossing(obs, sun, transit, depression, morning):
+    """The reference time [ephem date] at which the Sun's centre passes the
+    depression [deg] on the half day before (morning) or after the transit,
+    or None when it does not pass it there; and the margin [deg] by which the
+    Sun's altitude at the transit and at the lower culmination clears the
+    depression (small: a grazing day, on which a small error of the Sun's
+    place moves the time much or decides whether it exists)."""
+    lower = transit + (-0.5 if morning else 0.5)
+    high = sun_altitude(obs, sun, transit) - depression
+    low = sun_altitude(obs, sun, lower) - depression
+    margin = min(abs(high), abs(low))
+    if (high >= 0) == (low >= 0):
+        return None, margin
+    # The reference's own search, started at the transit; its time must lie
+    # on the half day.
+    obs.horizon = str(depression)
+    obs.date = transit
+    try:
+        fn = obs.previous_rising if morning else obs.next_setting
+        t = float(fn(sun, use_center=True))
+    except (ephem.AlwaysUpError, ephem.NeverUpError):
+        return None, margin
+    if abs(t - transit) > 0.5 + 1.0 / 48:
+        return None, margin
+    return t, margin
+
+
+TWILIGHT_KINDS = [("Civil begins", -6.0, True), ("Civil ends", -6.0, False),
+                  ("Nautical begins", -12.0, True), ("Nautical ends", -12.0, False)]
+GRAZING_DEG = 0.25  # [deg] a twilight day this near to grazing is counted apart
+TWILIGHT_LATITUDE = 70.0  # [deg]
+
+
+def winter_day(rng, decade, north):
+    """A random date within 40 days of the winter solstice of the hemisphere."""
+    y0, y1 = DECADES[decade]
+    year = int(rng.integers(y0, y1 + 1))
+    solstice = dt.datetime(year, 12, 21) if north else dt.datetime(year, 6, 21)
+    return solstice + dt.timedelta(days=int(rng.integers(-40, 41)))
+
+
+def printed_time_faults(fields, times):
+    """How many printed times lie outside 0..24 h, and how many do not stand
+    for the library's time on its own date: fields are the printed hours and
+    minutes, times the library's [h from 0 h of the date]."""
+    outside = wrong = 0
+    for (hours, minutes), t in zip(fields, times):
+        if not (0 <= hours <= 23 and 0 <= minutes <= 60):
+            outside += 1
+        shown = hours + minutes / 60.0
+        clock = t % 24.0
+        if min(abs(shown - clock), 24.0 - abs(shown - clock)) > 1.0 / 60 + 1e-6:
+            wrong += 1
+    return outside, wrong
+
+
 def measure_events(probe, ref, rng, days_per_decade):
-    """Event time differences library - reference [minutes] per event kind."""
+    """Event time differences library - reference [minutes] per event kind,
+    with the twilights measured to 70 deg of latitude, polar winters included,
+    and a check of every time as printed."""
     cases, lines = [], []
     for d in range(len(DECADES)):
-        for _ in range(days_per_decade):
+        for k in range(days_per_decade):
             t = random_instant(rng, d)
             lat = random_latitude(rng, EVENT_LATITUDE)
             lon = rng.uniform(-180.0, 180.0)
             for body in ("SUN", "MOON"):
                 lines.append("EVENTS %s %s %.6f %.6f" % (body, date_fields(t), lat, lon))
-                cases.append((d, body, t, lat, lon))
+                cases.append((d, body, t, lat, lon, "events"))
+            # Twilight further out: any date to 70 deg, and the polar winter
+            # from 60 to 70 deg (the Sun low or not rising at all).
+            if k % 2 == 0:
+                t = random_instant(rng, d)
+                lat = random_latitude(rng, TWILIGHT_LATITUDE)
+            else:
+                north = bool(rng.integers(0, 2))
+                t = winter_day(rng, d, north)
+                lat = rng.uniform(60.0, TWILIGHT_LATITUDE) * (1 if north else -1)
+            lon = rng.uniform(-180.0, 180.0)
+            lines.append("EVENTS SUN %s %.6f %.6f" % (date_fields(t), lat, lon))
+            cases.append((d, "SUN", t, lat, lon, "twilight"))
     answers = run_probe(probe, lines)
-    kinds = ["Sun rise", "Sun transit", "Sun set", "Twilight begins", "Twilight ends",
-             "Twilight ends, 24 h added", "Moon rise", "Moon transit", "Moon set"]
-    diffs = {k: [] for k in kinds}  # (decade, minutes)
+    kinds = ["Sun rise", "Sun transit", "Sun set"] + [k for k, _, _ in TWILIGHT_KINDS] + \
+            ["Moon rise", "Moon transit", "Moon set"]
+    diffs = {k: [] for k in kinds}  # (decade, minutes, latitude, grazing)
     unmatched = {k: 0 for k in kinds}
     crossing_disagree = {"SUN": 0, "MOON": 0}
     no_crossing = {"SUN": 0, "MOON": 0}
-    for (d, body, t, lat, lon), a in zip(cases, answers):
-        crossing, transit, rise, sett, tw_kind, morning, evening = (float(x) for x in a[1:8])
+    tw_exist = {k: {"agree": 0, "grazing": 0, "other": 0} for k, _, _ in TWILIGHT_KINDS}
+    polar = {"days": 0, "with_civil": 0}
+    printed = {"times": 0, "outside": 0, "wrong": 0, "off_date": 0}
+    for (d, body, t, lat, lon, purpose), a in zip(cases, answers):
+        v = [float(x) for x in a[1:]]
+        crossing, transit, rise, sett = v[0:4]
+        tw = [(int(v[4 + 2 * k]), v[5 + 2 * k]) for k in range(4)]
+        shown = [(v[12 + 2 * k], v[13 + 2 * k]) for k in range(7)]
         obs = ephem.Observer()
         obs.lat, obs.lon = str(lat), str(lon)
         obs.elevation = 0
@@ -381,35 +466,61 @@ def measure_events(probe, ref, rng, days_per_decade):
         else:
             b, use_center, horizon, prefix = ref.moon, False, "-0:34", "Moon "
         obs.horizon = horizon
-        events = [("transit", transit, "transit")]
-        if crossing == 0:
-            events += [("rising", rise, "rise"), ("setting", sett, "set")]
-        else:
-            no_crossing[body] += 1
-        if (crossing == 0) != crosses_horizon(obs, b, day0, use_center):
-            crossing_disagree[body] += 1
-        for method, hours, name in events:
-            when = day0 + hours / 24.0
-            r = nearest_event(obs, b, method, when, use_center)
-            key = prefix + name
-            if r is None or abs(r - when) * 24.0 > MATCH_HOURS:
-                unmatched[key] += 1
-                continue
-            diffs[key].append((d, (when - r) * 1440.0))
-        if body == "SUN" and tw_kind == 0:
-            obs.horizon = "-6"
-            evening_key = "Twilight ends" if evening < 24.0 else "Twilight ends, 24 h added"
-            for method, hours, key in (("rising", morning, "Twilight begins"),
-                                       ("setting", evening, evening_key)):
+
+        # Every time PLANNER prints: the transit, rising and setting when the
+        # body crosses the horizon, the twilights that exist.
+        times = [transit] + ([rise, sett] if crossing == 0 else [])
+        fields = [shown[0]] + ([shown[1], shown[2]] if crossing == 0 else [])
+        if body == "SUN":
+            for k in range(4):
+                if tw[k][0] == 0:
+                    times.append(tw[k][1])
+                    fields.append(shown[3 + k])
+        outside, wrong = printed_time_faults(fields, times)
+        printed["times"] += len(times)
+        printed["outside"] += outside
+        printed["wrong"] += wrong
+        printed["off_date"] += sum(1 for x in times if x < 0 or x >= 24)
+
+        if purpose == "events":
+            events = [("transit", transit, "transit")]
+            if crossing == 0:
+                events += [("rising", rise, "rise"), ("setting", sett, "set")]
+            else:
+                no_crossing[body] += 1
+            if (crossing == 0) != crosses_horizon(obs, b, day0, use_center):
+                crossing_disagree[body] += 1
+            for method, hours, name in events:
                 when = day0 + hours / 24.0
-                r = nearest_event(obs, b, method, when, True)
+                r = nearest_event(obs, b, method, when, use_center)
+                key = prefix + name
                 if r is None or abs(r - when) * 24.0 > MATCH_HOURS:
                     unmatched[key] += 1
                     continue
-                diffs[key].append((d, (when - r) * 1440.0))
-    out = {k: np.array(v).reshape(-1, 2) for k, v in diffs.items()}
+                diffs[key].append((d, (when - r) * 1440.0, lat, 0))
+        if body != "SUN":
+            continue
+
+        # Twilight: the reference's crossings on the half days of its own
+        # transit nearest the library's.
+        ref_transit = nearest_event(obs, b, "transit", day0 + transit / 24.0, True)
+        if purpose == "twilight" and crossing == 1:
+            polar["days"] += 1
+            polar["with_civil"] += tw[0][0] == 0
+        for k, (key, depression, morning) in enumerate(TWILIGHT_KINDS):
+            r, margin = twilight_crossing(obs, b, ref_transit, depression, morning)
+            grazing = margin < GRAZING_DEG
+            lib = tw[k]
+            if (lib[0] == 0) == (r is not None):
+                tw_exist[key]["agree"] += 1
+            else:
+                tw_exist[key]["grazing" if grazing else "other"] += 1
+            if lib[0] == 0 and r is not None:
+                diffs[key].append((d, (day0 + lib[1] / 24.0 - r) * 1440.0, lat, int(grazing)))
+    out = {k: np.array(v, dtype=float).reshape(-1, 4) for k, v in diffs.items()}
     return {"diffs": out, "unmatched": unmatched, "kinds": kinds,
             "crossing_disagree": crossing_disagree, "no_crossing": no_crossing,
+            "tw_exist": tw_exist, "polar": polar, "printed": printed,
             "days": days_per_decade * len(DECADES)}
 
 
@@ -600,7 +711,7 @@ def plot_events(ev, path):
     ax.set_xlabel("decade")
     ax.set_yscale("log")
     ax.set_ylabel("largest |time error| in the decade [minutes]")
-    ax.set_title("Rising, transit, setting and civil twilight")
+    ax.set_title("Rising, transit, setting, civil and nautical twilight")
     ax.grid(True, which="both", alpha=0.3)
     ax.legend(fontsize=8, loc="upper left", bbox_to_anchor=(1.01, 1.0))
     fig.tight_layout()
@@ -944,6 +1055,8 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
     w("")
     w(events_notes(ev))
     w("")
+    w(twilight_section(ev))
+    w("")
     w("![Event time error](%s/events.png)" % img)
     w("")
 
@@ -1069,15 +1182,28 @@ def catalogue_fault_sentence(catalogue, left_out):
     return " Catalogue rows with a wrong place: %s." % text
 
 
+TWILIGHT_KEYS = ("Civil begins", "Civil ends", "Nautical begins", "Nautical ends")
+
+
+def twilight_stats(ev, key, grazing=None):
+    arr = ev["diffs"][key]
+    if grazing is not None and len(arr):
+        arr = arr[arr[:, 3] == grazing]
+    return stats(arr[:, 1] if len(arr) else [])
+
+
 def events_summary(ev):
     sun = max(stats(ev["diffs"][k][:, 1])[0] for k in ("Sun rise", "Sun transit", "Sun set"))
     moon = max(stats(ev["diffs"][k][:, 1])[0] for k in ("Moon rise", "Moon transit", "Moon set"))
-    tw = max(stats(ev["diffs"][k][:, 1])[0] for k in ("Twilight begins", "Twilight ends"))
-    late = stats(ev["diffs"]["Twilight ends, 24 h added"][:, 1])[0]
-    return ("the Sun's within %.1f min, the Moon's within %.1f min, civil twilight within "
-            "%.1f min, except an evening twilight that ends after 0 h GMT, which is printed "
-            "24 h after the end on the date itself and so misses the next date's end by up to "
-            "%.1f min" % (sun, moon, tw, late))
+    civil = max(twilight_stats(ev, k, 0)[0] for k in TWILIGHT_KEYS[:2])
+    nautical = max(twilight_stats(ev, k, 0)[0] for k in TWILIGHT_KEYS[2:])
+    pr = ev["printed"]
+    return ("the Sun's within %.1f min, the Moon's within %.1f min; civil twilight within "
+            "%.1f min and nautical within %.1f min to %g deg of latitude, polar winters "
+            "included, on every day that does not graze the depression (within %.2f deg); "
+            "%d of %d printed times outside 0-24 h"
+            % (sun, moon, civil, nautical, TWILIGHT_LATITUDE, GRAZING_DEG, pr["outside"],
+               pr["times"]))
 
 
 def events_notes(ev):
@@ -1096,13 +1222,53 @@ def events_notes(ev):
                      "body rises and sets (%d Sun days and %d Moon days without rising or "
                      "setting in the library)."
                      % (ev["no_crossing"]["SUN"], ev["no_crossing"]["MOON"]))
-    notes.append("On a date without moonrise, moonset or the Moon's transit the library gives "
-                 "the next date's event as a time past 24 h; it is compared with that event. "
-                 "Where civil twilight ends after 0 h GMT the library adds 24 h to the time of "
-                 "the end on the date itself, to stand for the end of the next evening, and it "
-                 "is compared with the next date's end, which comes up to a few minutes earlier "
-                 "or later (the row \"24 h added\").")
+    notes.append("The events of a date are those of one day of the body: its transit on the "
+                 "date, the rising before it and the setting after it, with the twilights "
+                 "before the rising and after the setting; west or east of about 90 deg a "
+                 "rising, setting or twilight falls on the date before or after and is printed "
+                 "as the clock time with that date. On a date without the Moon's transit the "
+                 "next transit is given, on the next date.")
     return " ".join(notes)
+
+
+def twilight_section(ev):
+    L = []
+    w = L.append
+    w("### Twilight")
+    w("")
+    w("Found on the Sun's own altitude curve, whether or not the Sun rises: the Sun's "
+      "centre at -6 deg (civil) and -12 deg (nautical), against the reference's crossings "
+      "on the half day before and after its transit. Sampled on the event days (to %g deg "
+      "of latitude), on as many days at any date to %g deg, and on as many in the polar "
+      "winter from 60 to %g deg (within 40 days of the winter solstice). A grazing day is "
+      "one on which the Sun's altitude at the transit or at the lower culmination lies "
+      "within %.2f deg of the depression: there a small error of the Sun's place moves the "
+      "time much, or decides whether the time exists."
+      % (EVENT_LATITUDE, TWILIGHT_LATITUDE, TWILIGHT_LATITUDE, GRAZING_DEG))
+    w("")
+    rows = []
+    for k in TWILIGHT_KEYS:
+        m, r, n = twilight_stats(ev, k, 0)
+        mg, _, ng = twilight_stats(ev, k, 1)
+        ex = ev["tw_exist"][k]
+        rows.append([k, str(n), fmt(m), fmt(r), str(ng), fmt(mg), str(ex["agree"]),
+                     str(ex["grazing"]), str(ex["other"])])
+    w(table(["twilight", "compared", "largest, min", "RMS, min", "grazing days", "largest, grazing",
+             "time exists in both or neither", "exists in one only, grazing",
+             "exists in one only, not grazing"], rows))
+    w("")
+    p = ev["polar"]
+    pr = ev["printed"]
+    w("Of the polar-winter and high-latitude twilight days, %d had no sunrise; on %d of them "
+      "civil twilight still has its times (the Sun's centre above -6 deg at noon)."
+      % (p["days"], p["with_civil"]))
+    w("")
+    w("Printed times: %d times checked as PLANNER prints them (transit; rising and setting "
+      "when the body crosses the horizon; every twilight that exists), %d of them on the date "
+      "before or after. %d printed outside 0-24 h, %d not the library's time on the date it "
+      "is printed with (to the printed minute)."
+      % (pr["times"], pr["off_date"], pr["outside"], pr["wrong"]))
+    return "\n".join(L)
 
 
 def fix_stats_at(fx, offset, band):
