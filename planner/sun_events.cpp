@@ -1,6 +1,5 @@
 #include "sun_events.h"
 
-#include <cmath>
 #include <vector>
 
 #include "console.h"
@@ -131,21 +130,16 @@ Observation enteredDate(const PlannerSession& s) {
 // ends of the month) when the time lies before or after the entered date.
 void setListTime(PlannerSession& s, float timeHours) {
   Observation& o = s.observation;
-  float dayOffset = std::floor(timeHours / 24.0f);
-  float clock = timeHours - 24.0f * dayOffset;
-  if (clock >= 24.0f) {  // a hair below a midnight
-    clock -= 24.0f;
-    dayOffset += 1.0f;
-  }
-  s.savedDay += dayOffset;
-  o.hour = clock;
+  const TimeOnItsDate t = onItsDate(timeHours);
+  s.savedDay += static_cast<float>(t.dayOffset);
+  o.hour = t.clockHours;
   o.minute = 0;
   o.second = 0;
   CalendarInstant at;
   at.month = o.month;
   at.day = s.savedDay;
   at.year = o.year;
-  at.hour = clock;
+  at.hour = t.clockHours;
   s.time = timeQuantitiesAt(at);
 }
 

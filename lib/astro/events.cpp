@@ -316,37 +316,33 @@ CalendarDate calendarDateOf(double jd) {
   return d;
 }
 
-namespace {
-
-// The clock time of a time of the date counted on from 0 h: whole dates taken
-// off, so that the clock runs from 0 to below 24 h.
-ClockTime onItsDate(float timeHours, float& clockHours) {
-  ClockTime c;
-  c.dayOffset = static_cast<int>(std::floor(timeHours / 24.0f));
-  clockHours = timeHours - 24.0f * static_cast<float>(c.dayOffset);
-  if (clockHours >= 24.0f) {  // a time a hair below a midnight rounds up to it
-    clockHours -= 24.0f;
-    ++c.dayOffset;
+TimeOnItsDate onItsDate(float timeHours) {
+  TimeOnItsDate t;
+  t.dayOffset = static_cast<int>(std::floor(timeHours / 24.0f));
+  t.clockHours = timeHours - 24.0f * static_cast<float>(t.dayOffset);
+  if (t.clockHours >= 24.0f) {  // a time a hair below a midnight rounds up to it
+    t.clockHours -= 24.0f;
+    ++t.dayOffset;
   }
-  if (clockHours < 0.0f) clockHours = 0.0f;
-  return c;
+  if (t.clockHours < 0.0f) t.clockHours = 0.0f;
+  return t;
 }
 
-}  // namespace
-
 ClockTime eventClock(float timeHours) {
-  float clock = 0;
-  ClockTime c = onItsDate(timeHours, clock);
-  c.hours = static_cast<float>(truncate(clock));
-  c.minutes = static_cast<float>(roundHalfEven((clock - c.hours) * 60.0f));
+  const TimeOnItsDate t = onItsDate(timeHours);
+  ClockTime c;
+  c.dayOffset = t.dayOffset;
+  c.hours = static_cast<float>(truncate(t.clockHours));
+  c.minutes = static_cast<float>(roundHalfEven((t.clockHours - c.hours) * 60.0f));
   return c;
 }
 
 ClockTime twilightClock(float timeHours) {
-  float clock = 0;
-  ClockTime c = onItsDate(timeHours, clock);
-  c.hours = static_cast<float>(truncate(clock));
-  c.minutes = static_cast<float>(floorInt((clock - c.hours) * 60.0f));
+  const TimeOnItsDate t = onItsDate(timeHours);
+  ClockTime c;
+  c.dayOffset = t.dayOffset;
+  c.hours = static_cast<float>(truncate(t.clockHours));
+  c.minutes = static_cast<float>(floorInt((t.clockHours - c.hours) * 60.0f));
   return c;
 }
 
