@@ -299,11 +299,12 @@ TEST(KestrilonPlanets, SightsOnceMissedAreNamed) {
   for (const Sight& k : sights) {
     SCOPED_TRACE(std::to_string(static_cast<int>(k.when.year)) + " " + k.name);
     const std::string out = identify(k.when, k.latitude, k.longitude, k.ha, k.azimuth);
+    // "MATCH BOTH ALT & AZ" in columns 1-19, the name at column 35.
+    const std::string matched = "MATCH BOTH ALT & AZ" + std::string(15, ' ');
     const std::string name = k.name;
-    const std::string match =
-        "MATCH BOTH ALT & AZ" + std::string(34 - 19, ' ') + name + "\nBODY:  " + name;
-    EXPECT_NE(out.find(match), std::string::npos) << out.substr(out.size() > 400 ? out.size() - 400 : 0);
-    EXPECT_EQ(out.find("AZ              MOON"), std::string::npos);
+    EXPECT_NE(out.find(matched + name + "\nBODY:  " + name), std::string::npos)
+        << out.substr(out.size() > 400 ? out.size() - 400 : 0);
+    EXPECT_EQ(out.find(matched + "MOON"), std::string::npos);
   }
 }
 
