@@ -127,15 +127,29 @@ TEST(ChartProjection, DeclinationZeroPassesBothPolarCharts) {
   }
 }
 
-TEST(ChartProjection, EquatorialSeamWrapsOnlyFrom300Degrees) {
+TEST(ChartProjection, EquatorialSeamTakesTheShortWayRound) {
   const ChartSession s = equatorialExample();
   const float observer = s.chart.observerSha;
-  // 280 degrees of SHA east (80 west across the seam): not wrapped, beyond range.
-  EXPECT_TRUE(projectToChart(observer - 280.0f, 20.0f, s).beyondRange);
+  // Mended: a star 280 degrees of SHA east of the observer is 80 west across
+  // the seam. The difference used to be wrapped only past 300 degrees, which
+  // left such a star beyond range and undrawn; it is now wrapped, on the chart
+  // and left of centre (west), like any star within 90 degrees of the meridian.
+  const ChartPoint west80 = projectToChart(observer - 280.0f, 20.0f, s);
+  EXPECT_FALSE(west80.beyondRange);
+  EXPECT_LT(west80.x, 320.0f);
+  // Wrapped by the chart's turn of 6.282: d = 6.282 - 280 / 57.3, f = -20 / 57.3.
+  EXPECT_NEAR(west80.dist, std::hypot(6.282 - 280.0 / 57.3, -20.0 / 57.3), 1e-4);
+  // The same the other way: 280 degrees west is 80 east, right of centre.
+  const ChartPoint east80 = projectToChart(observer + 280.0f, 20.0f, s);
+  EXPECT_FALSE(east80.beyondRange);
+  EXPECT_GT(east80.x, 320.0f);
   // 310 degrees east is 50 west across the seam: wrapped, on the chart, left of centre.
   const ChartPoint wrapped = projectToChart(observer - 310.0f, 20.0f, s);
   EXPECT_FALSE(wrapped.beyondRange);
   EXPECT_LT(wrapped.x, 320.0f);
+  // Across the seam more than 90 degrees away is still off the chart.
+  EXPECT_TRUE(projectToChart(observer - 260.0f, 20.0f, s).beyondRange);
+  EXPECT_TRUE(projectToChart(observer + 265.0f, 20.0f, s).beyondRange);
   // 90 degrees is still on the chart, a little more is not.
   EXPECT_FALSE(projectToChart(observer + 89.9f, 20.0f, s).beyondRange);
   EXPECT_TRUE(projectToChart(observer + 90.2f, 20.0f, s).beyondRange);
@@ -169,8 +183,13 @@ TEST(ChartProjection, EquatorialSingularPointsGiveNoInfinity) {
 
 TEST(DrawChart, VisibleStarListsOfTheThreeCharts) {
   const std::vector<int> north = {13, 23, 28, 29, 37, 46, 56};
-  const std::vector<int> equatorial = {8,  12, 13, 14, 23, 25, 28, 29,
-                                       30, 34, 37, 42, 46, 51, 56, 58};
+  // Mended: with the SHA difference taken the short way round, ALDEBERAN (5,
+  // 85 deg east across the seam), MENKAR (38, 62 deg) and MIRFAK (41, 67 deg)
+  // join the equatorial list, which held 16 stars while the seam was wrapped
+  // only past 300 deg. (A list made independently from the catalogue places
+  // precessed by PyEphem and the chart's rule gives the same 19 stars.)
+  const std::vector<int> equatorial = {5,  8,  12, 13, 14, 23, 25, 28, 29, 30,
+                                       34, 37, 38, 41, 42, 46, 51, 56, 58};
   EXPECT_EQ(listedStars(DrawnChart(northExample()).s), north);
   EXPECT_EQ(listedStars(DrawnChart(equatorialExample()).s), equatorial);
   EXPECT_EQ(listedStars(DrawnChart(southExample()).s).size(), 18u);

@@ -34,6 +34,34 @@ struct ChartRig {
   }
 };
 
+// A reference place from PyEphem agrees with the library's within its
+// theory's error: the planets and the catalogue stars keep within about 1.5'
+// (0.025 deg) in these years, which on the chart is below 0.1 pixel.
+constexpr double kTheoryDeg = 0.025;
+constexpr double kTheoryPixels = 0.1;
+
+// The centre of the light-blue pixels of page 0 (the body circles), and how
+// many there are.
+struct Circled {
+  double x = 0, y = 0;
+  int count = 0;
+};
+Circled lightBlueCentre(const ChartRig& c) {
+  Circled r;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      if (c.lit(x, y, kLightBlue)) {
+        r.x += x;
+        r.y += y;
+        ++r.count;
+      }
+  if (r.count > 0) {
+    r.x /= r.count;
+    r.y /= r.count;
+  }
+  return r;
+}
+
 std::string pad(std::string text, std::size_t width) {
   text.resize(std::max(width, text.size()), ' ');
   return text;
@@ -62,25 +90,34 @@ TEST(VisibleList, NorthPolarPageWithoutPause) {
 }
 
 TEST(VisibleList, EquatorialPagePausesOnceAfterTheFifteenthStar) {
+  // Mended: the equatorial list holds 19 stars since the SHA difference is
+  // taken the short way round across the seam (ALDEBERAN, MENKAR and MIRFAK
+  // joined it), so the fifteenth, after which the page pauses, is NUNKI, not
+  // VEGA; four stars follow the pause instead of POLARIS alone.
   ChartRig c(equatorialExample(), "K1\nK2\n");
   showVisibleList(c.rig.display, c.s);
   const std::string out = c.rig.out.str();
   const std::size_t pause = out.find("TO CONTINUE LIST, PRESS SPACE BAR.\n");
   ASSERT_NE(pause, std::string::npos);
   EXPECT_EQ(out.find("TO CONTINUE LIST", pause + 1), std::string::npos) << "only once";
-  // The pause comes after VEGA, the fifteenth, and before POLARIS.
-  EXPECT_LT(out.find("VEGA "), pause);
-  EXPECT_GT(out.find("POLARIS "), pause);
+  // The pause comes after NUNKI, the fifteenth, and before RASALHAGUE.
+  EXPECT_NE(out.find("NUNKI           76     -26      # 42 \n"
+                     "TO CONTINUE LIST, PRESS SPACE BAR.\n"
+                     "RASALHAGUE      96      13      # 46 \n"),
+            std::string::npos);
   EXPECT_NE(out.find("POLARIS         324     89      # 58 \n"
                      "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR.\n"),
             std::string::npos);
-  // Entries 1..15 on rows 8..22, the pause line on row 23; POLARIS and the
-  // completion line then scroll the page by one row.
-  EXPECT_EQ(c.rig.row(1, 22 - 1).substr(0, 4), "VEGA");
-  EXPECT_EQ(c.rig.row(1, 22), "TO CONTINUE LIST, PRESS SPACE BAR.");
+  EXPECT_NE(out.find("ALDEBERAN       291     16      # 5 \n"), std::string::npos);
+  EXPECT_NE(out.find("MENKAR          315     4       # 38 \n"), std::string::npos);
+  EXPECT_NE(out.find("MIRFAK          309     50      # 41 \n"), std::string::npos);
+  // Entries 1..15 on rows 8..22, the pause line on row 23; the four stars
+  // after it and the completion line then scroll the page by four rows.
+  EXPECT_EQ(c.rig.row(1, 18).substr(0, 5), "NUNKI");
+  EXPECT_EQ(c.rig.row(1, 19), "TO CONTINUE LIST, PRESS SPACE BAR.");
   EXPECT_EQ(c.rig.row(1, 23).substr(0, 7), "POLARIS");
   EXPECT_EQ(c.rig.row(1, 24), "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR.");
-  EXPECT_EQ(c.rig.row(1, 1), "THE VISIBLE NAVIGATIONAL STARS ON THIS CHART ARE LISTED BELOW.");
+  EXPECT_EQ(c.rig.row(1, 2), "STAR NAME       SHA     DEC   STAR NUMBER");
   EXPECT_EQ(c.rig.display.screen.shown, 0);
 }
 
@@ -175,29 +212,123 @@ TEST(DisplayBody, SiriusBelowTheHorizonIsNotVisible) {
 }
 
 TEST(DisplayBody, VenusOnTheEquatorialChart) {
+  // Mended: the chart places a planet by the planet theory of the sights, no
+  // longer from the orbital elements of 1989 (declination -11.77913, SHA
+  // 25.57147, circled at (294.79, 196.54), HC= 37 32). Expected: PyEphem's
+  // apparent geocentric place of date, SHA 25.5450 and declination -11.7687,
+  // projected with the chart's formulas to (294.85, 196.52); from it Hc
+  // 37 deg 33.20' and Zn 191.20 (see the reference note above the Peacock case).
   ChartRig c(equatorialExample(), "");
-  const PlanetPlace venus = planetFromElements(c.s.planetDays, Planet::Venus);
-  EXPECT_NEAR(c.s.planetDays, 805.66669, 1e-4);
-  EXPECT_NEAR(venus.declinationDeg, -11.77913, 1e-4);
-  EXPECT_NEAR(venus.shaDeg, 25.57147, 1e-4);
-  const ChartBody body = planetBody(venus);
+  const ChartBody body = planetBody(c.s, Planet::Venus);
+  EXPECT_EQ(body.name, "VENUS");
   const ChartPoint p = projectToChart(body.shaDeg, body.decDeg, c.s);
-  expectTable({{"Venus x", p.x, 294.79, 0.01}, {"Venus y", p.y, 196.54, 0.01}});
+  expectTable({{"Venus SHA", body.shaDeg, 25.5450, kTheoryDeg},
+               {"Venus declination", body.decDeg, -11.7687, kTheoryDeg},
+               {"Venus x", p.x, 294.85, kTheoryPixels},
+               {"Venus y", p.y, 196.52, kTheoryPixels}});
   c.afterReply("291");
   displayBody(c.rig.display, c.s, body);
-  EXPECT_EQ(c.rig.row(0, 3), "VENUS          HC= 37 DEG    32 MIN     ZN= 191 DEG");
+  EXPECT_EQ(c.rig.row(0, 3), "VENUS          HC= 37 DEG    33 MIN     ZN= 191 DEG");
   EXPECT_TRUE(c.lit(298, 197, kLightBlue));
   EXPECT_TRUE(c.lit(295, 194, kLightBlue));
 }
 
+// Bodies well above the horizon and within 90 deg of SHA of the observer's
+// meridian, but across the seam at SHA 0/360 from it. Mended: the SHA
+// difference was wrapped only past 300 deg, so these were "NOT VISIBLE THIS
+// CHART"; they are now drawn, circled and given their line.
+//
+// Reference: PyEphem 4.1.4, the body's apparent geocentric place of date
+// (g_ra, g_dec after compute(date, epoch=date)), SHA = 360 - RA; Hc and Zn
+// from it with the apparent sidereal time at the position (spherical formulas,
+// double precision, airless); the point from that place with the chart's own
+// formulas (observer SHA 360 - (sidereal time + longitude)).
+TEST(DisplayBody, BodiesAcrossTheSeamOfTheEquatorialChartAreDrawn) {
+  struct Case {
+    const char* what;
+    CalendarInstant when;
+    float latDeg, latMin, lonDeg, lonMin;
+    int star;  // 0 for Saturn
+    double sha, dec, x, y;
+    double hc, zn;     // [deg]
+    const char* line;  // the name, HC= and the degrees; ZN= and the degrees
+  };
+  const Case cases[] = {
+      // 69.6 deg of SHA west across the seam.
+      {"PEACOCK", {2, 25, 2032, 18, 36, 0}, -51, -30, -57, -30, 43, 52.9628, -56.6257,
+       227.59, 314.22, 50.58906, 234.3331, "PEACOCK        HC= 50 DEG    35 MIN     ZN= 234 DEG"},
+      // 72.4 deg of SHA east across the seam.
+      {"SATURN", {2, 22, 2000, 16, 53, 0}, 23, 36, -77, -30, 0, 319.9001, 13.2972, 585.82,
+       106.36, 21.17159, 84.2636, "SATURN         HC= 21 DEG    10 MIN     ZN= 84  DEG"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ChartSession s;
+    s.observation = observationAt(k.when, k.latDeg, k.latMin, k.lonDeg, k.lonMin);
+    deriveChartValues(s);
+    s.projection = 0;
+    ChartRig c(std::move(s), "");
+    const ChartBody body = k.star ? starBody(c.s, k.star) : planetBody(c.s, Planet::Saturn);
+    const ChartPoint p = projectToChart(body.shaDeg, body.decDeg, c.s);
+    EXPECT_FALSE(p.beyondRange);
+    expectTable({{"SHA", body.shaDeg, k.sha, kTheoryDeg},
+                 {"declination", body.decDeg, k.dec, kTheoryDeg},
+                 {"x", p.x, k.x, kTheoryPixels},
+                 {"y", p.y, k.y, kTheoryPixels}});
+    const HorizonCoordinates h =
+        horizonCoordinates(BodyPosition{body.shaDeg, body.decDeg / kDegPerRad},
+                           c.s.time.ghaAries, c.s.observation.latitude, c.s.observation.longitude);
+    expectTable({{"Hc", h.hc, k.hc, kTheoryDeg}, {"Zn", h.zn, k.zn, kTheoryDeg * 2}});
+    c.afterReply(k.star ? "43" : "294");
+    displayBody(c.rig.display, c.s, body);
+    // The line as the reference gives it, but for the minutes, which may differ
+    // by one where the library's place (within its 1.5') and the reference's
+    // round to neighbouring minutes (PEACOCK: 35.34' here, 35.6' in the
+    // library, whose catalogue leaves out proper motion).
+    const std::string line = c.rig.row(0, 3), want = k.line;
+    EXPECT_EQ(line.substr(0, 28), want.substr(0, 28));
+    EXPECT_EQ(line.substr(32), want.substr(32));
+    EXPECT_NEAR(std::stoi(line.substr(28, 4)), std::stoi(want.substr(28, 4)), 1);
+    // The circle, read from the pixels, stands where the reference puts the body.
+    const Circled circle = lightBlueCentre(c);
+    EXPECT_GE(circle.count, 8);
+    EXPECT_NEAR(circle.x, k.x, 0.5);
+    EXPECT_NEAR(circle.y, k.y, 0.5);
+    // The sight line leaves the body: a drawn pixel next to its point.
+    int near = 0;
+    for (int x = -1; x <= 1; ++x)
+      for (int y = -1; y <= 1; ++y)
+        near += c.lit(static_cast<int>(std::lround(k.x)) + x, static_cast<int>(std::lround(k.y)) + y,
+                      kDefaultColour);
+    EXPECT_GT(near, 0);
+  }
+}
+
+TEST(DisplayBody, AboveTheHorizonButBeyondTheSpanIsNotVisible) {
+  // DUBHE (SHA 194) stands about 12 deg up below the pole, 178 deg of SHA
+  // from the observer's meridian: outside the equatorial chart.
+  ChartRig c(equatorialExample(), "");
+  const ChartBody dubhe = starBody(c.s, 26);
+  const HorizonCoordinates h =
+      horizonCoordinates(BodyPosition{dubhe.shaDeg, dubhe.decDeg / kDegPerRad},
+                         c.s.time.ghaAries, c.s.observation.latitude, c.s.observation.longitude);
+  EXPECT_GT(h.hc, 10.0f);
+  c.afterReply("26");
+  displayBody(c.rig.display, c.s, dubhe);
+  EXPECT_EQ(c.rig.row(0, 3), "DUBHE          NOT VISIBLE THIS CHART");
+  EXPECT_EQ(lightBlueCentre(c).count, 0);
+}
+
 TEST(DisplayBody, BodyAcrossTheEquatorOfAPolarChartIsNotVisible) {
   // Venus is above the horizon but south of the equator: the polar formula
-  // would circle it at (287.38, 324.65) on the north polar chart.
+  // would circle it at (287.47, 324.67) on the north polar chart. (Mended: by
+  // the planet theory of the sights, no longer the orbital elements' (287.38,
+  // 324.65); the point is PyEphem's place of the Venus case below, projected.)
   ChartRig c(northExample(), "");
-  const ChartBody venus = planetBody(planetFromElements(c.s.planetDays, Planet::Venus));
+  const ChartBody venus = planetBody(c.s, Planet::Venus);
   const ChartPoint p = projectToChart(venus.shaDeg, venus.decDeg, c.s);
   EXPECT_TRUE(p.wrongHemisphere);
-  expectTable({{"x", p.x, 287.38, 0.01}, {"y", p.y, 324.65, 0.01}});
+  expectTable({{"x", p.x, 287.47, kTheoryPixels}, {"y", p.y, 324.67, kTheoryPixels}});
   c.afterReply("291");
   displayBody(c.rig.display, c.s, venus);
   EXPECT_EQ(c.rig.row(0, 3), "VENUS          NOT VISIBLE THIS CHART");

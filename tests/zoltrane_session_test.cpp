@@ -65,9 +65,10 @@ TEST(ZoltraneDialogue, HourBoundsAndYearDigits) {
   EXPECT_EQ(d.count("ENTER HOURS FROM 1 TO 24\n"), 2u);
   EXPECT_EQ(d.s.observation.year, 1992.0f);
   EXPECT_EQ(d.s.observation.hour, 24.0f);
-  // Midnight entered as hour 24 counts a whole day in the planets' day count.
+  // Midnight entered as hour 24 counts a whole day after 0 h of the date.
   d.runUntil(ZoltraneStep::Projection);
-  EXPECT_NEAR(d.s.planetDays, 2448696.5 - 2447891.5 + 1.0, 1e-3);
+  EXPECT_EQ(d.s.time.jd, 2448696.5);
+  EXPECT_EQ(d.s.time.ut, 24.0f);
 }
 
 TEST(ZoltraneDialogue, ProjectionRepliesThatNameNoChartAreAskedAgain) {
@@ -167,7 +168,9 @@ TEST(ZoltraneDialogue, SecondSessionDrawsOnlyItsOwnChartAndList) {
   EXPECT_TRUE(d.s.visible.entries[57].listed) << "POLARIS on the equatorial chart";
   int listed = 0;
   for (const VisibleStar& v : d.s.visible.entries) listed += v.listed;
-  EXPECT_EQ(listed, 16);
+  // 19 since the SHA difference is taken the short way round across the seam
+  // (it was 16 while the seam was wrapped only past 300 deg).
+  EXPECT_EQ(listed, 19);
   EXPECT_TRUE(d.has("\fYOU MUST INPUT: DATE, LATITUDE, LONGITUDE, AND GMT TIME.\n"));
   EXPECT_EQ(d.count("ZOLTRANE WILL DISPLAY"), 1u) << "the banner is not shown again";
 }

@@ -3,6 +3,7 @@
 #include "console.h"
 #include "horizon.h"
 #include "numbers.h"
+#include "planets.h"
 
 namespace nav {
 
@@ -27,8 +28,9 @@ ChartBody starBody(const ChartSession& s, int n) {
   return ChartBody{star.name, place.shaDeg, place.declinationRad * kDegPerRad};
 }
 
-ChartBody planetBody(const PlanetPlace& place) {
-  return ChartBody{place.name, place.shaDeg, place.declinationDeg};
+ChartBody planetBody(const ChartSession& s, Planet planet) {
+  const BodyPosition place = planetBodyPosition(planet, s.time);
+  return ChartBody{planetName(planet), place.shaDeg, place.declinationRad * kDegPerRad};
 }
 
 void showVisibleList(ChartDisplay& d, const ChartSession& s) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chart.h"
-#include "orbital_elements.h"
+#include "bodies.h"
 
 namespace nav {
 
@@ -21,8 +21,9 @@ struct ChartBody {
 // Star n (1..58) read from the session's star file and brought to the date.
 // Throws StarFileError.
 ChartBody starBody(const ChartSession& s, int n);
-// A planet's place from the orbital elements.
-ChartBody planetBody(const PlanetPlace& place);
+// A planet's apparent place for the session's instant, from the planet theory
+// that a sight of it is reduced with.
+ChartBody planetBody(const ChartSession& s, Planet planet);
 
 // The visible-star page on page 1 (pausing for a key when the list reaches
 // row 23), then back to the chart page.

@@ -9,7 +9,6 @@
 
 #include "console.h"
 #include "numbers.h"
-#include "orbital_elements.h"
 
 namespace nav {
 
@@ -20,8 +19,8 @@ constexpr float kEquatorialX = 81.0f;    // [pixels] per unit of ln((1 + h) / (1
 constexpr float kEquatorialY = 103.5f;   // [pixels] per radian
 constexpr float kPolarX = 211.49998f;    // [pixels] per unit of sin(co-declination)
 constexpr float kPolarY = 154.8f;        // [pixels] per unit of sin(co-declination)
-constexpr float kSeamBound = 300.0f;     // [deg]
-constexpr float kSeamStep = 6.282f;      // [rad]
+constexpr float kSeamBound = 180.0f;     // [deg] the SHA difference is kept within +-180
+constexpr float kSeamStep = 6.282f;      // [rad] one turn, as the chart has always taken it
 constexpr float kTurn = 6.283185f;       // [rad]
 
 constexpr std::uint16_t kAxisMask = 0x1000;
@@ -47,7 +46,6 @@ ChartGeometry chartGeometry(float lhaAries) {
 void deriveChartValues(ChartSession& s) {
   s.time = computeTimeQuantities(s.observation);
   s.lhaAries = s.time.ghaAries + s.observation.longitude;
-  s.planetDays = elementDays(s.time.jd, s.observation.hour + s.observation.minute / 60.0f);
   s.chart = chartGeometry(s.lhaAries);
 }
 
@@ -69,7 +67,9 @@ ChartPoint projectToChart(float shaDeg, float decDeg, const ChartSession& s) {
   float d = a - b;
   const float f = (decDeg - phi) / kChartDegPerRad;
   if (kind == Projection::Equatorial) {
-    // The SHA difference across the seam at 0/360 degrees.
+    // The SHA difference across the seam at 0/360 degrees, taken the short way
+    // round (within +-180 deg), so that every body within 90 deg of the
+    // observer's meridian is on the chart whichever side of the seam it lies.
     if (d * kChartDegPerRad < -kSeamBound) d = a - b + kSeamStep;
     if (d * kChartDegPerRad > kSeamBound) d = a - b - kSeamStep;
   }

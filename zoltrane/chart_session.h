@@ -35,7 +35,6 @@ struct ChartSession {
   Observation observation;  // date, assumed position and GMT as entered
   TimeQuantities time;      // jd, t2000 and ghaAries are used
   float lhaAries = 0;       // [deg] ghaAries + longitude, not reduced
-  float planetDays = 0;     // [days] day count of the planet elements (GMT seconds left out)
   std::string projectionText;  // the reply to the projection question
   float projection = 0;        // 90 north polar, -90 south polar, 0 equatorial
   ChartGeometry chart;

@@ -9,7 +9,6 @@
 #include "console.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
-#include "orbital_elements.h"
 #include "texts.h"
 
 namespace nav {
@@ -155,7 +154,7 @@ ZoltraneStep planet(ChartDisplay& d, ChartSession& s) {
     Planet chosen;
     if (n >= kVenus && n <= kSaturn && n == std::floor(n) &&
         planetOfNumber(static_cast<BodyNumber>(n), chosen)) {
-      displayBody(d, s, planetBody(planetFromElements(s.planetDays, chosen)));
+      displayBody(d, s, planetBody(s, chosen));
       return ZoltraneStep::AnotherPlanet;
     }
     printLine(d.console, "INVALID PLANET NO.");

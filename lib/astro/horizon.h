@@ -44,8 +44,8 @@ EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, doub
 EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, float obliquityRad);
 
 // The fixed obliquity of the ecliptic of the shorter theories (the search's
-// planets, the orbital elements, the planner's Moon and lists): no change with
-// the date and no nutation.
+// planets, the planner's Moon for its rising, setting and phase): no change
+// with the date and no nutation.
 inline constexpr float kFixedObliquityDeg = 23.441884f;
 inline constexpr float kFixedObliquityRad = kFixedObliquityDeg / kDegPerRad;
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "events.h"
+#include "moon.h"
 #include "numbers.h"
-#include "orbital_elements.h"
+#include "planets.h"
 
 namespace nav {
 
@@ -54,21 +54,24 @@ ListLine starListLine(const StarRecord& star, const TimeQuantities& t, float lat
 
 ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDeg,
                         float longitudeDeg) {
-  const float days = elementDays(t.jd, t.ut);
-  const PlanetPlace place = planetFromElements(days, planet);
-  const EquatorialPlace eq = eclipticToEquatorialAt(
-      place.geocentricLongitude, place.geocentricLatitude, kFixedObliquityRad);
-  const BodyPosition body = bodyAt(eq);
-  return makeListLine(place.name, ListBodyKind::PlanetOrMoon,
+  const BodyPosition body = planetBodyPosition(planet, t);
+  return makeListLine(planetName(planet), ListBodyKind::PlanetOrMoon,
                       horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg));
 }
 
+float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg) {
+  // The parallax HP cos(h) belongs to the altitude h as seen; one step from
+  // the geocentric altitude brings it within a few hundredths of a minute.
+  float p = horizontalParallaxDeg * std::cos(geocentricHcDeg / kDegPerRad);
+  p = horizontalParallaxDeg * std::cos((geocentricHcDeg - p) / kDegPerRad);
+  return p;
+}
+
 ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg) {
-  const PlannerMoonPlace moon = plannerMoonPlace(t);
-  const BodyPosition body = bodyAt(
-      EquatorialPlace{.shaDeg = 360.0f - moon.place.ra, .declinationRad = moon.place.dec});
-  return makeListLine("MOON", ListBodyKind::PlanetOrMoon,
-                      horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg));
+  const BodyPosition body = moonBodyPosition(t);
+  HorizonCoordinates h = horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg);
+  h.hc -= moonParallaxInAltitude(h.hc, body.horizontalParallaxDeg);
+  return makeListLine("MOON", ListBodyKind::PlanetOrMoon, h);
 }
 
 }  // namespace nav

@@ -65,13 +65,18 @@ float apparentAltitude(float hsDeg, float hsMinutes, float indexCorrectionMinute
 ListLine starListLine(const StarRecord& star, const TimeQuantities& t, float latitudeDeg,
                       float longitudeDeg);
 
-// The line of a planet placed from the orbital elements for the instant jd + ut
-// of t, its ecliptic place turned equatorial with the fixed obliquity.
+// The line of a planet for the instant jd + ut of t, placed as a sight of it is
+// reduced (the planet theory, the obliquity of the date).
 ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDeg,
                         float longitudeDeg);
 
-// The line of the Moon for the instant jd + ut of t, from the lunar theory with
-// the fixed obliquity. Hc is geocentric: no parallax is applied.
+// The Moon's parallax in altitude [deg] for its geocentric Hc [deg] and its
+// horizontal parallax [deg]: HP cos(h) of the altitude h as seen, h = Hc - p.
+float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg);
+
+// The line of the Moon for the instant jd + ut of t, placed as a sight of it is
+// reduced (the lunar theory, the obliquity of the date), with Hc as seen from
+// the position: the geocentric altitude less the parallax in altitude.
 ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg);
 
 }  // namespace nav

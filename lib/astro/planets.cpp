@@ -681,4 +681,9 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   return result;
 }
 
+BodyPosition planetBodyPosition(Planet planet, const TimeQuantities& t) {
+  const PlanetPosition p = planetPosition(planet, t);
+  return bodyAt(eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEps));
+}
+
 }  // namespace nav

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "bodies.h"
+#include "horizon.h"
 
 namespace nav {
 
@@ -42,5 +43,11 @@ double reduceTurn(double x);
 // near the line Sun-Earth, from the distance projected on the ecliptic, so it
 // stays finite and smooth through opposition and conjunction.
 PlanetPosition planetPosition(Planet planet, const TimeQuantities& t);
+
+// The planet as a body for the horizon coordinates, whichever program places
+// it (a sight, the chart's mark, a body list): the apparent ecliptic place of
+// the instant turned equatorial with the mean obliquity of the date plus the
+// nutation in obliquity; no semi-diameter, no parallax.
+BodyPosition planetBodyPosition(Planet planet, const TimeQuantities& t);
 
 }  // namespace nav

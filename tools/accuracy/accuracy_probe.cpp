@@ -19,12 +19,14 @@
 //        12, 13 and 23 in turn, "held latitude longitude"; then the three
 //        lines' intercept and Zn
 //
-// Bodies: SUN 0, MOON 0, MOONLIST 0 (the Moon of a body list), STAR 1..58
-// (the navigational stars as the sight reduction reads them), PLANET 1..4
-// (Venus .. Saturn by the perturbation theory, turned equatorial as a sight
-// of a planet is), ELEMENTS 1..4 (the same planets from the orbital
-// elements). HC places: ghaAries, sha, declination and hc in degrees; the Moon
-// of a list has no place of its own and prints nan for sha and declination.
+// Bodies: SUN 0, MOON 0, MOONLIST 0 (the Moon of a body list, as seen from
+// the position), STAR 1..58 (the navigational stars as the sight reduction
+// reads them), PLANET 1..4 (Venus .. Saturn by the perturbation theory, turned
+// equatorial as a sight of a planet is), PLANETLIST 1..4 (the same planets as
+// a body list and the chart's marks take them: the place of the chart's mark,
+// Hc and Zn of the list's line). HC places: ghaAries, sha, declination and hc
+// in degrees; the Moon of a list has no place of its own and prints nan for
+// sha and declination.
 // EVENTS: crossing 0 rises and sets, 1 below all day, 2 above all day; times
 // in hours from 0 h GMT of the date (below 0 or from 24 on a neighbouring
 // date); twilight state 0 crosses (the time is set), 1 stays below, 2 stays
@@ -49,7 +51,6 @@
 #include "horizon.h"
 #include "kestrilon.h"
 #include "moon.h"
-#include "orbital_elements.h"
 #include "planets.h"
 #include "stars.h"
 #include "sun.h"
@@ -130,7 +131,7 @@ Observation observationAt(const Instant& t, float latitudeDeg, float longitudeDe
 }
 
 // Which body a request names.
-enum class ProbeBody { Sun, Moon, MoonList, Star, Planet, Elements };
+enum class ProbeBody { Sun, Moon, MoonList, Star, Planet, PlanetList };
 
 struct BodyChoice {
   ProbeBody kind = ProbeBody::Sun;
@@ -155,8 +156,8 @@ BodyChoice readBody(std::istringstream& in) {
     b.kind = ProbeBody::Star;
     if (b.index < 1 || b.index > kNavigationalStarCount)
       throw RequestError("star number outside 1..58");
-  } else if (word == "PLANET" || word == "ELEMENTS") {
-    b.kind = word == "PLANET" ? ProbeBody::Planet : ProbeBody::Elements;
+  } else if (word == "PLANET" || word == "PLANETLIST") {
+    b.kind = word == "PLANET" ? ProbeBody::Planet : ProbeBody::PlanetList;
     if (b.index < 1 || b.index > 4) throw RequestError("planet index outside 1..4");
     b.planet = kPlanets[b.index - 1];
   } else {
@@ -177,13 +178,13 @@ BodyPosition bodyPosition(const BodyChoice& b, const TimeQuantities& t) {
       return bodyAt(starPosition(record, t.t2000));
     }
     case ProbeBody::Planet: {
+      // As TALVORIN reduces a sight of a planet.
       const PlanetPosition planet = planetPosition(b.planet, t);
       return bodyAt(eclipticToEquatorial(planet.longitudeDeg, planet.latitudeRad, t.jd,
                                          nutation(t.jd).deltaEps));
     }
-    case ProbeBody::Elements: {
-      return planetBodyPosition(planetFromElements(elementDays(t.jd, t.ut), b.planet));
-    }
+    case ProbeBody::PlanetList:
+      return planetBodyPosition(b.planet, t);
     case ProbeBody::MoonList:
       break;
   }
@@ -208,6 +209,12 @@ std::string answerHc(std::istringstream& in) {
   if (b.kind == ProbeBody::MoonList) {
     const ListLine line = moonListLine(t, obs.latitude, obs.longitude);
     return out + " nan nan " + number(line.hc) + " " + number(line.zn);
+  }
+  if (b.kind == ProbeBody::PlanetList) {
+    const BodyPosition p = planetBodyPosition(b.planet, t);
+    const ListLine line = planetListLine(b.planet, t, obs.latitude, obs.longitude);
+    return out + " " + number(p.shaDeg) + " " + number(p.declinationRad * kDegPerRad) + " " +
+           number(line.hc) + " " + number(line.zn);
   }
   const BodyPosition p = bodyPosition(b, t);
   const HorizonCoordinates h = horizonCoordinates(p, t.ghaAries, obs.latitude, obs.longitude);

@@ -8,8 +8,9 @@ in docs/accuracy/.
 
 What is compared, per decade from 1950 to 2050:
   - Hc of the Sun, the Moon, the 58 navigational stars and the four planets
-    by both planet theories, against Hc worked out from PyEphem's apparent
-    geocentric place and apparent sidereal time, at random positions;
+    (as a sight of them is reduced, and as the chart and the body lists take
+    them), against Hc worked out from PyEphem's apparent geocentric place and
+    apparent sidereal time, at random positions;
   - the Moon of a body list against the Moon as seen (topocentric);
   - rising, transit and setting of the Sun and the Moon, civil and nautical
     twilight to 70 deg of latitude (polar winters included), and every time
@@ -62,13 +63,13 @@ def decade_label(d):
 
 
 # Body classes of the Hc comparison.
-SUN, MOON, STAR, PLANET, ELEMENTS, MOONLIST = range(6)
+SUN, MOON, STAR, PLANET, PLANETLIST, MOONLIST = range(6)
 CLASS_TITLES = {
     SUN: "Sun",
     MOON: "Moon",
     STAR: "Stars (58)",
-    PLANET: "Planets, sight theory",
-    ELEMENTS: "Planets, orbital elements",
+    PLANET: "Planets, sights",
+    PLANETLIST: "Planets, chart and lists",
 }
 
 MIN_ALTITUDE = 5.0  # [deg] bodies lower than this are not compared
@@ -275,10 +276,10 @@ def measure_hc(probe, ref, rng, instants_per_decade, positions_per_instant):
             bodies = [(SUN, 0, 0), (MOON, 0, 1)]
             bodies += [(STAR, n, 1 + n) for n in range(1, 59)]
             bodies += [(PLANET, k, 59 + k) for k in range(1, 5)]
-            bodies += [(ELEMENTS, k, 59 + k) for k in range(1, 5)]
+            bodies += [(PLANETLIST, k, 59 + k) for k in range(1, 5)]
             bodies += [(MOONLIST, 0, 1)]
             names = {SUN: "SUN", MOON: "MOON", STAR: "STAR", PLANET: "PLANET",
-                     ELEMENTS: "ELEMENTS", MOONLIST: "MOONLIST"}
+                     PLANETLIST: "PLANETLIST", MOONLIST: "MOONLIST"}
             when = instant_fields(t)
             yf = year_fraction(t)
             for cls, index, row in bodies:
@@ -630,7 +631,7 @@ def per_year_max(years, values, first=1950, last=2050):
 
 def plot_hc(hc, path):
     fig, ax = plt.subplots(figsize=(11, 5))
-    for cls, style in ((SUN, "C1"), (MOON, "C0"), (STAR, "C2"), (PLANET, "C3"), (ELEMENTS, "C4")):
+    for cls, style in ((SUN, "C1"), (MOON, "C0"), (STAR, "C2"), (PLANET, "C3"), (PLANETLIST, "C4")):
         sel = hc["cls"] == cls
         x, y = per_year_max(hc["year"][sel], hc["dhc"][sel])
         ax.plot(x, y, color=style, label=CLASS_TITLES[cls])
@@ -650,7 +651,7 @@ def plot_hc(hc, path):
 
 def plot_planets(hc, path):
     fig, axes = plt.subplots(1, 2, figsize=(11, 4.5), sharey=True)
-    for ax, cls in zip(axes, (PLANET, ELEMENTS)):
+    for ax, cls in zip(axes, (PLANET, PLANETLIST)):
         for k, name in enumerate(PLANET_NAMES, start=1):
             sel = (hc["cls"] == cls) & (hc["body"] == k)
             x, y = per_year_max(hc["year"][sel], hc["dhc"][sel])
@@ -749,7 +750,7 @@ def hc_tables(hc, good_star):
     """Per decade and class: largest |error|, RMS error and largest place
     error [arcmin]; the star class without the stars of wrong catalogue
     places."""
-    classes = [SUN, MOON, STAR, PLANET, ELEMENTS]
+    classes = [SUN, MOON, STAR, PLANET, PLANETLIST]
     mx, rms, place, count = [], [], [], 0
     for d in range(len(DECADES)):
         a, b, c = [], [], []
@@ -781,8 +782,6 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
     n_dec = len(DECADES)
     all_dec = list(range(n_dec))
     first_last = [0, n_dec - 1]
-    nineties = [4]
-    forties = [n_dec - 1]
     img = "accuracy"  # the plots, beside this page
 
     sun = overall(hc, SUN, all_dec)
@@ -792,20 +791,13 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
     star_mid = overall(hc, STAR, [4, 5], good_star)
     star_ends = overall(hc, STAR, first_last, good_star)
     pert = overall(hc, PLANET, all_dec)
-    elem_90 = overall(hc, ELEMENTS, nineties)
-    elem_40 = overall(hc, ELEMENTS, forties)
-    elem_50 = overall(hc, ELEMENTS, [0])
-    near_epoch = (hc["year"] >= 1989.5) & (hc["year"] < 1991.5)
-    elem_epoch = overall(hc, ELEMENTS, all_dec, near_epoch)
+    list_planets = overall(hc, PLANETLIST, all_dec)
+    list_planets_last = overall(hc, PLANETLIST, [n_dec - 1])
     list_seen = overall(hc, MOONLIST, all_dec, key="dhc_seen")
-    elem_planet = {}
+    list_geocentric = overall(hc, MOONLIST, all_dec)
+    list_planet = {}
     for k in range(1, 5):
-        elem_planet[k] = [overall(hc, ELEMENTS, [d], hc["body"] == k)[0] for d in all_dec]
-    within = [d for d in all_dec if elem_max_by_planet(elem_planet, d) <= IDENTIFICATION_TOLERANCE]
-    if not within:
-        tolerance_text = "the largest errors pass it in every decade"
-    else:
-        tolerance_text = "the largest errors keep within it only in %s" % decades_text(within)
+        list_planet[k] = [overall(hc, PLANETLIST, [d], hc["body"] == k)[0] for d in all_dec]
     titles = dict(CLASS_TITLES)
     titles[STAR] = "Stars (%d of 58)" % (58 - len(left_out))
 
@@ -839,14 +831,14 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
       % (star_mid[0], star_mid[1], star_ends[0], star_ends[1], catalogue_fault_sentence(catalogue, left_out)))
     w("- **Planets for sights** (the perturbation theory): Hc within %.1f' (RMS %.2f')."
       % (pert[0], pert[1]))
-    w("- **Planets from the orbital elements** (ZOLTRANE's chart, PLANNER's lists and "
-      "identification): %.0f' at worst within a year of the elements' epoch (1990), %.0f' "
-      "in the 1990s, %.0f' in the 1950s and %.0f' in 2040-2050. The identification "
-      "compares altitudes within 0.55 deg (33'), and %s."
-      % (elem_epoch[0], elem_90[0], elem_50[0], elem_40[0], tolerance_text))
-    w("- **The Moon of PLANNER's lists** is geocentric: against the Moon as seen from the "
-      "position it is up to %.0f' too high (RMS %.0f'), the horizontal parallax of about 1 deg "
-      "that the list does not apply." % (list_seen[0], list_seen[1]))
+    w("- **Planets of ZOLTRANE's chart, PLANNER's lists and identification**: the same "
+      "theory as the sights, Hc within %.1f' (RMS %.2f'). Mended: they came from fixed "
+      "orbital elements of 1989, without perturbations or precession, which drifted to "
+      "14' (median) and 109' at worst by 2050, more than the identification's 0.55 deg."
+      % (list_planets[0], list_planets[1]))
+    w("- **The Moon of PLANNER's lists** is the Moon as seen from the position, its parallax "
+      "in altitude applied: within %.1f' (RMS %.2f') of the reference Moon as seen. Mended: "
+      "the list gave the geocentric Moon, about a degree too high." % (list_seen[0], list_seen[1]))
     w("- **Rising, transit, setting**: %s." % events_summary(ev))
     w("- **Fix** from three simultaneous sights: %s." % fix_summary(fx))
     w("")
@@ -869,13 +861,15 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
       "programs make them: the Sun's and the Moon's body positions as TALVORIN reduces "
       "them; a navigational star read from the catalogue row and precessed to the date; a "
       "planet by the perturbation theory turned equatorial with the obliquity and nutation "
-      "of the date (TALVORIN's sight of a planet); a planet from the orbital elements with "
-      "its fixed obliquity (ZOLTRANE, PLANNER); and the Moon of a body list (PLANNER). Each "
+      "of the date (TALVORIN's sight of a planet); a planet as ZOLTRANE marks it and as a "
+      "PLANNER list line shows it (the same theory: the mark's place, the line's Hc); and "
+      "the Moon of a body list (PLANNER), which is the Moon as seen from the position. Each "
       "place goes through `horizonCoordinates` with the library's hour angle of Aries. The "
       "reference Hc comes from PyEphem's apparent geocentric right ascension and declination "
       "of the date and its apparent sidereal time, by the spherical formula in double "
       "precision. Both are geocentric and airless: refraction, dip, semi-diameter and the "
-      "Moon's parallax belong to the sextant corrections, which are not measured here. "
+      "Moon's parallax belong to the sextant corrections, which are not measured here (the "
+      "Moon of a list is set against PyEphem's topocentric Moon instead, see below). "
       "The error is library minus reference, in minutes of arc (one minute is a nautical "
       "mile on the line of position). The *place error* is the great-circle distance "
       "between the library's Greenwich hour angle and declination and the reference's; no "
@@ -931,18 +925,16 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
 
     w("## Planets")
     w("")
-    w("Largest |Hc error| per planet, arc minutes. The sight theory (mean elements of the "
+    w("Largest |Hc error| per planet, arc minutes. The theory (mean elements of the "
       "date with the main perturbations, light time, nutation and aberration) stays near an "
-      "arc minute. The orbital elements are one fixed Keplerian ellipse per planet for the "
-      "epoch 1989 December 31, referred to the equinox of that epoch: without perturbations, "
-      "the change of the elements and precession (50\" a year), their error is smallest "
-      "around 1990 and grows both ways.")
+      "arc minute, for a sight as for ZOLTRANE's marks and PLANNER's lists, which take the "
+      "planets from it as a sight does.")
     w("")
-    header = ["decade"] + ["%s, sights" % n for n in PLANET_NAMES] + ["%s, elements" % n for n in PLANET_NAMES]
+    header = ["decade"] + ["%s, sights" % n for n in PLANET_NAMES] + ["%s, chart and lists" % n for n in PLANET_NAMES]
     rows = []
     for d in all_dec:
         r = [overall(hc, PLANET, [d], hc["body"] == k)[0] for k in range(1, 5)]
-        r += [elem_planet[k][d] for k in range(1, 5)]
+        r += [list_planet[k][d] for k in range(1, 5)]
         rows.append(r)
     w(table(header, decade_rows(rows, 1)))
     w("")
@@ -1016,12 +1008,13 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
     w("### The Moon of the body lists")
     w("")
     w("PLANNER's lists (and the identification that compares a sight with them) give the "
-      "Moon's geocentric Hc, with the fixed obliquity 23.441884 deg: the Moon's horizontal "
-      "parallax of about 1 deg is not applied. Against the geocentric reference the list "
-      "Moon is as good as the Moon of a sight; against the Moon as seen from the position it "
-      "is too high by nearly the whole parallax times the cosine of the altitude, which is "
-      "more than the 0.55 deg tolerance of the identification for any Moon lower than about "
-      "50 deg.")
+      "Moon as seen from the position: the Moon of a sight, its geocentric Hc less the "
+      "parallax in altitude, the horizontal parallax times the cosine of the altitude as "
+      "seen (about 1 deg on the horizon), as TALVORIN applies it to a sight of the Moon. "
+      "Against PyEphem's topocentric Moon (airless, the Earth's figure included) it is "
+      "within %.1f'; against the geocentric reference it stands lower by the parallax, up to "
+      "%.0f'. (Mended: the list gave the geocentric Moon, up to a degree above the Moon "
+      "the navigator sees.)" % (list_seen[0], list_geocentric[0]))
     w("")
     rows = []
     for d in all_dec:
@@ -1096,18 +1089,11 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
 
     w("## Known limits")
     w("")
-    w("- The planets from the orbital elements drift from %.0f' at worst around 1990 and "
-      "%.0f' in the 1990s to %.0f' in 2040-2050 (Venus %.0f', Mars %.0f', Jupiter %.0f', "
-      "Saturn %.0f' there; Mars, seen from close by near opposition, shows the errors of its "
-      "orbit magnified). PLANNER's identification compares a sight with its list within "
-      "0.55 deg (33') of altitude, and %s: outside those decades a planet may go "
-      "unidentified, or be taken for another body. The chart's planet marks are off by as "
-      "much."
-      % (elem_epoch[0], elem_90[0], elem_40[0], elem_planet[1][-1], elem_planet[2][-1],
-         elem_planet[3][-1], elem_planet[4][-1], tolerance_text))
-    w("- PLANNER's lists give the Moon's geocentric Hc: the Moon's horizontal parallax of "
-      "about 1 deg is not applied in the list, so the listed Moon stands up to %.0f' above "
-      "the Moon the navigator sees." % list_seen[0])
+    w("- The planets of sights, of ZOLTRANE's chart and of PLANNER's lists are within "
+      "%.1f' (%.1f' in 2040-2050)."
+      % (max(pert[0], list_planets[0]), list_planets_last[0]))
+    w("- The Moon of PLANNER's lists is the Moon as seen, within %.1f': the Moon's own "
+      "error and a spherical Earth for its parallax." % list_seen[0])
     w("- Star places are the J2000 catalogue precessed linearly, without proper motion, "
       "nutation or aberration: %.1f' at worst in 1990-2009, %.1f' at the ends of the "
       "century. %s"
@@ -1127,19 +1113,9 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
         f.write("\n".join(L))
 
 
-def decades_text(decades):
-    """'the 1990s and the 2000s', '2040-2050'."""
-    names = [decade_label(d) if DECADES[d][1] == 2050 else "the " + decade_label(d) for d in decades]
-    return names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
-
-
 def mean_of(hc, cls, decades, key):
     sel = (hc["cls"] == cls) & np.isin(hc["decade"], decades) & np.isfinite(hc[key])
     return float(np.mean(hc[key][sel])) if np.any(sel) else math.nan
-
-
-def elem_max_by_planet(elem_planet, d):
-    return max(elem_planet[k][d] for k in range(1, 5))
 
 
 def max_proper_motion():
