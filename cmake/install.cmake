@@ -14,6 +14,9 @@ include(GNUInstallDirs)
 
 set(NAV_PACKAGE_NAME celestial-navigation)
 set(NAV_VERSION ${PROJECT_VERSION})
+# The Debian package's own revision of that version: the first line of its
+# changelog, cmake/debian/changelog, names both.
+set(NAV_DEBIAN_REVISION 1)
 # Printed by every program's --version (lib/console/program.cpp).
 target_compile_definitions(navconsole PRIVATE NAV_VERSION="${NAV_VERSION}")
 # Where faults are reported: the package's maintainer, the changelog's and the
@@ -79,8 +82,8 @@ endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${NAV_PACKAGE_FILES}/copyright @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${NAV_PACKAGE_FILES}/changelog @ONLY)
 file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog nav_changelog_top LIMIT_COUNT 1)
-if(NOT nav_changelog_top MATCHES "^${NAV_PACKAGE_NAME} \\(${NAV_VERSION}\\) ")
-  message(FATAL_ERROR "cmake/debian/changelog does not begin with version ${NAV_VERSION}")
+if(NOT nav_changelog_top MATCHES "^${NAV_PACKAGE_NAME} \\(${NAV_VERSION}-${NAV_DEBIAN_REVISION}\\) ")
+  message(FATAL_ERROR "cmake/debian/changelog does not begin with ${NAV_VERSION}-${NAV_DEBIAN_REVISION}")
 endif()
 nav_gzipped(${NAV_PACKAGE_FILES}/changelog ${NAV_PACKAGE_FILES}/changelog.Debian.gz)
 list(APPEND nav_gzipped_files ${NAV_PACKAGE_FILES}/changelog.Debian.gz)
@@ -88,6 +91,9 @@ add_custom_target(nav_package_files ALL DEPENDS ${nav_gzipped_files})
 install(FILES ${NAV_PACKAGE_FILES}/copyright ${NAV_PACKAGE_FILES}/changelog.Debian.gz
               ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${NAV_DOC_DIR})
+# What lintian is told not to report, with the reason (the file says it).
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${NAV_PACKAGE_NAME})
 # Every text of docs/ (read at install time, so a page added later goes too).
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${NAV_DOC_DIR}
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png" PATTERN "man" EXCLUDE)
@@ -108,6 +114,7 @@ set(NAV_DEBIAN_RECOMMENDS
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${NAV_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${NAV_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${NAV_DEBIAN_REVISION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "celestial navigation for small boats")
 set(CPACK_PACKAGE_DESCRIPTION
     "Four console programs for the navigator of a small boat, on one\n\
