@@ -192,6 +192,9 @@ if(BUILD_TESTING)
   # The command-line rules of every program.
   add_test(NAME command_line
            COMMAND ${PROJECT_SOURCE_DIR}/tests/cli_test.sh ${NAV_VERSION} ${nav_built_files})
+  # The Debian package under lintian (skipped without lintian).
+  add_test(NAME package COMMAND ${PROJECT_SOURCE_DIR}/tests/package_test.sh ${PROJECT_BINARY_DIR})
+  set_tests_properties(package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
   # cmake --install into a temporary prefix: programs, manual pages, notes.
   add_test(NAME install
            COMMAND ${PROJECT_SOURCE_DIR}/tests/install_test.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}
