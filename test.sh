@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in the ordinary build and once
-# more with the address and undefined-behaviour sanitizers. The benchmarks are
-# built but not run (run build/bench/benchmarks by hand).
+# more with the address and undefined-behaviour sanitizers. The tests and the
+# benchmarks are built only when asked (BUILD_TESTING, NAV_BENCHMARKS), as here;
+# the benchmarks are built but not run (run build/bench/benchmarks by hand).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
@@ -11,12 +12,13 @@ mkdir -p "$here/build"
 exec 9>"$here/build/.run.lock"
 flock 9
 "$here/scripts/deps.sh"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DNAV_BENCHMARKS=ON >/dev/null
 cmake --build "$here/build" -j"$jobs"
 flock -u 9
 (cd "$here/build" && ctest --output-on-failure -j"$jobs")
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DNAV_SANITIZE=ON \
-  -DNAV_BENCHMARKS=OFF >/dev/null
+  -DBUILD_TESTING=ON -DNAV_BENCHMARKS=OFF >/dev/null
 cmake --build "$here/build-sanitize" -j"$jobs"
 (cd "$here/build-sanitize" && ctest --output-on-failure -j"$jobs")
 # Both builds print the same digits: a few thousand generated sessions of every

@@ -5,6 +5,7 @@ namespace {
 
 const nav::ProgramInfo kPlanner{
     "PLANNER",
+    NAV_COMMAND,
     "PLANNER gives the celestial data of a navigator's day at sea: sunrise,\n"
     "sunset, meridian passage and twilight with the azimuths of rising and\n"
     "setting; moonrise, moonset, transit and phase; lists of the stars, planets\n"

@@ -5,6 +5,7 @@ namespace {
 
 const nav::ProgramInfo kQuendra{
     "QUENDRA",
+    NAV_COMMAND,
     "QUENDRA reduces a sight of a body the navigator could not name: from the\n"
     "observed altitude and a best estimate of the true azimuth it searches the\n"
     "58 navigational stars, 232 further stars and Venus, Mars, Jupiter and\n"

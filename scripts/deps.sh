@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tools and test libraries when this machine lacks them
-# (Debian packages). Does nothing when all are present.
+# (Debian packages). Does nothing when all are present. Building and installing
+# the programs alone needs only the compiler, CMake and the headers of the
+# libraries they use (libpng, SDL2); the rest is for the tests and benchmarks.
 set -e
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
@@ -9,7 +11,8 @@ command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 # ZOLTRANE writes its chart as a PNG picture.
 [ -f /usr/include/png.h ] || missing+=(libpng-dev)
-# ZOLTRANE's chart window (SDL2); its test runs it under a virtual X server,
+# ZOLTRANE's chart window (SDL2's headers; the library is loaded at run time,
+# Debian's libsdl2-2.0-0 comes with them); its test runs it under a virtual X server,
 # looks at it as an X client (Xlib) and types into it (xdotool).
 [ -f /usr/include/SDL2/SDL.h ] || missing+=(libsdl2-dev)
 [ -f /usr/include/X11/Xlib.h ] || missing+=(libx11-dev)
@@ -21,6 +24,11 @@ command -v python3 >/dev/null || missing+=(python3)
 # The install test formats and renders the manual pages.
 command -v groff >/dev/null || missing+=(groff-base)
 command -v man >/dev/null || missing+=(man-db)
+# The package test makes the .deb (CPack reads the runtime dependencies with
+# dpkg-shlibdeps and file) and has lintian judge it.
+command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
+command -v file >/dev/null || missing+=(file)
+command -v lintian >/dev/null || missing+=(lintian)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""

@@ -19,7 +19,7 @@ build=$here/build-fuzz
 
 "$here/scripts/fuzz_deps.sh"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNAV_FUZZ=ON -DNAV_BENCHMARKS=OFF -DNAV_SANITIZE=ON \
+  -DBUILD_TESTING=ON -DNAV_FUZZ=ON -DNAV_BENCHMARKS=OFF -DNAV_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 targets=()
 for program in "${programs[@]}"; do

@@ -5,6 +5,7 @@ namespace {
 
 const nav::ProgramInfo kTalvorin{
     "TALVORIN",
+    NAV_COMMAND,
     "TALVORIN reduces sextant sights of the Sun, the Moon, the 58 navigational\n"
     "stars and the four navigational planets: from the GMT date and time, the\n"
     "assumed position and the sextant data it prints the computed altitude Hc,\n"

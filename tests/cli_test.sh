@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# The command line of the programs: --help and --version print to standard
-# output and end with status 0; any other argument gets a one-line usage
-# message on standard error, status 2, and no dialogue.
-# Usage: cli_test.sh VERSION PROGRAM...
+# The command line of the programs, one convention for all four:
+# - -h, --help and --version, in any order with the program's own flags (the
+#   first of them given is done), print to standard output, nothing on
+#   standard error, status 0, and start no dialogue; the help's first line is a
+#   usage line naming every option, --version names the licence;
+# - help or version that cannot be written: one line on standard error,
+#   status 1;
+# - anything else is refused: nothing on standard output, on standard error a
+#   line naming the fault and "Try 'COMMAND --help' for more information.",
+#   status 2, no dialogue;
+# - every message on standard error begins with the command as invoked (also
+#   when started through a link of another name).
+# Usage: cli_test.sh VERSION PROGRAM=INSTALLED_COMMAND...
 set -u
 version=$1
 shift
@@ -10,63 +19,123 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+unset DISPLAY WAYLAND_DISPLAY
+export ZOLTRANE_NO_WINDOW=1
 
-# Runs the program with the given arguments in an empty folder, input closed.
-run() {
-  local program=$1
-  shift
+# The program's own flags, and its usage line as COMMAND.
+flags_of() { [ "$1" = zoltrane ] && echo --no-window; }
+usage_of() {
+  local line="usage: $1" flag
+  for flag in $(flags_of "$2"); do line+=" [$flag]"; done
+  echo "$line [-h | --help] [--version]"
+}
+
+# Runs the program with the given arguments in an empty folder, input empty;
+# standard output to OUT (a file, or /dev/full).
+run_to() {
+  local out=$1 program=$2
+  shift 2
   rm -rf "$work/cwd" && mkdir "$work/cwd"
-  ( cd "$work/cwd" && timeout 10 "$program" "$@" </dev/null >"$work/out" 2>"$work/err" )
+  ( cd "$work/cwd" && timeout 10 "$program" "$@" </dev/null >"$out" 2>"$work/err" )
   echo $? >"$work/status"
 }
+run() { run_to "$work/out" "$@"; }
+status() { cat "$work/status"; }
 
-# The program refuses its arguments: status 2, nothing on standard output, one
-# line on standard error naming the program and ending with the usage.
-refused() {
-  local program=$1 command usage shown line
-  shift
-  command=$(basename "$program")
-  usage="usage: $command [--help | --version]"
-  shown=$(printf '%q ' "$@")
-  run "$program" "$@"
-  [ "$(cat "$work/status")" = 2 ] || fail "$command $shown: status $(cat "$work/status"), not 2"
-  [ -s "$work/out" ] && fail "$command $shown wrote on standard output"
-  [ "$(wc -l <"$work/err")" = 1 ] || fail "$command $shown: standard error is not one line: $(cat "$work/err")"
-  line=$(cat "$work/err")
-  [[ "$line" == "$command: "*"; $usage" ]] || fail "$command $shown: standard error '$line'"
+# Help or version done: status 0, standard output only, no STAR2000.
+printed() {
+  local what=$1
+  [ "$(status)" = 0 ] || fail "$what: status $(status), not 0"
+  [ -s "$work/err" ] && fail "$what wrote on standard error: $(cat "$work/err")"
+  [ -e "$work/cwd/STAR2000" ] && fail "$what wrote STAR2000"
 }
 
-for program in "$@"; do
-  program=$(realpath "$program")
+# The arguments refused: status 2, nothing on standard output, on standard
+# error a line "COMMAND: ..." and the line pointing to --help.
+refused() {
+  local program=$1 command=$2 shown
+  shift 2
+  shown=$(printf '%q ' "$@")
+  run "$program" "$@"
+  [ "$(status)" = 2 ] || fail "$command $shown: status $(status), not 2"
+  [ -s "$work/out" ] && fail "$command $shown wrote on standard output: $(head -3 "$work/out")"
+  [ "$(wc -l <"$work/err")" = 2 ] || fail "$command $shown: standard error is not two lines: $(cat "$work/err")"
+  [[ "$(head -1 "$work/err")" == "$command: "* ]] ||
+    fail "$command $shown: standard error does not begin with '$command: ': $(cat "$work/err")"
+  [ "$(tail -1 "$work/err")" = "Try '$command --help' for more information." ] ||
+    fail "$command $shown: no pointer to --help: $(cat "$work/err")"
+}
+
+for entry in "$@"; do
+  program=$(realpath "${entry%%=*}")
+  installed=${entry#*=}
   command=$(basename "$program")
-  usage="usage: $command [--help | --version]"
-
-  run "$program" --help
-  [ "$(cat "$work/status")" = 0 ] || fail "$command --help: status $(cat "$work/status")"
-  [ -s "$work/err" ] && fail "$command --help wrote on standard error: $(cat "$work/err")"
-  [ "$(head -1 "$work/out")" = "$usage" ] || fail "$command --help does not begin with '$usage'"
   name=$(printf '%s' "$command" | tr '[:lower:]' '[:upper:]')
-  grep -q "^$name " "$work/out" || fail "$command --help does not say what $name does"
-  grep -qF "man $command" "$work/out" || fail "$command --help does not point to its manual page"
-  awk 'length($0) > 79 { exit 1 }' "$work/out" || fail "$command --help has lines over 79 characters"
-  [ -e "$work/cwd/STAR2000" ] && fail "$command --help wrote STAR2000"
+  flag=$(flags_of "$command")
 
-  run "$program" --version
-  [ "$(cat "$work/status")" = 0 ] || fail "$command --version: status $(cat "$work/status")"
-  [ -s "$work/err" ] && fail "$command --version wrote on standard error: $(cat "$work/err")"
-  want="$command (celestial-navigation) $version"
-  [ "$(cat "$work/out")" = "$want" ] || fail "$command --version printed '$(cat "$work/out")', not '$want'"
+  # Help, by either name, alone or with the program's flags in any order.
+  helps=("-h" "--help" "--help --version")
+  [ -n "$flag" ] && helps+=("$flag --help" "--help $flag" "-h $flag $flag")
+  for args in "${helps[@]}"; do
+    # shellcheck disable=SC2086
+    run "$program" $args
+    printed "$command $args"
+    [ "$(head -1 "$work/out")" = "$(usage_of "$command" "$command")" ] ||
+      fail "$command $args: first line '$(head -1 "$work/out")', not '$(usage_of "$command" "$command")'"
+    grep -q "^$name " "$work/out" || fail "$command $args does not say what $name does"
+    for option in $flag -h --help --version; do
+      grep -q "^  .*$option" "$work/out" || fail "$command $args does not describe $option"
+    done
+    grep -qF "man $installed" "$work/out" || fail "$command $args does not point to 'man $installed'"
+    awk 'length($0) > 79 { exit 1 }' "$work/out" || fail "$command $args has lines over 79 characters"
+  done
 
-  # Refused: unknown options, a stray word, an empty argument, two arguments
-  # (even two good ones), an argument with a line break in it.
-  refused "$program" -h
-  refused "$program" --helpx
-  refused "$program" -version
-  refused "$program" TALVORIN
-  refused "$program" ""
-  refused "$program" --help --version
-  refused "$program" --version extra
-  refused "$program" $'bad\nline'
+  # The version, alone or with the program's flags, names the licence.
+  versions=("--version" "--version --help")
+  [ -n "$flag" ] && versions+=("$flag --version" "--version $flag")
+  for args in "${versions[@]}"; do
+    # shellcheck disable=SC2086
+    run "$program" $args
+    printed "$command $args"
+    want="$installed (celestial-navigation) $version"
+    [ "$(head -1 "$work/out")" = "$want" ] || fail "$command $args: '$(head -1 "$work/out")', not '$want'"
+    grep -q "MIT licence" "$work/out" || fail "$command $args does not name the licence"
+  done
+
+  # Help and version that cannot be written.
+  for args in --help --version; do
+    run_to /dev/full "$program" $args
+    [ "$(status)" = 1 ] || fail "$command $args >/dev/full: status $(status), not 1"
+    [ "$(cat "$work/err")" = "$command: cannot write to standard output: No space left on device" ] ||
+      fail "$command $args >/dev/full: standard error '$(cat "$work/err")'"
+  done
+
+  # Refused: unknown options, a stray word, an empty argument, a bad one next
+  # to good ones, an argument with a line break in it.
+  refused "$program" "$command" -x
+  refused "$program" "$command" --helpx
+  refused "$program" "$command" -version
+  refused "$program" "$command" -H
+  refused "$program" "$command" "$name"
+  refused "$program" "$command" ""
+  refused "$program" "$command" --help --bad
+  refused "$program" "$command" --version extra
+  refused "$program" "$command" $'bad\nline'
+  [ -n "$flag" ] && refused "$program" "$command" "$flag" --no-such-flag
+  [ "$(head -1 "$work/err")" = "$command: unknown option '--no-such-flag'" ] ||
+    [ -z "$flag" ] || fail "$command: the unknown option is not named: $(cat "$work/err")"
+
+  # Started by another name, the messages begin with that name: refused
+  # arguments, and the end of the input at the first question.
+  ln -sf "$program" "$work/other-name"
+  refused "$work/other-name" other-name --bad
+  run "$work/other-name"
+  [ "$(status)" = 1 ] || fail "$command as other-name, no input: status $(status), not 1"
+  [[ "$(cat "$work/err")" == "other-name: input ended while a reply was awaited"* ]] ||
+    fail "$command as other-name, no input: standard error '$(cat "$work/err")'"
+  run "$work/other-name" --help
+  [ "$(head -1 "$work/out")" = "$(usage_of other-name "$command")" ] ||
+    fail "$command as other-name: usage line '$(head -1 "$work/out")'"
 done
 
 [ "$failures" = 0 ] && echo "command lines as expected: $*"

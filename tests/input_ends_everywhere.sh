@@ -13,7 +13,7 @@
 # Cases whose .status names a status other than 0 or 1 are skipped.
 #
 # Usage: input_ends_everywhere.sh PROGRAM NAME TRANSCRIPT_DIR [ALLOWED_FILE...]
-#   PROGRAM the built executable, NAME its name as it reports itself (TALVORIN),
+#   PROGRAM the built executable, NAME the command its messages begin with (talvorin),
 #   ALLOWED_FILE files besides STAR2000 the program may leave (ZOLTRANE.PNG).
 set -u
 # ZOLTRANE opens a chart window where a display is at hand; these runs need none.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks what lands
-# there: the programs (and nothing else) in bin/, each runnable from there; a
-# manual page for each in share/man/man1/ that formats without a warning and
-# renders with man; the notes in share/doc/celestial-navigation/.
+# there: the programs (and nothing else) in bin/ under their installed names,
+# each runnable from there; a gzipped manual page for each in share/man/man1/
+# that formats without a warning and renders with man; the notes, the
+# machine-readable copyright file and changelog.Debian.gz in
+# share/doc/celestial-navigation/.
 # Usage: install_test.sh CMAKE BUILD_DIR PROGRAM_NAME...
 set -u
 cmake=$1 build=$2
@@ -29,9 +31,10 @@ for command in "$@"; do
   "$program" --version </dev/null | grep -q "^$command (celestial-navigation) " ||
     fail "installed $command does not tell its version"
 
-  page=$prefix/share/man/man1/$command.1
+  page=$prefix/share/man/man1/$command.1.gz
   [ -f "$page" ] || { fail "no manual page $page"; continue; }
-  warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+  gzip -t "$page" || fail "$page is not gzipped"
+  warnings=$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$command.1 formats with warnings: $warnings"
   rendered=$(MANWIDTH=80 man -l "$page" 2>"$prefix/man.err")
   [ $? = 0 ] && [ ! -s "$prefix/man.err" ] || fail "man -l $command.1: $(cat "$prefix/man.err")"
@@ -47,8 +50,14 @@ for command in "$@"; do
   done
 done
 
-[ -f "$prefix/share/doc/celestial-navigation/README.md" ] ||
-  fail "no README.md in share/doc/celestial-navigation/"
+doc=$prefix/share/doc/celestial-navigation
+[ -f "$doc/README.md" ] || fail "no README.md in share/doc/celestial-navigation/"
+head -1 "$doc/copyright" 2>/dev/null |
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "no machine-readable copyright file in share/doc/celestial-navigation/"
+grep -q '^License: Expat$' "$doc/copyright" 2>/dev/null || fail "the copyright file names no MIT (Expat) licence"
+zcat "$doc/changelog.Debian.gz" 2>/dev/null | head -1 | grep -q '^celestial-navigation (' ||
+  fail "no changelog.Debian.gz in share/doc/celestial-navigation/"
 
 [ "$failures" = 0 ] && echo "installed as expected: $*"
 [ "$failures" = 0 ]

@@ -6,7 +6,8 @@
 # Usage: output_failure_test.sh PROGRAM TRANSCRIPT_DIR
 set -u
 program=$1 cases=$2
-name=$(basename "$program" | tr '[:lower:]' '[:upper:]')
+command=$(basename "$program")  # messages begin with the command as invoked
+name=$(printf '%s' "$command" | tr '[:lower:]' '[:upper:]')  # the banner's name
 input=""
 for f in "$cases"/*.in; do
   [ -f "${f%.in}.status" ] && continue  # a case that ends normally
@@ -20,7 +21,7 @@ fail=0
 check() {  # what status err-file
   local what=$1 status=$2 err=$3
   if [ "$status" = 0 ]; then echo "$what: status 0, expected a failure"; fail=1; fi
-  if ! grep -q "^$name: cannot write to standard output" "$err"; then
+  if ! grep -q "^$command: cannot write to standard output" "$err"; then
     echo "$what: no message on standard error:"; cat "$err"; fail=1
   fi
   if [ "$(wc -l <"$err")" != 1 ]; then echo "$what: message not one line:"; cat "$err"; fail=1; fi

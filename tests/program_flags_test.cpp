@@ -1,6 +1,7 @@
 // The command line of a program with flags of its own: they start the session,
-// alone or together, while --help and --version stand alone, and --help lists
-// them. A program without flags refuses them.
+// alone or together, and go with -h, --help and --version in any order (the
+// first of those given is done); --help lists them and the usage line names
+// every option. A program without flags refuses them.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,16 +13,22 @@
 namespace nav {
 namespace {
 
-CommandLineRequest read(const ProgramInfo& info, std::vector<std::string> args) {
-  args.insert(args.begin(), "program");
+std::vector<const char*> argvOf(const std::vector<std::string>& args) {
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
+  return argv;
+}
+
+CommandLineRequest read(const ProgramInfo& info, std::vector<std::string> args) {
+  args.insert(args.begin(), "program");
+  const std::vector<const char*> argv = argvOf(args);
   return readCommandLine(info, static_cast<int>(argv.size()), argv.data());
 }
 
-TEST(ProgramFlags, AcceptedForTheSessionOnly) {
-  const ProgramInfo withFlag{"CHART", "CHART draws.\n", {{"--no-window", "no window"}}};
-  const ProgramInfo plain{"PLAIN", "PLAIN asks.\n"};
+const ProgramInfo withFlag{"CHART", "chart", "CHART draws.\n", {{"--no-window", "no window"}}};
+const ProgramInfo plain{"PLAIN", "plain", "PLAIN asks.\n"};
+
+TEST(ProgramFlags, AcceptedWithHelpAndVersionInAnyOrder) {
   struct Case {
     const ProgramInfo& info;
     std::vector<std::string> args;
@@ -32,11 +39,17 @@ TEST(ProgramFlags, AcceptedForTheSessionOnly) {
       {withFlag, {"--no-window"}, CommandLineRequest::Session},
       {withFlag, {"--no-window", "--no-window"}, CommandLineRequest::Session},
       {withFlag, {"--help"}, CommandLineRequest::Help},
+      {withFlag, {"-h"}, CommandLineRequest::Help},
       {withFlag, {"--version"}, CommandLineRequest::Version},
-      {withFlag, {"--no-window", "--help"}, CommandLineRequest::Refused},
-      {withFlag, {"--help", "--no-window"}, CommandLineRequest::Refused},
+      {withFlag, {"--no-window", "--help"}, CommandLineRequest::Help},
+      {withFlag, {"--help", "--no-window"}, CommandLineRequest::Help},
+      {withFlag, {"--no-window", "--version"}, CommandLineRequest::Version},
+      {withFlag, {"--version", "-h"}, CommandLineRequest::Version},
+      {withFlag, {"-h", "--version"}, CommandLineRequest::Help},
       {withFlag, {"--no-windows"}, CommandLineRequest::Refused},
+      {withFlag, {"--help", "--bad"}, CommandLineRequest::Refused},
       {withFlag, {"--no-window", ""}, CommandLineRequest::Refused},
+      {withFlag, {"-H"}, CommandLineRequest::Refused},
       {plain, {"--no-window"}, CommandLineRequest::Refused},
       {plain, {}, CommandLineRequest::Session},
       {plain, {"--help"}, CommandLineRequest::Help},
@@ -48,19 +61,36 @@ TEST(ProgramFlags, AcceptedForTheSessionOnly) {
   }
 }
 
-TEST(ProgramFlags, ListedInTheHelpInOneColumn) {
-  const ProgramInfo info{"CHART", "CHART draws.\n", {{"--no-window", "no chart window"}}};
-  const std::string help = helpText(info);
-  EXPECT_NE(help.find("\n  --no-window  no chart window\n"
-                      "  --help       show this text and end\n"
-                      "  --version    show the version and end\n"),
+TEST(ProgramFlags, ListedInTheHelpInOneColumnAndInTheUsageLine) {
+  const std::string help = helpText(withFlag, "chart");
+  EXPECT_EQ(help.substr(0, help.find('\n') + 1),
+            "usage: chart [--no-window] [-h | --help] [--version]\n");
+  EXPECT_NE(help.find("\n  --no-window  no window\n"
+                      "  -h, --help   show this text and end\n"
+                      "  --version    show the version and the licence and end\n"),
             std::string::npos)
       << help;
-  // Without flags the options read as they always have.
-  EXPECT_NE(helpText(ProgramInfo{"PLAIN", "PLAIN asks.\n"})
-                .find("\n  --help     show this text and end\n"
-                      "  --version  show the version and end\n"),
-            std::string::npos);
+  EXPECT_EQ(usageLine(plain, "plain"), "usage: plain [-h | --help] [--version]\n");
+}
+
+TEST(ProgramFlags, InvokedNameIsTheLastPartOfTheCommand) {
+  struct Case {
+    std::vector<std::string> argv;
+    std::string want;
+  };
+  const std::vector<Case> cases = {
+      {{"/usr/bin/navplanner"}, "navplanner"},
+      {{"./planner"}, "planner"},
+      {{"talvorin"}, "talvorin"},
+      {{"bin/"}, "plain"},  // nothing after the last slash: the installed name
+      {{""}, "plain"},
+      {{"odd\nname"}, "odd?name"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<const char*> argv = argvOf(c.argv);
+    EXPECT_EQ(invokedName(plain, 1, argv.data()), c.want) << c.argv[0];
+  }
+  EXPECT_EQ(invokedName(plain, 0, nullptr), "plain");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #   SESSION: a file of replies that reaches the program's use of the stars.
 set -u
 program=$(realpath "$1") session=$(realpath "$2")
-name=$(basename "$program" | tr '[:lower:]' '[:upper:]')
+name=$(basename "$program")  # messages begin with the command as invoked
 unset DISPLAY WAYLAND_DISPLAY
 export ZOLTRANE_NO_WINDOW=1
 

@@ -3,6 +3,8 @@
 //     waits until the window named NAME shows exactly the pixels of the PNG
 //     file PICTURE (read anew at each look), at most SECONDS; writes what the
 //     window showed last as the PNG file SHOT and says how many pixels differ.
+//     A window a whole multiple of the picture's size must show each pixel
+//     of the picture as a square of that many pixels a side.
 //   zoltrane_window_probe close NAME
 //     asks the window to close, as a window manager's close button does.
 //   zoltrane_window_probe absent NAME
@@ -132,28 +134,32 @@ bool grab(Display* dpy, Window w, Picture& p) {
   return true;
 }
 
-// The number of differing pixels (all of them when the sizes differ), the
-// first one in `where`.
+// The number of the window's pixels `a` that differ from the picture `b`
+// scaled by the whole factor of the two sizes (all of them when there is
+// none), the first one in `where`.
 long differing(const Picture& a, const Picture& b, std::string& where) {
-  if (a.width != b.width || a.height != b.height) {
+  const int scale = b.width > 0 ? a.width / b.width : 0;
+  if (scale < 1 || a.width != b.width * scale || a.height != b.height * scale) {
     where = std::to_string(a.width) + "x" + std::to_string(a.height) + " against " +
             std::to_string(b.width) + "x" + std::to_string(b.height);
     return static_cast<long>(a.width) * a.height + 1;
   }
   long n = 0;
-  for (std::size_t i = 0; i < a.rgb.size(); i += 3) {
-    if (a.rgb[i] == b.rgb[i] && a.rgb[i + 1] == b.rgb[i + 1] && a.rgb[i + 2] == b.rgb[i + 2])
-      continue;
-    if (n++ == 0) {
-      char text[120];
-      const std::size_t pixel = i / 3;
-      std::snprintf(text, sizeof text, "first at (%zu, %zu): window %d,%d,%d, picture %d,%d,%d",
-                    pixel % static_cast<std::size_t>(a.width),
-                    pixel / static_cast<std::size_t>(a.width), a.rgb[i], a.rgb[i + 1],
-                    a.rgb[i + 2], b.rgb[i], b.rgb[i + 1], b.rgb[i + 2]);
-      where = text;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 3;
+      const std::size_t j = (static_cast<std::size_t>(y / scale) * b.width + x / scale) * 3;
+      if (a.rgb[i] == b.rgb[j] && a.rgb[i + 1] == b.rgb[j + 1] && a.rgb[i + 2] == b.rgb[j + 2])
+        continue;
+      if (n++ == 0) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "first at (%d, %d) of the window at scale %d: window %d,%d,%d, picture %d,%d,%d",
+                      x, y, scale, a.rgb[i], a.rgb[i + 1], a.rgb[i + 2], b.rgb[j], b.rgb[j + 1],
+                      b.rgb[j + 2]);
+        where = text;
+      }
     }
-  }
   return n;
 }
 
@@ -179,7 +185,8 @@ int match(Display* dpy, const std::string& name, const std::string& picturePath,
   if (!shot.rgb.empty() && !writePng(shotPath, shot))
     std::fprintf(stderr, "cannot write %s\n", shotPath.c_str());
   if (wrong == 0) {
-    std::printf("the window shows %s pixel for pixel\n", picturePath.c_str());
+    std::printf("the window shows %s pixel for pixel, %dx%d\n", picturePath.c_str(), shot.width,
+                shot.height);
     return 0;
   }
   if (wrong > 0)

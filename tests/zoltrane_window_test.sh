@@ -7,9 +7,15 @@
 # - answers typed into the window (standard input a terminal): keys, Enter,
 #   Backspace and the key waits reach the console, and the window again shows
 #   ZOLTRANE.PNG at the list's pause;
-# - closing the window ends the program as the end of the input does (status
-#   1, the end-of-input message), with answers piped or typed;
-# - --no-window and ZOLTRANE_NO_WINDOW=1 open no window.
+# - closing the window ends the session with the line WINDOW CLOSED and status
+#   0, with answers piped or typed; typed, the terminal is told once that the
+#   answers go to the window, and what is typed into the terminal meanwhile
+#   never reaches the shell after the program;
+# - a lost display connection writes the page shown last to ZOLTRANE.PNG and
+#   ends with the program's own message (status 1);
+# - on a display of 1600 x 1200 the window opens at twice the picture's size,
+#   each pixel of the picture a square of 2 x 2;
+# - --no-window and ZOLTRANE_NO_WINDOW=1 open no window and load no SDL.
 # Without an X server to be had the test is skipped (status 77).
 #
 # Usage: zoltrane_window_test.sh PROGRAM PROBE CASES SUPPRESSIONS
@@ -104,7 +110,7 @@ ended() {
   status=$?
   [ "$status" = "$want" ] || fail "$what: exit status $status, expected $want; standard error: $(cat "$dir/err")"
   if [ "$want" = 1 ]; then
-    [ "$(cat "$dir/err")" = "ZOLTRANE: input ended while a reply was awaited; session ended" ] ||
+    [ "$(cat "$dir/err")" = "zoltrane: input ended while a reply was awaited; session ended" ] ||
       fail "$what: standard error is not the end-of-input message: $(cat "$dir/err")"
   elif [ -s "$dir/err" ]; then
     fail "$what: wrote on standard error: $(cat "$dir/err")"
@@ -136,11 +142,11 @@ printf '%s' "$to_list$to_mark" >&3
 if wait_for "$dir/out" "DO YOU WANT ANOTHER STAR  (Y/N) ? " "closed"; then
   "$probe" close ZOLTRANE || fail "closed: the window could not be asked to close"
 fi
-ended "$dir" "$pid" 1 "closed"
+ended "$dir" "$pid" 0 "closed"
 exec 3>&-
-question=$'DO YOU WANT ANOTHER STAR  (Y/N) ? \n'
-tail -c ${#question} "$dir/out" | cmp -s - <(printf '%s' "$question") ||
-  fail "closed: the question's line is not ended before the message: $(tail -c 60 "$dir/out" | cat -v)"
+closing=$'DO YOU WANT ANOTHER STAR  (Y/N) ? \nWINDOW CLOSED\n'
+tail -c ${#closing} "$dir/out" | cmp -s - <(printf '%s' "$closing") ||
+  fail "closed: the screen does not end with the question's line and WINDOW CLOSED: $(tail -c 60 "$dir/out" | cat -v)"
 
 # 3. The window turned off: none opens, the session runs as before.
 for off in flag variable; do
@@ -152,16 +158,19 @@ for off in flag variable; do
   fi
   if wait_for "$dir/out" "STRIKE ANY KEY WHEN READY" "off by $off"; then
     said=$("$probe" absent ZOLTRANE) || fail "off by $off: $said"
+    grep -q libSDL2 "/proc/$pid/maps" && fail "off by $off: SDL is loaded"
   fi
   exec 3>&-
   ended "$dir" "$pid" 1 "off by $off"
 done
 
 # 4. Answers typed into the window, standard input a terminal (script gives
-# the program one, on which nothing is typed).
+# the program one). Keys typed into that terminal while the window holds the
+# dialogue must not reach what runs after the program there (a cat, standing
+# for the shell).
 dir=$work/typed
 mkdir -p "$dir" && mkfifo "$dir/hold"
-( cd "$dir" && exec script -qfec "$(printf '%q' "$program") 2>err" out <hold >/dev/null ) &
+( cd "$dir" && exec script -qfec "$(printf '%q' "$program") 2>err; echo \$? >status; timeout 3 cat >after" out <hold >/dev/null ) &
 pid=$!
 pids+=("$pid")
 exec 3>"$dir/hold"
@@ -173,6 +182,8 @@ if wait_for "$dir/out" "STRIKE ANY KEY WHEN READY" "typed"; then
   for reply in 3 15 1992 40 0 -70 0 16 0 0 90 S; do type_line "$reply"; done
   if wait_for "$dir/out" "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR." "typed"; then
     matches "$dir" typed-list "typed, at the list's pause"
+    # Typed into the terminal: taken by nobody.
+    printf 'echo typed-into-the-terminal\n' >&3
     # Any key goes on from the pause; 57, Backspace, 6 is the answer 56.
     xdotool key x
     xdotool type --delay 15 57 && xdotool key BackSpace && type_line 6
@@ -181,10 +192,72 @@ if wait_for "$dir/out" "STRIKE ANY KEY WHEN READY" "typed"; then
       "$probe" close ZOLTRANE
   fi
 fi
-ended "$dir" "$pid" 1 "typed"
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { fail "typed: still running"; kill "$pid"; }
 exec 3>&-
+[ "$(cat "$dir/status" 2>/dev/null)" = 0 ] || fail "typed: exit status $(cat "$dir/status" 2>/dev/null), expected 0"
+[ "$(cat "$dir/err")" = "zoltrane: the answers go to the chart window; keys typed here are not taken" ] ||
+  fail "typed: standard error is not the one line about the terminal: $(cat "$dir/err")"
 grep -qF "LONGITUDE DEGREES, WEST IS MINUS                          ? -70" "$dir/out" ||
   fail "typed: the answer -70 is not on the screen text"
+grep -qF "WINDOW CLOSED" "$dir/out" || fail "typed: no WINDOW CLOSED on the screen"
+grep -qF "typed-into-the-terminal" "$dir/out" && fail "typed: the terminal echoed what was typed into it"
+[ -s "$dir/after" ] && fail "typed: what was typed into the terminal reached the next command: $(cat "$dir/after")"
+
+# 5. The display lost: a server of its own, ended while the program waits at
+# the list's pause, with the picture file taken away just before.
+dir=$work/lost
+mkdir -p "$dir"
+Xvfb -displayfd 5 -screen 0 640x480x24 -nolisten tcp 5>"$work/lost-display" 2>/dev/null &
+server=$!
+pids+=("$server")
+for _ in $(seq 100); do [ -s "$work/lost-display" ] && break; sleep 0.1; done
+if [ -s "$work/lost-display" ]; then
+  DISPLAY=:$(head -1 "$work/lost-display") start_piped "$dir"
+  printf '%s' "$to_list" >&3
+  if wait_for "$dir/out" "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR." "lost"; then
+    sleep 0.5
+    cp "$dir/ZOLTRANE.PNG" "$work/lost-page.png" && rm "$dir/ZOLTRANE.PNG"
+    kill "$server"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then fail "lost: still running"; kill "$pid"; fi
+    wait "$pid"
+    status=$?
+    [ "$status" = 1 ] || fail "lost: exit status $status, expected 1"
+    [ "$(cat "$dir/err")" = "zoltrane: the connection to the display was lost; the last page is in ZOLTRANE.PNG; session ended" ] ||
+      fail "lost: standard error is not the program's message: $(cat "$dir/err")"
+    cmp -s "$dir/ZOLTRANE.PNG" "$work/lost-page.png" ||
+      fail "lost: ZOLTRANE.PNG does not hold the page shown last"
+    [ "$(tail -c 1 "$dir/out" | od -An -c | tr -d ' ')" = '\n' ] ||
+      fail "lost: the screen's last line is not ended"
+  fi
+  exec 3>&-
+else
+  fail "lost: a second virtual X server did not start"
+fi
+
+# 6. A large display: the window at twice the picture's size, pixel squares.
+dir=$work/large
+mkdir -p "$dir"
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp 5>"$work/large-display" 2>/dev/null &
+server=$!
+pids+=("$server")
+for _ in $(seq 100); do [ -s "$work/large-display" ] && break; sleep 0.1; done
+if [ -s "$work/large-display" ]; then
+  large=:$(head -1 "$work/large-display")
+  DISPLAY=$large start_piped "$dir"
+  printf '%s' "$to_list" >&3
+  if wait_for "$dir/out" "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR." "large"; then
+    said=$(cd "$dir" && DISPLAY=$large "$probe" match ZOLTRANE ZOLTRANE.PNG 20 "$work/large.png") ||
+      fail "large: $said"
+    [[ "$said" == *", 1280x960" ]] || fail "large: the window is not 1280 x 960: $said"
+  fi
+  exec 3>&-
+  ended "$dir" "$pid" 1 "large"
+  kill "$server"
+else
+  fail "large: a second virtual X server did not start"
+fi
 
 [ "$failures" = 0 ] && echo "the chart window shows ZOLTRANE.PNG and takes the answers, piped or typed"
 [ "$failures" = 0 ]

@@ -16,6 +16,7 @@ namespace {
 
 const nav::ProgramInfo kZoltrane{
     "ZOLTRANE",
+    NAV_COMMAND,
     "ZOLTRANE draws the sky for a GMT date and time and an assumed position as a\n"
     "north polar, south polar or equatorial star chart, with the observer on the\n"
     "central meridian: the 58 navigational stars as small rings and 232 further\n"
@@ -26,20 +27,21 @@ const nav::ProgramInfo kZoltrane{
     {{"--no-window", "no chart window (also ZOLTRANE_NO_WINDOW=1)"}}};
 
 // The session in the chart window when one is wanted and opens, else on the
-// terminal alone.
-int session(nav::Console& console, const std::vector<std::string>& flags) {
+// terminal alone. SDL, which draws the window, is loaded only then.
+int session(nav::Console& console, const nav::ProgramRun& run) {
 #ifdef ZOLTRANE_WINDOW
-  if (nav::chartWindowWanted(flags, std::getenv("ZOLTRANE_NO_WINDOW"), std::getenv("DISPLAY"),
+  if (nav::chartWindowWanted(run.flags, std::getenv("ZOLTRANE_NO_WINDOW"), std::getenv("DISPLAY"),
                              std::getenv("WAYLAND_DISPLAY"))) {
     const nav::WindowReplies replies =
         isatty(STDIN_FILENO) ? nav::WindowReplies::Keyboard : nav::WindowReplies::StandardInput;
     std::string why;
     if (nav::ChartWindowHandle window = nav::openChartWindow(replies, why))
-      return nav::zoltraneWindowSession(*window, console);
-    std::cerr << "ZOLTRANE: no chart window (" << why << "); the chart is in ZOLTRANE.PNG\n";
+      return nav::zoltraneWindowSession(*window, console, run.invoked);
+    std::cerr << run.invoked << ": no chart window (" << why
+              << "); the chart is in ZOLTRANE.PNG\n";
   }
 #else
-  (void)flags;
+  (void)run;
 #endif
   return nav::zoltraneSession(console);
 }

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include <dlfcn.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "chart_display.h"
@@ -29,6 +31,45 @@ constexpr int kPollMs = 40;        // [ms] with the answers from standard input
 constexpr Uint32 kKeyPollMs = 20;  // [ms] with the answers typed into the window
 // Keys beyond this length of a reply [bytes] are not taken.
 constexpr std::size_t kLongestReply = 1024;
+
+// SDL's functions that the window uses, from the library loaded when the
+// window opens (SDL's headers give their types; the program links none of it).
+#define NAV_SDL_FUNCTIONS(X)                                                                  \
+  X(SetHint) X(Init) X(Quit) X(GetError) X(GetDisplayUsableBounds) X(CreateWindow)           \
+  X(SetWindowMinimumSize) X(CreateRenderer) X(RenderSetLogicalSize) X(RenderSetIntegerScale) \
+  X(CreateTexture) X(StartTextInput) X(StopTextInput) X(DestroyTexture) X(DestroyRenderer)   \
+  X(DestroyWindow) X(SetRenderDrawColor) X(RenderClear) X(RenderCopy) X(RenderPresent)       \
+  X(UpdateTexture) X(PeepEvents) X(PollEvent) X(Delay)
+
+struct Sdl {
+#define NAV_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
+  NAV_SDL_FUNCTIONS(NAV_SDL_MEMBER)
+#undef NAV_SDL_MEMBER
+};
+
+// The library's soname, as Debian's libsdl2-2.0-0 installs it.
+constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
+
+// Loads SDL and finds its functions; false, with the reason in `why`, when it
+// cannot. The library stays loaded to the end of the program (unloading it
+// would gain nothing and leave the leak checker's reports without names).
+bool loadSdl(Sdl& sdl, std::string& why) {
+  void* library = dlopen(kSdlLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* error = dlerror();
+    why = error ? error : "cannot load SDL";
+    return false;
+  }
+#define NAV_SDL_FIND(name)                                                          \
+  sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(library, "SDL_" #name)); \
+  if (!sdl.name) {                                                                 \
+    why = std::string(kSdlLibrary) + " has no SDL_" #name;                         \
+    return false;                                                                  \
+  }
+  NAV_SDL_FUNCTIONS(NAV_SDL_FIND)
+#undef NAV_SDL_FIND
+  return true;
+}
 
 // The console's text before the first chart, kept on a page of its own so that
 // the window can show the questions it asks; the chart display takes the
@@ -60,10 +101,11 @@ class WindowInput final : public std::streambuf {
 }  // namespace
 
 struct ChartWindow {
-  explicit ChartWindow(WindowReplies r) : replies(r), buffer(*this), input(&buffer) {}
+  ChartWindow(const Sdl& s, WindowReplies r) : sdl(s), replies(r), buffer(*this), input(&buffer) {}
   ChartWindow(const ChartWindow&) = delete;
   ChartWindow& operator=(const ChartWindow&) = delete;
 
+  Sdl sdl;
   WindowReplies replies;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -75,6 +117,7 @@ struct ChartWindow {
   std::string typed;    // the reply being typed into the window
   std::string pending;  // read from standard input, not yet handed out
   bool ended = false;   // the input has ended (window closed, end of file)
+  bool closed = false;  // by the window's close button
   WindowInput buffer;
   std::istream input;
 };
@@ -124,17 +167,17 @@ ChartPage withTypedReply(const ChartWindow& w) {
 
 // The texture shown again (after an expose or a resize).
 void redraw(ChartWindow& w) {
-  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(w.renderer);
-  SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
-  SDL_RenderPresent(w.renderer);
+  w.sdl.SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+  w.sdl.RenderClear(w.renderer);
+  w.sdl.RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+  w.sdl.RenderPresent(w.renderer);
 }
 
 // The page as it stands drawn into the window.
 void present(ChartWindow& w, bool echo) {
   const std::vector<unsigned char> rgb =
       echo ? renderPicture(withTypedReply(w)) : renderPicture(shownPage(w));
-  SDL_UpdateTexture(w.texture, nullptr, rgb.data(), kPictureWidth * 3);
+  w.sdl.UpdateTexture(w.texture, nullptr, rgb.data(), kPictureWidth * 3);
   redraw(w);
 }
 
@@ -195,11 +238,11 @@ KeyResult takeKey(ChartWindow& w, const SDL_KeyboardEvent& key, bool keyWait, st
 
 // Takes out of the queue the text event that a key put right after itself,
 // if there is one: a key struck at a key wait is that key alone.
-void dropTextOfKey() {
+void dropTextOfKey(ChartWindow& w) {
   SDL_Event next;
-  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+  if (w.sdl.PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
       next.type == SDL_TEXTINPUT)
-    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    w.sdl.PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
 }
 
 // Handles the window's events until none is left. True when they produced a
@@ -208,14 +251,14 @@ bool handleEvents(ChartWindow& w, bool keyWait, std::string& line) {
   const bool keyboard = w.replies == WindowReplies::Keyboard;
   SDL_Event e;
   bool changed = false;
-  while (SDL_PollEvent(&e)) {
+  while (w.sdl.PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
-        w.ended = true;
+        w.ended = w.closed = true;
         return true;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-          w.ended = true;
+          w.ended = w.closed = true;
           return true;
         }
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -241,7 +284,7 @@ bool handleEvents(ChartWindow& w, bool keyWait, std::string& line) {
             case KeyResult::Changed: changed = true; break;
             case KeyResult::Line:
               // The key's own text, which follows it, went with the key wait.
-              if (keyWait) dropTextOfKey();
+              if (keyWait) dropTextOfKey(w);
               return true;
             case KeyResult::Ended: w.ended = true; return true;
           }
@@ -297,7 +340,7 @@ bool nextInput(ChartWindow& w, std::string& line) {
     if (keyboard) {
       // A pause between looks rather than SDL's own wait, whose wake-up
       // message can outlive the window it is sent to.
-      SDL_Delay(kKeyPollMs);
+      w.sdl.Delay(kKeyPollMs);
     } else if (takePendingLine(w, line) || readStandardInput(w, line)) {
       return !line.empty();
     }
@@ -324,22 +367,95 @@ bool chartWindowWanted(const std::vector<std::string>& flags, const char* noWind
 
 void ChartWindowClose::operator()(ChartWindow* w) const {
   if (!w) return;
-  if (w->texture) SDL_DestroyTexture(w->texture);
-  if (w->renderer) SDL_DestroyRenderer(w->renderer);
-  if (w->window) SDL_DestroyWindow(w->window);
+  const Sdl sdl = w->sdl;
+  if (w->texture) sdl.DestroyTexture(w->texture);
+  if (w->renderer) sdl.DestroyRenderer(w->renderer);
+  if (w->window) sdl.DestroyWindow(w->window);
   delete w;
-  SDL_Quit();
+  sdl.Quit();
 }
 
+namespace {
+
+// What must be reached from outside the dialogue's own calls: from a signal
+// handler, the terminal's settings to put back; from Xlib's report of a lost
+// display, the window whose page is kept and the command's name.
+struct HeldTerminal {
+  bool held = false;
+  termios saved{};
+};
+HeldTerminal heldTerminal;
+ChartWindow* windowOfSession = nullptr;
+std::string sessionCommand;
+
+void releaseTerminal() {
+  if (!heldTerminal.held) return;
+  // Keys typed into the terminal meanwhile go with the settings' return
+  // (TCSAFLUSH), so that none reaches the shell.
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &heldTerminal.saved);
+  heldTerminal.held = false;
+}
+
+constexpr int kReleasingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The terminal put back, then the signal's own effect.
+extern "C" void releaseAndRaise(int signal) {
+  if (heldTerminal.held) tcsetattr(STDIN_FILENO, TCSAFLUSH, &heldTerminal.saved);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+// While the answers are typed into the window, the terminal echoes nothing and
+// keeps what is typed into it from the shell; told so once.
+void holdTerminal() {
+  termios settings{};
+  if (tcgetattr(STDIN_FILENO, &settings) != 0) return;
+  heldTerminal.saved = settings;
+  heldTerminal.held = true;
+  for (int signal : kReleasingSignals) std::signal(signal, releaseAndRaise);
+  settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+  tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+  std::cerr << sessionCommand
+            << ": the answers go to the chart window; keys typed here are not taken\n";
+}
+
+// Xlib's report of a lost display connection, after which no call to the
+// display may be made and the program must end: the page shown last is kept
+// as the picture file, the screen's open line ended, the terminal put back.
+using XIOErrorHandler = int (*)(void*);
+extern "C" int displayLost(void*) {
+  releaseTerminal();
+  ChartWindow* w = windowOfSession;
+  std::string kept;
+  if (w && w->consoleText && w->console) {
+    const std::string path = w->display ? w->display->picturePath : "ZOLTRANE.PNG";
+    try {
+      writePictureFile(path, encodePicture(shownPage(*w)));
+      kept = "; the last page is in " + path;
+    } catch (const PictureError& e) {
+      kept = std::string("; ") + e.what();
+    }
+    if (w->console->column() > 0) std::cout << '\n';
+  }
+  std::cout.flush();
+  std::cerr << sessionCommand << ": the connection to the display was lost" << kept
+            << "; session ended" << std::endl;
+  _exit(1);
+}
+
+// The report above put in the place of Xlib's own (which prints its message
+// and ends the program without the page), where the display is X's.
+void reportLostDisplay() {
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!xlib) return;
+  using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(displayLost);
+  dlclose(xlib);
+}
+
+}  // namespace
+
 ChartWindowHandle openChartWindow(WindowReplies replies, std::string& why) {
-  // Ctrl-C and the other signals keep their usual effect; the chart does not
-  // keep the screen saver away; the picture is scaled pixel by pixel and put
-  // on the window by the display's own means (a still page needs no OpenGL,
-  // and so none is loaded).
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Only the displays named in the environment: never a stand-in without a
   // screen, nor the console's own graphics.
   std::string drivers;
@@ -349,33 +465,56 @@ ChartWindowHandle openChartWindow(WindowReplies replies, std::string& why) {
     why = "no display is named";
     return nullptr;
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    why = SDL_GetError();
-    SDL_Quit();
+  Sdl sdl;
+  if (!loadSdl(sdl, why)) return nullptr;
+  // Ctrl-C and the other signals keep their usual effect; the chart does not
+  // keep the screen saver away; the picture is scaled pixel by pixel and put
+  // on the window by the display's own means (a still page needs no OpenGL,
+  // and so none is loaded).
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl.SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  sdl.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdl.SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (sdl.Init(SDL_INIT_VIDEO) != 0) {
+    why = sdl.GetError();
+    sdl.Quit();
     return nullptr;
   }
-  ChartWindowHandle w(new ChartWindow(replies));
-  w->window = SDL_CreateWindow("ZOLTRANE", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               kPictureWidth, kPictureHeight, SDL_WINDOW_RESIZABLE);
-  if (w->window) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+  ChartWindowHandle w(new ChartWindow(sdl, replies));
+  // The largest whole multiple of the picture that fits comfortably on the
+  // display the window opens on.
+  SDL_Rect usable{0, 0, kPictureWidth, kPictureHeight};
+  if (sdl.GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kPictureWidth, kPictureHeight};
+  const int scale = chartWindowScale(usable.w, usable.h);
+  w->window = sdl.CreateWindow("ZOLTRANE", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kPictureWidth * scale, kPictureHeight * scale,
+                               SDL_WINDOW_RESIZABLE);
+  if (w->window) {
+    sdl.SetWindowMinimumSize(w->window, kPictureWidth, kPictureHeight);
+    w->renderer = sdl.CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (w->renderer) {
-    SDL_RenderSetLogicalSize(w->renderer, kPictureWidth, kPictureHeight);
-    w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGB24,
+    // Resized, the window shows the picture at the largest whole multiple
+    // that fits, centred on black.
+    sdl.RenderSetLogicalSize(w->renderer, kPictureWidth, kPictureHeight);
+    sdl.RenderSetIntegerScale(w->renderer, SDL_TRUE);
+    w->texture = sdl.CreateTexture(w->renderer, SDL_PIXELFORMAT_RGB24,
                                    SDL_TEXTUREACCESS_STREAMING, kPictureWidth, kPictureHeight);
   }
   if (!w->texture) {
-    why = SDL_GetError();
+    why = sdl.GetError();
     return nullptr;
   }
+  if (isSet(std::getenv("DISPLAY"))) reportLostDisplay();
   if (replies == WindowReplies::Keyboard)
-    SDL_StartTextInput();
+    sdl.StartTextInput();
   else
-    SDL_StopTextInput();
+    sdl.StopTextInput();
   return w;
 }
 
-int zoltraneWindowSession(ChartWindow& window, Console& frame) {
+int zoltraneWindowSession(ChartWindow& window, Console& frame, const std::string& invoked) {
   Console console(window.input, frame.out(), false);
   ConsoleText text;
   console.setObserver(&text);
@@ -384,10 +523,16 @@ int zoltraneWindowSession(ChartWindow& window, Console& frame) {
   window.display = &display;
   window.consoleText = &text;
   window.console = &console;
-  // The window shows nothing of this session once it is over.
+  windowOfSession = &window;
+  sessionCommand = invoked;
+  if (window.replies == WindowReplies::Keyboard) holdTerminal();
+  // The window shows nothing of this session once it is over, and the
+  // terminal is the shell's again.
   struct Forget {
     ChartWindow& w;
     ~Forget() {
+      releaseTerminal();
+      windowOfSession = nullptr;
       w.display = nullptr;
       w.consoleText = nullptr;
       w.console = nullptr;
@@ -395,6 +540,16 @@ int zoltraneWindowSession(ChartWindow& window, Console& frame) {
   } forget{window};
   try {
     return runZoltraneSession(display);
+  } catch (const InputEnded&) {
+    if (console.column() > 0) console.endLine();
+    if (!window.closed) {
+      console.out().flush();
+      throw;
+    }
+    // Closing the window is the navigator's way to end the session.
+    console.out() << "WINDOW CLOSED\n";
+    console.out().flush();
+    return 0;
   } catch (...) {
     if (console.column() > 0) console.endLine();
     console.out().flush();

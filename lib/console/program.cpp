@@ -31,97 +31,123 @@ bool isProgramFlag(const ProgramInfo& info, std::string_view argument) {
   return false;
 }
 
-// Why the command line was refused, on one line whatever the argument holds:
-// the first argument that is no option of the program, else too many options.
+bool isHelp(std::string_view argument) { return argument == "-h" || argument == "--help"; }
+
+// An argument as a message shows it, on one line whatever it holds.
+std::string shown(std::string_view argument) {
+  std::string text(argument);
+  for (char& ch : text)
+    if (std::iscntrl(static_cast<unsigned char>(ch))) ch = '?';
+  return text;
+}
+
+// Why the command line was refused: its first argument that is neither an
+// option of the program nor -h, --help or --version.
 std::string refusal(const ProgramInfo& info, int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help" || argument == "--version" || isProgramFlag(info, argument)) continue;
-    std::string shown(argument);
-    for (char& ch : shown) {
-      if (std::iscntrl(static_cast<unsigned char>(ch))) ch = '?';
-    }
-    return "unknown argument '" + shown + "'";
+    if (isHelp(argument) || argument == "--version" || isProgramFlag(info, argument)) continue;
+    if (argument.size() > 1 && argument[0] == '-')
+      return "unknown option '" + shown(argument) + "'";
+    return "unexpected argument '" + shown(argument) + "'";
   }
-  return "too many arguments";
+  return "unexpected arguments";
 }
 
 }  // namespace
 
-CommandLineRequest readCommandLine(int argc, const char* const* argv) {
-  return readCommandLine(ProgramInfo{}, argc, argv);
-}
-
 CommandLineRequest readCommandLine(const ProgramInfo& info, int argc, const char* const* argv) {
-  if (argc == 2) {
-    const std::string_view argument = argv[1];
-    if (argument == "--help") return CommandLineRequest::Help;
-    if (argument == "--version") return CommandLineRequest::Version;
+  CommandLineRequest request = CommandLineRequest::Session;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (isHelp(argument)) {
+      if (request == CommandLineRequest::Session) request = CommandLineRequest::Help;
+    } else if (argument == "--version") {
+      if (request == CommandLineRequest::Session) request = CommandLineRequest::Version;
+    } else if (!isProgramFlag(info, argument)) {
+      return CommandLineRequest::Refused;
+    }
   }
-  for (int i = 1; i < argc; ++i)
-    if (!isProgramFlag(info, argv[i])) return CommandLineRequest::Refused;
-  return CommandLineRequest::Session;
+  return request;
 }
 
-std::string commandName(const ProgramInfo& info) {
-  std::string command = info.name;
-  for (char& ch : command) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return command;
+std::string invokedName(const ProgramInfo& info, int argc, const char* const* argv) {
+  if (argc < 1 || argv[0] == nullptr) return info.command;
+  std::string_view path = argv[0];
+  const std::size_t slash = path.find_last_of('/');
+  if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  return path.empty() ? info.command : shown(path);
 }
 
-std::string usageLine(const ProgramInfo& info) {
-  return "usage: " + commandName(info) + " [--help | --version]\n";
+std::string usageLine(const ProgramInfo& info, const std::string& invoked) {
+  std::string line = "usage: " + invoked;
+  for (const ProgramFlag& f : info.flags) line += " [" + f.flag + "]";
+  return line + " [-h | --help] [--version]\n";
 }
 
-std::string helpText(const ProgramInfo& info) {
-  const std::string command = commandName(info);
+std::string helpText(const ProgramInfo& info, const std::string& invoked) {
   // One line per option, the texts in one column.
-  std::size_t width = std::string_view("--version").size();
+  std::size_t width = std::string_view("-h, --help").size();
   for (const ProgramFlag& f : info.flags) width = std::max(width, f.flag.size());
   auto option = [width](const std::string& name, const std::string& text) {
     return "  " + name + std::string(width + 2 - name.size(), ' ') + text + "\n";
   };
   std::string options;
   for (const ProgramFlag& f : info.flags) options += option(f.flag, f.help);
-  return usageLine(info) + "\n" + info.summary + "\n" +
+  return usageLine(info, invoked) + "\n" + info.summary + "\n" +
          "Started without arguments, " + info.name +
          " asks its questions one at a time and\n"
          "repeats each until it gets an acceptable answer. Answers may be piped in\n"
          "from a file, one per line. The scratch file STAR2000 is kept in the current\n"
          "directory.\n"
          "\n" +
-         options + option("--help", "show this text and end") +
-         option("--version", "show the version and end") +
+         options + option("-h, --help", "show this text and end") +
+         option("--version", "show the version and the licence and end") +
          "\n"
          "Exit status: 0 after the confirmed end of the session; 1 when the input\n"
          "ends while a question waits; 2 when STAR2000 fails or for a bad argument.\n"
          "More in the manual page: man " +
-         command + "\n";
+         info.command + "\n";
 }
 
 std::string versionText(const ProgramInfo& info) {
-  return commandName(info) + " (" + std::string(kPackageName) + ") " + NAV_VERSION + "\n";
+  return info.command + " (" + std::string(kPackageName) + ") " + NAV_VERSION +
+         "\n"
+         "Copyright (c) 2026 The celestial-navigation authors.\n"
+         "MIT licence: free to use, copy, change and pass on, with no warranty.\n";
 }
 
 namespace {
 
+// A text for standard output (help or version): status 0, or 1 with the reason
+// on standard error when it could not be written.
+int printed(const std::string& invoked, const std::string& text) {
+  errno = 0;
+  std::cout << text << std::flush;
+  if (std::cout.good()) return 0;
+  const int reason = errno;
+  std::cerr << invoked << ": cannot write to standard output"
+            << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << "\n";
+  return 1;
+}
+
 // The command line read, and what it asks for done; a session runs through
-// `start`, given the flags.
+// `start`, given the run.
 template <typename Start>
 int runCommandLine(const ProgramInfo& info, int argc, char** argv, Start start) {
+  const std::string invoked = invokedName(info, argc, argv);
   switch (readCommandLine(info, argc, argv)) {
     case CommandLineRequest::Session:
-      return start(std::vector<std::string>(argv + 1, argv + std::max(argc, 1)));
+      return start(ProgramRun{invoked, std::vector<std::string>(argv + std::min(argc, 1), argv + argc)});
     case CommandLineRequest::Help:
-      std::cout << helpText(info) << std::flush;
-      return 0;
+      return printed(invoked, helpText(info, invoked));
     case CommandLineRequest::Version:
-      std::cout << versionText(info) << std::flush;
-      return 0;
+      return printed(invoked, versionText(info));
     case CommandLineRequest::Refused:
       break;
   }
-  std::cerr << commandName(info) << ": " << refusal(info, argc, argv) << "; " << usageLine(info)
+  std::cerr << invoked << ": " << refusal(info, argc, argv) << "\n"
+            << "Try '" << invoked << " --help' for more information.\n"
             << std::flush;
   return 2;
 }
@@ -193,15 +219,15 @@ int runOnTerminal(const std::string& programName, Session session) {
 }  // namespace
 
 int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&)) {
-  return runCommandLine(info, argc, argv, [&](const std::vector<std::string>&) {
-    return runOnTerminal(info.name, session);
+  return runCommandLine(info, argc, argv, [&](const ProgramRun& run) {
+    return runOnTerminal(run.invoked, session);
   });
 }
 
 int runProgram(const ProgramInfo& info, int argc, char** argv,
-               int (*session)(Console&, const std::vector<std::string>& flags)) {
-  return runCommandLine(info, argc, argv, [&](const std::vector<std::string>& flags) {
-    return runOnTerminal(info.name, [&](Console& console) { return session(console, flags); });
+               int (*session)(Console&, const ProgramRun& run)) {
+  return runCommandLine(info, argc, argv, [&](const ProgramRun& run) {
+    return runOnTerminal(run.invoked, [&](Console& console) { return session(console, run); });
   });
 }
 

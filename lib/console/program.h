@@ -1,8 +1,18 @@
-// The frame of each program's main: the command line (--help, --version, the
-// program's own flags, or nothing), the real terminal wired to a Console, the
-// session run, and the two ways a run can end abnormally reported on standard
-// error (input ended while a question waited: status 1; the star file failed:
-// status 2).
+// The frame of each program's main: the command line (-h/--help, --version,
+// the program's own flags, or nothing), the real terminal wired to a Console,
+// the session run, and the two ways a run can end abnormally reported on
+// standard error (input ended while a question waited: status 1; the star file
+// failed: status 2).
+//
+// The command line follows one convention in the four programs:
+// - -h or --help and --version print to standard output and end with status 0,
+//   in any order with the program's own flags (the first of them given is
+//   done); when standard output cannot be written, a message on standard error
+//   and status 1;
+// - anything else is refused on standard error, with "Try 'COMMAND --help' for
+//   more information.", status 2 and no dialogue;
+// - every message on standard error begins with the command's name as it was
+//   invoked (the last part of argv[0]).
 #pragma once
 #include <string>
 #include <vector>
@@ -15,37 +25,44 @@ class Console;
 // ("--no-window").
 struct ProgramFlag {
   std::string flag;
-  std::string help;  // its line in --help, under 66 characters
+  std::string help;  // its line in --help, under 60 characters
 };
 
 // What a program says of itself on its command line.
 struct ProgramInfo {
   std::string name;     // as the dialogue shows it: "TALVORIN"
+  std::string command;  // the installed command, named by --version and by
+                        // --help for its manual page: "talvorin"
   std::string summary;  // what the program does, one paragraph of lines under
                         // 80 characters, each ended by a newline
   std::vector<ProgramFlag> flags = {};  // most programs take none
 };
 
-// What the command line asks for. Started without arguments, or with nothing
-// but the program's own flags, a program runs its session; --help and
-// --version, alone, print to standard output and end with status 0; anything
-// else is refused with a one-line usage message and status 2.
 enum class CommandLineRequest { Session, Help, Version, Refused };
 
-CommandLineRequest readCommandLine(int argc, const char* const* argv);
 CommandLineRequest readCommandLine(const ProgramInfo& info, int argc, const char* const* argv);
 
-// The command that starts the program: its name in lower case ("talvorin").
-std::string commandName(const ProgramInfo& info);
-std::string helpText(const ProgramInfo& info);
+// The name the program was started by: the last part of argv[0], with control
+// characters shown as '?'; the installed command when argv[0] gives none.
+std::string invokedName(const ProgramInfo& info, int argc, const char* const* argv);
+
+// The texts, for the command `invoked`.
+std::string helpText(const ProgramInfo& info, const std::string& invoked);
 std::string versionText(const ProgramInfo& info);
-// One line, ended by a newline.
-std::string usageLine(const ProgramInfo& info);
+// One line naming every option, ended by a newline.
+std::string usageLine(const ProgramInfo& info, const std::string& invoked);
+
+// What a session is told of its run: the command's name as invoked (for its
+// own messages on standard error) and the flags given.
+struct ProgramRun {
+  std::string invoked;
+  std::vector<std::string> flags;
+};
 
 // The whole of main: the command line, then the session on the terminal.
 int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&));
-// The same for a program with flags: the session is told the flags given.
+// The same for a program that wants to know its run (flags, invoked name).
 int runProgram(const ProgramInfo& info, int argc, char** argv,
-               int (*session)(Console&, const std::vector<std::string>& flags));
+               int (*session)(Console&, const ProgramRun& run));
 
 }  // namespace nav

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The Debian package as lintian judges it: no error and no warning, and none
+# of the information tags of binaries built or installed carelessly (hardening
+# flags missing, the compiler's .comment section left in, uncompressed manual
+# pages). Also what it holds: the four commands, PLANNER's as navplanner, no
+# hard dependency on SDL (recommended: ZOLTRANE loads it only for its window).
+# Skipped (status 77) where lintian or dpkg-deb is not installed.
+# Usage: package_test.sh BUILD_DIR
+set -u
+build=$1
+for tool in lintian dpkg-deb cpack; do
+  command -v "$tool" >/dev/null || { echo "SKIP: no $tool here (scripts/deps.sh installs it)"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+if ! (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1); then
+  cat "$work/cpack.log"
+  echo "FAIL: cpack"
+  exit 1
+fi
+deb=$(ls "$work"/out/*.deb 2>/dev/null | head -1)
+[ -n "$deb" ] || { echo "FAIL: cpack made no .deb"; exit 1; }
+
+report=$(lintian --display-info "$deb" 2>/dev/null)
+grep -E '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings"
+grep -E '^I: .*(hardening-|binary-has-unneeded-section|manual-page)' <<<"$report" &&
+  fail "lintian reports a binary or manual page built carelessly"
+
+commands=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep '^\./usr/bin/.' | sed 's|.*/||' | sort | tr '\n' ' ')
+[ "$commands" = "navplanner quendra talvorin zoltrane " ] || fail "the package's commands are '$commands'"
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ "$depends" == *libsdl2* ]] && fail "the package depends on SDL: $depends"
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *libsdl2-2.0-0* ]] || fail "the package does not recommend SDL"
+
+[ "$failures" = 0 ] && echo "lintian accepts $(basename "$deb")"
+[ "$failures" = 0 ]
