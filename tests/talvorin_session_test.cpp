@@ -163,9 +163,14 @@ TEST(TalvorinSession, HostileRepliesGetTheOrdinaryReminders) {
                           badUtf8 + "\n3\n15\n1992\n40\n0\n-70\n0\n0\n0\n0\n3\n" + huge + "\n" + nul +
                           "\n53\nN\n" + kEnd);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(count(r.out, "PLEASE USE Y FOR YES OR N FOR NO; Y/N\n"), 3u);
-  EXPECT_EQ(count(r.out, "Redo from start\n"), 3u);
-  EXPECT_EQ(count(r.out, "INVALID STAR NUMBER\n"), 2u);
+  // A reply longer than the console's limit is cut and refused by the console
+  // itself ("Redo from start") before any question looks at it: the huge reply
+  // at the ready question and at the star number gets that, not the question's
+  // own reminder.
+  EXPECT_EQ(count(r.out, "PLEASE USE Y FOR YES OR N FOR NO; Y/N\n"), 2u);
+  EXPECT_EQ(count(r.out, "Redo from start\n"), 5u);
+  EXPECT_EQ(count(r.out, "INVALID STAR NUMBER\n"), 1u);
+  EXPECT_EQ(r.out.find(huge), std::string::npos);  // never echoed whole
   EXPECT_EQ(r.out.find('\0'), std::string::npos);
   EXPECT_TRUE(has(r.out, "*****FAIR WEATHER. TALVORIN WILL BE WAITING FOR YOU.*****"));
 }
