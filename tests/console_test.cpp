@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
+#include "observation_dialogue.h"
 #include "screen.h"
+#include "talvorin/texts.h"
 
 using namespace nav;
 
@@ -109,4 +111,72 @@ TEST(Console, BellTakesNoRoom) {
   s.console.bell();
   EXPECT_EQ(s.console.column(), 2);
   EXPECT_EQ(s.out.str(), "AB\a");
+}
+
+// --- Replies past the length limit --------------------------------------
+
+TEST(Console, ReplyPastTheLimitIsCutRefusedAndAskedAgain) {
+  // Exactly the limit is a reply; one byte more is cut: the rest of its line
+  // is dropped and the question asked again.
+  const std::string atLimit(Console::kReplyLimit, '7');
+  const std::string past = std::string(Console::kReplyLimit, '8') + "123";
+  Screen s(atLimit + "\n" + past + "\n12\n");
+  EXPECT_EQ(askText(s.console, "A"), atLimit);
+  EXPECT_FALSE(s.console.replyCut());
+  EXPECT_FLOAT_EQ(askNumber(s.console, "B"), 12.0f);
+  const std::string& o = s.out.str();
+  EXPECT_NE(o.find("B? " + std::string(Console::kReplyLimit - 77, '8')), std::string::npos);
+  EXPECT_EQ(o.find("8123"), std::string::npos);  // nothing past the limit is shown
+  EXPECT_NE(o.find("\nRedo from start\nB? 12\n"), std::string::npos);
+}
+
+TEST(Console, KeyWaitOnAPipeReadsPastALongLine) {
+  Screen s(std::string(3 * Console::kReplyLimit, 'K') + "\nnext\n");
+  waitForKey(s.console);
+  EXPECT_EQ(askText(s.console, "N"), "next");
+  EXPECT_EQ(s.out.str(), "N? next\n");
+}
+
+TEST(Console, QuestionMarkOnAPipeIsAnOrdinaryReply) {
+  // What "?" shows is for the terminal only: a piped file reads as before.
+  Screen s("?\n5\n?\n");
+  EXPECT_FLOAT_EQ(askInRange(s.console, "N", 1, 9, "ONE TO NINE"), 5.0f);
+  EXPECT_EQ(askText(s.console, "T"), "?");
+  EXPECT_EQ(s.out.str(), "N? ?\nRedo from start\nN? 5\nT? ?\n");
+}
+
+TEST(Console, WhatAQuestionTakes) {
+  EXPECT_EQ(rangeTaken(-90, 90), "ANSWER WITH A NUMBER FROM -90 TO 90");
+  EXPECT_EQ(rangeTaken(0, 59.99f), "ANSWER WITH A NUMBER FROM 0 TO 59.99");
+  EXPECT_EQ(answersTaken({"Y", "y", "N", "n"}), "ANSWER Y, y, N OR n");
+  EXPECT_EQ(answersTaken({"S"}), "ANSWER S");
+}
+
+// --- Degrees and minutes -------------------------------------------------
+
+TEST(ObservationDialogue, MinutesTakeTheSignOfTheirDegrees) {
+  // Nobody means -71 degrees and +20 minutes as -70 40': minutes whose sign
+  // disagrees with degrees that are not 0 take the degrees' sign, and the
+  // record keeps the minutes as taken. Minutes alone keep their own sign.
+  struct Case {
+    const char* deg;
+    const char* min;
+    float minTaken;
+    float decimal;
+  };
+  const Case cases[] = {
+      {"-71", "20", -20, -71.333333f}, {"-33", "-45", -45, -33.75f}, {"10", "-30", 30, 10.5f},
+      {"0", "-30", -30, -0.5f},        {"0", "30", 30, 0.5f},        {"40", "0", 0, 40},
+      {"-40", "-0", 0, -40},
+  };
+  for (const Case& c : cases) {
+    Screen s(std::string("3\n15\n1992\n") + c.deg + "\n" + c.min + "\n" + c.deg + "\n" + c.min +
+             "\n");
+    Observation o;
+    readObservation(s.console, o, talvorinTexts().observation);
+    EXPECT_FLOAT_EQ(o.latMin, c.minTaken) << c.deg << " " << c.min;
+    EXPECT_FLOAT_EQ(o.latitude, c.decimal) << c.deg << " " << c.min;
+    EXPECT_FLOAT_EQ(o.lonMin, c.minTaken) << c.deg << " " << c.min;
+    EXPECT_FLOAT_EQ(o.longitude, c.decimal) << c.deg << " " << c.min;
+  }
 }
