@@ -125,8 +125,9 @@ TEST(Console, ReplyPastTheLimitIsCutRefusedAndAskedAgain) {
   EXPECT_FALSE(s.console.replyCut());
   EXPECT_FLOAT_EQ(askNumber(s.console, "B"), 12.0f);
   const std::string& o = s.out.str();
-  EXPECT_NE(o.find("B? " + std::string(Console::kReplyLimit - 77, '8')), std::string::npos);
-  EXPECT_EQ(o.find("8123"), std::string::npos);  // nothing past the limit is shown
+  // The echo (wrapped at column 80) shows the reply up to the limit, no more.
+  EXPECT_EQ(count(o, "8"), Console::kReplyLimit);
+  EXPECT_EQ(o.find("123"), std::string::npos);
   EXPECT_NE(o.find("\nRedo from start\nB? 12\n"), std::string::npos);
 }
 
