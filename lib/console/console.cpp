@@ -155,19 +155,22 @@ std::string Console::editLine() {
 
 void Console::waitForTerminalKey() {
   RawMode raw(keyboardFd_);
-  // Keys typed before the wait began belong to the replies that follow.
-  unsigned char byte = 0;
-  while (typedAhead_.size() < kReplyLimit && readByte(keyboardFd_, 0, byte) == ByteRead::Byte)
-    typedAhead_.push_back(static_cast<char>(byte));
   KeyDecoder decoder;
   for (;;) {
+    unsigned char byte = 0;
     const ByteRead got = readByte(keyboardFd_, decoder.midSequence() ? kSequenceGapMs : -1, byte);
     if (got == ByteRead::End) throw InputEnded();
     if (got == ByteRead::Resumed) {
       out_ << "\r" << rowText_ << "\x1b[K" << std::flush;
       continue;
     }
-    if (got == ByteRead::Timeout ? decoder.timeout() : decoder.feed(byte)) return;
+    const std::optional<Key> key = got == ByteRead::Timeout ? decoder.timeout() : decoder.feed(byte);
+    if (!key) continue;
+    // Any key ends the wait. A character of a reply typed ahead (anything but
+    // the space bar) is not lost: it begins the next reply.
+    if (key->kind == KeyKind::Char && key->ch != ' ' && typedAhead_.size() < kReplyLimit)
+      typedAhead_.push_back(key->ch);
+    return;
   }
 }
 

@@ -6,9 +6,9 @@
 // - When input is not a terminal, a reply is written after the "? " and the line
 //   is ended, so a piped run reads exactly like the screen.
 // - A key wait reads one raw keystroke on a terminal (an escape sequence, an
-//   arrow say, is one key; keys typed before the wait began are kept for the
-//   replies that follow); on a pipe one line stands for one key and nothing is
-//   echoed.
+//   arrow say, is one key; a character key other than the space bar is kept
+//   as the first key of the next reply, so a reply typed ahead loses nothing);
+//   on a pipe one line stands for one key and nothing is echoed.
 // - On a terminal (the program's own standard input) replies are typed with a
 //   small line editor: left and right, backspace and delete, home and end, up
 //   and down through the session's earlier replies. "?" at a question prints
@@ -129,7 +129,7 @@ class Console {
   int keyboardFd_;
   bool replyCut_ = false;
   std::string rowText_;     // what stands on the current row, for a redraw
-  std::string typedAhead_;  // keys typed before a key wait, for later replies
+  std::string typedAhead_;  // keys of a reply typed ahead over a key wait
   std::vector<std::string> history_;  // the session's replies, oldest first
   int row_ = 1;
   int col_ = 0;
