@@ -143,10 +143,15 @@ void LineEditor::cursorTo(std::string& echo) const {
   column(echo, static_cast<std::size_t>(startColumn_) + 1 + (cursor_ - offset_));
 }
 
-void LineEditor::show(std::string& echo) {
+void LineEditor::show(std::string& echo, bool changed) {
+  const std::size_t before = offset_;
   if (cursor_ < offset_) offset_ = cursor_;
   if (cursor_ > offset_ + width_) offset_ = cursor_ - width_;
   if (line_.size() <= width_) offset_ = 0;
+  if (!changed && offset_ == before) {  // the cursor alone moves
+    cursorTo(echo);
+    return;
+  }
   column(echo, static_cast<std::size_t>(startColumn_) + 1);
   echo += line_.substr(offset_, width_);
   echo += "\x1b[K";
@@ -155,7 +160,7 @@ void LineEditor::show(std::string& echo) {
 
 void LineEditor::redraw(std::string& echo) const {
   LineEditor copy = *this;
-  copy.show(echo);
+  copy.show(echo, true);
 }
 
 LineEditor::State LineEditor::apply(const Key& k, std::string& echo) {
@@ -171,7 +176,7 @@ LineEditor::State LineEditor::apply(const Key& k, std::string& echo) {
       if (cursor_ == line_.size() && line_.size() <= width_ && offset_ == 0)
         echo += k.ch;
       else
-        show(echo);
+        show(echo, true);
       return State::Editing;
     case KeyKind::Enter:
       // The whole reply stays on the screen as typed.
@@ -191,13 +196,21 @@ LineEditor::State LineEditor::apply(const Key& k, std::string& echo) {
     case KeyKind::Left:
       if (cursor_ == 0) return State::Editing;
       --cursor_;
-      break;
+      show(echo, false);
+      return State::Editing;
     case KeyKind::Right:
       if (cursor_ == line_.size()) return State::Editing;
       ++cursor_;
-      break;
-    case KeyKind::Home: cursor_ = 0; break;
-    case KeyKind::End: cursor_ = line_.size(); break;
+      show(echo, false);
+      return State::Editing;
+    case KeyKind::Home:
+      cursor_ = 0;
+      show(echo, false);
+      return State::Editing;
+    case KeyKind::End:
+      cursor_ = line_.size();
+      show(echo, false);
+      return State::Editing;
     case KeyKind::KillToStart:
       line_.erase(0, cursor_);
       cursor_ = 0;
@@ -220,7 +233,7 @@ LineEditor::State LineEditor::apply(const Key& k, std::string& echo) {
       return State::Editing;
     case KeyKind::Other: return State::Editing;
   }
-  show(echo);
+  show(echo, true);
   return State::Editing;
 }
 

@@ -64,7 +64,9 @@ class LineEditor {
   const std::string& line() const { return line_; }
 
  private:
-  void show(std::string& echo);
+  // The shown part of the line written again (changed), or the cursor alone
+  // moved when the part shown stays the same.
+  void show(std::string& echo, bool changed);
   void cursorTo(std::string& echo) const;
   const std::vector<std::string>& history_;
   std::size_t historyAt_;
