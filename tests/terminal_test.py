@@ -152,7 +152,13 @@ def editing(talvorin, workdir):
     for reply in ("0", "0", "0", "3"):
         t.send(reply + "\r")
     t.expect("CHOOSE STAR NUMBER,1 THROUGH 58")
+    t.send("?\r")
+    t.expect("ANSWER WITH A STAR NUMBER FROM 1 TO 58", "the help of the star number")
+    t.expect("CHOOSE STAR NUMBER,1 THROUGH 58")
     t.send("53\r")
+    t.expect("DO YOU WANT TO CALCULATE THE INTERCEPT,Y/N")
+    t.send(" ? \r")
+    t.expect("ANSWER Y, y, N OR n", "the help of a yes/no question")
     t.expect("DO YOU WANT TO CALCULATE THE INTERCEPT,Y/N")
     t.send("Y\r")
     t.expect("IS DATA STILL VALID? (Y/N)")

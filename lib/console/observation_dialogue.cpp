@@ -22,7 +22,7 @@ void readObservation(Console& c, Observation& obs, const ObservationTexts& x) {
   obs.month = askInRange(c, p(x.month), 1, 12, x.monthReminder);
   obs.day = askInRange(c, p(x.day), 1, 31, x.dayReminder);
   for (;;) {
-    obs.yearText = askText(c, p(x.year));
+    obs.yearText = askText(c, p(x.year), "ANSWER WITH THE YEAR IN FOUR DIGITS, IE. 1992");
     if (isFourDigitYear(obs.yearText)) break;
     printLine(c, x.yearReminder);
   }
