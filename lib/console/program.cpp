@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -183,6 +184,11 @@ int runOnTerminal(const std::string& programName, Session session) {
     endScreenLine(console);
     std::cerr << programName << ": input ended while a reply was awaited; session ended\n";
     return checkedStatus(programName, 1);
+  } catch (const std::bad_alloc&) {
+    // Replies are bounded, so only a machine short of memory gets here.
+    endScreenLine(console);
+    std::cerr << programName << ": out of memory; session ended\n";
+    return checkedStatus(programName, 3);
   } catch (const std::exception& e) {
     endScreenLine(console);
     std::cerr << programName << ": " << e.what() << "; session ended\n";
