@@ -122,13 +122,15 @@ TEST(Console, ReplyPastTheLimitIsCutRefusedAndAskedAgain) {
   // is dropped and the question asked again.
   const std::string atLimit(Console::kReplyLimit, '7');
   const std::string past = std::string(Console::kReplyLimit, '8') + "123";
-  Screen s(atLimit + "\n" + past + "\n12\n");
+  Screen s(atLimit + "\n" + atLimit + "\r\n" + past + "\n12\n");
   EXPECT_EQ(askText(s.console, "A"), atLimit);
   EXPECT_FALSE(s.console.replyCut());
+  EXPECT_EQ(askText(s.console, "A"), atLimit);  // a CR before the line end is no part of it
   EXPECT_FLOAT_EQ(askNumber(s.console, "B"), 12.0f);
   const std::string& o = s.out.str();
   // The echo (wrapped at column 80) shows the reply up to the limit, no more.
   EXPECT_EQ(count(o, "8"), Console::kReplyLimit);
+  EXPECT_EQ(count(o, "Redo from start"), 1u);
   EXPECT_EQ(o.find("123"), std::string::npos);
   EXPECT_NE(o.find("\nRedo from start\nB? 12\n"), std::string::npos);
 }

@@ -102,7 +102,7 @@ std::string Console::readStreamLine() {
     }
     any = true;
     if (ch == '\n') break;
-    if (line.size() == kReplyLimit) {
+    if (line.size() == kReplyLimit && !(ch == '\r' && in_.peek() == '\n')) {
       // Cut at the limit; the rest of the line is read past, never kept.
       replyCut_ = true;
       in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
