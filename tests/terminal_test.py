@@ -97,6 +97,15 @@ class Terminal:
     def mode(self):
         return termios.tcgetattr(self.slave)
 
+    def becomes(self, test):
+        """Whether the terminal's mode passes the test within the time allowed."""
+        end = time.time() + TIMEOUT
+        while time.time() < end:
+            if test(self.mode()):
+                return True
+            self.pump(0.02)
+        return False
+
     def wait(self):
         end = time.time() + TIMEOUT
         while time.time() < end:
@@ -207,7 +216,8 @@ def stop_and_continue(zoltrane, workdir):
     t.expect("$ ")
     t.send("exec 2>&1; '%s'\r" % zoltrane)
     t.expect("STRIKE ANY KEY WHEN READY")
-    time.sleep(0.2)
+    if not t.becomes(lambda mode: not line_mode(mode)):
+        fail("the key wait does not read the keyboard raw")
     for where in ("the key wait", "the reply"):
         t.send("\x1a")  # Ctrl-Z
         t.expect("Stopped", "the program stopped at " + where)
@@ -218,8 +228,7 @@ def stop_and_continue(zoltrane, workdir):
             fail("stopped at %s, the terminal is left without line mode or echo: %r"
                  % (where, settings))
         t.send("fg\r")
-        time.sleep(0.3)
-        if line_mode(t.mode()):
+        if not t.becomes(lambda mode: not line_mode(mode)):
             fail("continued at %s, the terminal is not raw again" % where)
         if where == "the key wait":
             # One key without Enter ends the wait: raw mode is back.
