@@ -44,6 +44,7 @@ const SessionTexts& quendraTexts() {
                                  "PREVIOUS SIGHT THIS SERIES?"},
               .stillValid = "IS DATA STILL VALID? (Y/N)",
               .stillValidReminder = "PLEASE ANSWER Y FOR YES OR N FOR NO.",
+              .noEarlierData = "NO EARLIER SIGHT DATA IN THIS SERIES; PLEASE ENTER THEM",
               .blanksAfterYes = 0,
               .blanksAfterNo = 2,
               .hsDeg = "SEXTANT ALTITUDE, DEGREES",

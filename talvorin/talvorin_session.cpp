@@ -65,7 +65,8 @@ Step bodyMenu(Console& c, TalvorinSession& s) {
     printLine(c, indent + "FOR STARS,     CHOOSE    3");
     printLine(c, indent + "FOR PLANETS,   CHOOSE    4");
     printBlank(c);
-    std::string choice = askText(c, std::string(20, ' ') + "YOUR CHOICE" + std::string(7, ' '));
+    std::string choice = askText(c, std::string(20, ' ') + "YOUR CHOICE" + std::string(7, ' '),
+                                 answersTaken({"1", "2", "3", "4"}));
     if (choice == "1") {
       s.bodyKind = TalvorinBody::Sun;
       s.bodyName = "SUN";
@@ -117,7 +118,8 @@ Step starChoice(Console& c, TalvorinSession& s) {
   double value = 0;
   for (;;) {
     printBlank(c, 2);
-    value = textValue(askText(c, "CHOOSE STAR NUMBER,1 THROUGH 58"));
+    value = textValue(
+        askText(c, "CHOOSE STAR NUMBER,1 THROUGH 58", "ANSWER WITH A STAR NUMBER FROM 1 TO 58"));
     if (value >= 1 && value <= 58) break;
     printLine(c, "INVALID STAR NUMBER");
   }
@@ -149,7 +151,8 @@ Step planetChoice(Console& c, TalvorinSession& s) {
   double value = 0;
   for (;;) {
     printBlank(c);
-    value = textValue(askText(c, "CHOOSE PLANET NUMBER, 291 THRU 294"));
+    value = textValue(
+        askText(c, "CHOOSE PLANET NUMBER, 291 THRU 294", "ANSWER 291, 292, 293 OR 294"));
     if (value == kVenus || value == kMars || value == kJupiter || value == kSaturn) break;
     printLine(c, "INVALID NUMBER");
   }

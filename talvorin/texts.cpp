@@ -45,6 +45,7 @@ const SessionTexts& talvorinTexts() {
               .stillValidLead = {},
               .stillValid = "PREVIOUS SIGHT THIS SERIES; IS DATA STILL VALID? (Y/N)",
               .stillValidReminder = "PLEASE USE Y FOR YES OR N FOR NO;  Y/N",
+              .noEarlierData = "NO EARLIER SIGHT DATA IN THIS SERIES; PLEASE ENTER THEM",
               .blanksAfterYes = 2,
               .blanksAfterNo = 2,
               .hsDeg = "SEXTANT ALTITUDE, DEGREES",

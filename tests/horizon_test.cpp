@@ -313,8 +313,10 @@ TEST(ResultLine, ColumnsAfterTwoBlankLines) {
       {"MOON", 61.75f, 359.6f, " 61 ", " 45 ", " 360 "},
   };
   for (const Case& c : cases) {
+    // A body below the horizon cannot have been sighted: a warning follows.
+    const std::string warning = c.hc < 0 ? std::string(kImpossibleSight) + "\n" : "";
     EXPECT_EQ(hcLine(c.name, coordinates(c.hc, c.zn)),
-              "\n\n" + resultLine(c.name, c.degrees, c.minutes, c.shownZn) + "\n");
+              "\n\n" + resultLine(c.name, c.degrees, c.minutes, c.shownZn) + "\n" + warning);
   }
   // Spelled out once, to pin the helper down.
   EXPECT_EQ(resultLine("SIRIUS         ", " 33 ", " 15 ", " 182 "),
@@ -340,7 +342,11 @@ TEST(ResultLine, WorkedStars) {
   for (const Case& c : cases) {
     const HorizonCoordinates h = horizonCoordinates(body(c.sha, c.declination), kGhaAries, 40, -70);
     const std::vector<std::string> out = lines(hcLine(c.name, h));
-    ASSERT_EQ(out.size(), 3u);
+    // VEGA is below the horizon: the warning line follows its result line.
+    ASSERT_EQ(out.size(), h.hc < 0 ? 4u : 3u);
+    if (h.hc < 0) {
+      EXPECT_EQ(out[3], kImpossibleSight);
+    }
     EXPECT_EQ(out[0], "");
     EXPECT_EQ(out[1], "");
     const std::string& line = out[2];
@@ -388,7 +394,9 @@ TEST(Intercept, MilesRoundHalfToEvenTowardAndAway) {
   for (const Case& c : cases) {
     ASSERT_NEAR(std::fabs(c.ho - c.hc) * 60.0f, c.miles, c.miles * 1e-6f);
     const InterceptOutput out = intercept(c.ho, c.hc, 162.0562f);
-    EXPECT_EQ(out.text, c.line + "\nBODY:  SUN             ZN= 162 DEG\n") << c.miles;
+    // More than 60 miles from the assumed position: a warning follows.
+    const std::string warning = c.miles > 60 ? std::string(kImpossibleSight) + "\n" : "";
+    EXPECT_EQ(out.text, c.line + "\nBODY:  SUN             ZN= 162 DEG\n" + warning) << c.miles;
     const float signedMiles = c.ho > c.hc ? c.miles : -c.miles;
     EXPECT_NEAR(out.intercept * 60.0f, signedMiles, std::fabs(signedMiles) * 1e-5f) << c.miles;
   }

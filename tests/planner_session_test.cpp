@@ -87,12 +87,14 @@ TEST(PlannerSession, PlanningDataRemindersAndValues) {
   EXPECT_EQ(o.yearText, "1992");
   EXPECT_EQ(o.year, 1992);
   EXPECT_FLOAT_EQ(o.latMin, -59.99f);
-  EXPECT_FLOAT_EQ(o.lonMin, 59.99f);
+  // Longitude -70 with minutes 59.99: minutes of the other sign than their
+  // degrees take the degrees' sign (once taken as -69 00.01').
+  EXPECT_FLOAT_EQ(o.lonMin, -59.99f);
   EXPECT_EQ(o.hour, 24);
   EXPECT_FLOAT_EQ(o.minute, 59.99f);
   EXPECT_EQ(o.second, 0);
   EXPECT_FLOAT_EQ(o.latitude, -59.99f / 60 - 33);
-  EXPECT_FLOAT_EQ(o.longitude, 59.99f / 60 - 70);
+  EXPECT_FLOAT_EQ(o.longitude, -59.99f / 60 - 70);
 
   const std::string day = "DAY, USE 1 THRU 31  (GMT DATE)";
   const std::string year = "YEAR, USE FOUR DIGITS,IE. 1992";

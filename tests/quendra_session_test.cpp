@@ -76,10 +76,11 @@ std::string fullListing(const TimeQuantities& t, float lat, float lon) {
 }  // namespace
 
 TEST(QuendraSession, SightMatchingNothingListsTheSkyThenAsksAnotherDate) {
-  // An altitude of 89 degrees with the estimate "AZ" (no number, so 0): no
-  // body fits. The whole sky is listed, the listing waits once, and the
-  // another-date question follows the last planet without a message.
-  Outcome r = runQuendra("Y\n" + kNavData + kTime + "N\n89\n0\nAZ\n0\n9\nN\n" + "\n" + "N\nY\n");
+  // An altitude of 89 degrees with the estimate 0 (the word "AZ", once taken
+  // as 0, is refused now and asked again): no body fits. The whole sky is
+  // listed, the listing waits once, and the another-date question follows the
+  // last planet without a message.
+  Outcome r = runQuendra("Y\n" + kNavData + kTime + "N\n89\n0\nAZ\n0\n0\n9\nN\n" + "\n" + "N\nY\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::string listing = fullListing(timeAt(1992, 3, 14, 24), 40.0f, -70.0f);
   EXPECT_GT(count(listing, "\n"), 100u);
@@ -149,15 +150,17 @@ TEST(QuendraSession, PairSeriesThenNewSeriesForgetsPairModeSlotsAndAnswers) {
                           "       ****SMOOTH SAILING. QUENDRA WILL BE WAITING FOR YOUR RETURN****\n"));
 }
 
-TEST(QuendraSession, FirstSightOfASeriesWithDataStillValidUsesZeros) {
-  // Y at the first sight: index correction, height of eye, temperatures and
-  // pressure are empty texts (0). The sight of SIRIUS then has no dip, and
-  // the refraction with 0 F and 0 inches of mercury: Ho stays finite.
-  Outcome r = runQuendra("Y\n" + kNavData + kTime + "Y\n33\n25.0\n182\n" + "\n\n" + "Q\nY\n");
+TEST(QuendraSession, FirstSightOfASeriesWithDataStillValidAsksTheData) {
+  // Y at the first sight of a series has nothing to keep (the corrections were
+  // once empty texts, 0): one line says so and the data are asked as after N.
+  Outcome r = runQuendra("Y\n" + kNavData + kTime + "Y\n33\n25.0\n182\n0\n9\nN\n" + "\n\n" +
+                         "Q\nY\n");
   ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_FALSE(has(r.out, "INDEX CORRECTION"));
+  EXPECT_TRUE(has(r.out, "IS DATA STILL VALID? (Y/N)? Y\n"
+                         "NO EARLIER SIGHT DATA IN THIS SERIES; PLEASE ENTER THEM\n\n\n"));
+  EXPECT_TRUE(has(r.out, "INDEX CORRECTION"));
   EXPECT_TRUE(has(r.out, "\aMATCH BOTH ALT & AZ               SIRIUS         \nINTERCEPT = "));
-  EXPECT_TRUE(has(r.out, "BODY:  SIRIUS          ZN= 181 DEG\n"));
+  EXPECT_TRUE(has(r.out, "INTERCEPT =  4   MILES TOWARD\nBODY:  SIRIUS          ZN= 181 DEG\n"));
 }
 
 TEST(QuendraSession, InputEndingAtTheListingWaitEndsTheSession) {

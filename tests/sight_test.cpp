@@ -208,24 +208,57 @@ const std::string kTalvorinHead =
     "\n"
     "HAVE YOU ENTERED SIGHT ENVIRONMENT AND SEXTANT CONSTANTS FROM A\n";
 const char* const kTalvorinValid = "PREVIOUS SIGHT THIS SERIES; IS DATA STILL VALID? (Y/N)";
+const char* const kTalvorinWeather = "DO YOU WANT TO INCLUDE TEMPERATURE AND PRESSURE;Y/N";
 
-TEST(SightDialogueTalvorin, StillValidAtTheFirstSightUsesZeros) {
-  Screen r("Y\n30\n0\n1\n");
+TEST(SightDialogueTalvorin, StillValidAtTheFirstSightAsksTheData) {
+  // Y before any sight data were entered has nothing to keep: one line says
+  // so and the data are asked as after N (the corrections were once taken as
+  // empty texts, 0, without a word).
+  Screen r("Y\n30\n0\n-1.5\n9\nN\n1\n");
   SightMemory memory;
   readSightData(r.console, memory, talvorinTexts().sight);
-  EXPECT_EQ(r.out.str(), kTalvorinHead + asked(kTalvorinValid, "Y") + "\n\n" +
+  EXPECT_EQ(r.out.str(), kTalvorinHead + asked(kTalvorinValid, "Y") +
+                             "NO EARLIER SIGHT DATA IN THIS SERIES; PLEASE ENTER THEM\n\n\n" +
                              value("SEXTANT ALTITUDE, DEGREES", "30") +
                              value("SEXTANT ALTITUDE, MINUTES AND TENTHS", "0") +
+                             value("INDEX CORRECTION, MINUTES AND TENTHS", "-1.5") +
+                             value("HEIGHT OF EYE, FEET", "9") + asked(kTalvorinWeather, "N") +
                              asked(kLimb, "1") + "\n\n");
   EXPECT_EQ(memory.stillValidAnswer, "Y");
+  EXPECT_EQ(memory.data.indexCorrection, "-1.5");
+  EXPECT_EQ(memory.data.heightOfEye, "9");
+  EXPECT_EQ(memory.data.airTemp, "50");
+  EXPECT_EQ(memory.data.pressure, "29.93");
+  // A second Y keeps them.
+  Screen again("Y\n31\n0\n0\n");
+  readSightData(again.console, memory, talvorinTexts().sight);
+  EXPECT_FALSE(has(again.out.str(), "NO EARLIER"));
+  EXPECT_EQ(memory.data.heightOfEye, "9");
+}
+
+TEST(SightDialogueTalvorin, NumericValuesRefuseWordsAndTakeTheDegreesSign) {
+  // "N" at the height of eye was once 0 feet; "X" at the limb the upper limb.
+  // A reply with no number in front is refused like any numeric reply; an
+  // empty one is 0 and 12ABC is 12 as before. Sextant minutes of the other
+  // sign than the degrees take the degrees' sign.
+  Screen r("N\n33\n-20\nABC\n\nN\n-\n1E39\n12ABC\nN\nX\n0\n");
+  SightMemory memory;
+  readSightData(r.console, memory, talvorinTexts().sight);
+  const std::string redo = "Redo from start\n";
+  EXPECT_EQ(r.out.str(), kTalvorinHead + asked(kTalvorinValid, "N") + "\n\n" +
+                             value("SEXTANT ALTITUDE, DEGREES", "33") +
+                             value("SEXTANT ALTITUDE, MINUTES AND TENTHS", "-20") +
+                             value("INDEX CORRECTION, MINUTES AND TENTHS", "ABC") + redo +
+                             value("INDEX CORRECTION, MINUTES AND TENTHS", "") +
+                             value("HEIGHT OF EYE, FEET", "N") + redo +
+                             value("HEIGHT OF EYE, FEET", "-") + redo +
+                             value("HEIGHT OF EYE, FEET", "1E39") + redo +
+                             value("HEIGHT OF EYE, FEET", "12ABC") + asked(kTalvorinWeather, "N") +
+                             asked(kLimb, "X") + redo + asked(kLimb, "0") + "\n\n");
+  EXPECT_EQ(memory.data.hsMin, "20");
   EXPECT_EQ(memory.data.indexCorrection, "");
-  EXPECT_EQ(memory.data.heightOfEye, "");
-  EXPECT_EQ(memory.data.airTemp, "");
-  EXPECT_EQ(memory.data.pressure, "");
-  EXPECT_EQ(memory.data.limb, "1");
-  // Zero temperatures and pressure: the figures of a sight with them typed as 0.
-  EXPECT_EQ(observedAltitude(memory.data, BodyKind::Other, {}),
-            observedAltitude(sight("30", "0", "0", "0", "0", "0", "0"), BodyKind::Other, {}));
+  EXPECT_EQ(memory.data.heightOfEye, "12ABC");
+  EXPECT_EQ(memory.data.limb, "0");
 }
 
 TEST(SightDialogueTalvorin, DefaultWeatherAfterNAndTheQuestionAgainNextTime) {

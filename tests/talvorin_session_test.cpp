@@ -82,8 +82,10 @@ TEST(TalvorinSession, ThreeStarSeriesWithPairChoices) {
 }
 
 TEST(TalvorinSession, AnotherSeriesKeepsPairModeAndSlots) {
+  // The first sight enters its data; the later one keeps them (still valid).
+  const std::string first = "N\n30\n0\n0\n0\nN\n0\n";
   const std::string sight = "Y\n30\n0\n0\n";
-  Outcome r = runTalvorin("Y\n" + data(k1992March15, k40N70W, "0\n0\n0\n") + "3\n53\nY\n" + sight +
+  Outcome r = runTalvorin("Y\n" + data(k1992March15, k40N70W, "0\n0\n0\n") + "3\n53\nY\n" + first +
                       "\nP\nT\n12\nQ\nS\nY\n" + data(k1992March15, k40N70W, "0\n0\n0\n") +
                       "3\n56\n" + sight + "\nT\n23\nQ\nQ\nY\n");
   EXPECT_EQ(r.status, 0) << r.out;
@@ -140,19 +142,24 @@ TEST(TalvorinSession, PlanetChoiceAndReminder) {
 }
 
 TEST(TalvorinSession, SightDataMemoryAcrossSights) {
-  // First sight: still valid Y uses zeros; second: N, weather Y with hand values;
-  // third: N again, and the weather question is not asked again.
+  // First sight: still valid Y, but nothing has been entered yet, so the data
+  // are asked (no index error, no height of eye, weather N); second: N,
+  // weather Y with hand values; third: N again, and the weather question is
+  // not asked again.
   const std::string star = "3\n53\nY\n";
-  Outcome r = runTalvorin("Y\n" + data(k1992March15, k40N70W, "0\n0\n0\n") + star + "Y\n33\n0\n0\n\nI\nY\n0\n0\n0\n" +
+  Outcome r = runTalvorin("Y\n" + data(k1992March15, k40N70W, "0\n0\n0\n") + star +
+                      "Y\n33\n0\n0\n0\nN\n0\n\nI\nY\n0\n0\n0\n" +
                       star + "N\n33\n0\n-1\n9\nX\nY\n80\n60\n30.5\n0\n\nI\nY\n0\n0\n0\n" + star +
                       "N\n33\n0\n-1\n9\n70\n60\n30\n0\n\nQ\nY\n");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(count(r.out, kWeather + "?"), 2u);  // X then Y, at the second sight only
+  EXPECT_EQ(count(r.out, kWeather + "?"), 3u);  // N at the first sight, X then Y at the second
   EXPECT_TRUE(has(r.out, asked(kWeather, "X") + "PLEASE USE Y FOR YES OR N FOR NO;   Y/N\n" + asked(kWeather, "Y")));
   EXPECT_EQ(count(r.out, "AIR TEMP, DEGREES F"), 2u);
-  // Still valid at the very first sight: Ho is 33 with no corrections at all, so
-  // the intercept is (33 - 33.27169) x 60 = 16.3 miles away.
-  EXPECT_TRUE(has(r.out, "INTERCEPT =  16  MILES AWAY\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "NO EARLIER SIGHT DATA IN THIS SERIES; PLEASE ENTER THEM\n"));
+  // The first sight is no longer reduced with empty corrections (Ho 33, 16
+  // miles away): with the default weather its refraction is -1.49' (Ho
+  // 32.97515), so the intercept is (32.97515 - 33.27169) x 60 = 17.8 miles away.
+  EXPECT_TRUE(has(r.out, "INTERCEPT =  18  MILES AWAY\n")) << r.out;
 }
 
 TEST(TalvorinSession, HostileRepliesGetTheOrdinaryReminders) {
@@ -163,9 +170,14 @@ TEST(TalvorinSession, HostileRepliesGetTheOrdinaryReminders) {
                           badUtf8 + "\n3\n15\n1992\n40\n0\n-70\n0\n0\n0\n0\n3\n" + huge + "\n" + nul +
                           "\n53\nN\n" + kEnd);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(count(r.out, "PLEASE USE Y FOR YES OR N FOR NO; Y/N\n"), 3u);
-  EXPECT_EQ(count(r.out, "Redo from start\n"), 3u);
-  EXPECT_EQ(count(r.out, "INVALID STAR NUMBER\n"), 2u);
+  // A reply longer than the console's limit is cut and refused by the console
+  // itself ("Redo from start") before any question looks at it: the huge reply
+  // at the ready question and at the star number gets that, not the question's
+  // own reminder.
+  EXPECT_EQ(count(r.out, "PLEASE USE Y FOR YES OR N FOR NO; Y/N\n"), 2u);
+  EXPECT_EQ(count(r.out, "Redo from start\n"), 5u);
+  EXPECT_EQ(count(r.out, "INVALID STAR NUMBER\n"), 1u);
+  EXPECT_EQ(r.out.find(huge), std::string::npos);  // never echoed whole
   EXPECT_EQ(r.out.find('\0'), std::string::npos);
   EXPECT_TRUE(has(r.out, "*****FAIR WEATHER. TALVORIN WILL BE WAITING FOR YOU.*****"));
 }

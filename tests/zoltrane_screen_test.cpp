@@ -105,7 +105,7 @@ TEST(ChartText, PagesKeepPixelsTextAndCursor) {
   EXPECT_EQ(rig.console.cursorRow(), 1);
 }
 
-TEST(ChartText, QuestionRowOverwritesOnlyWhatIsPrinted) {
+TEST(ChartText, QuestionRowIsEmptiedBeforeTheQuestion) {
   ScreenRig rig("59\n5\n");
   ChartDisplay& d = rig.display;
   showChartPage(d);
@@ -115,7 +115,9 @@ TEST(ChartText, QuestionRowOverwritesOnlyWhatIsPrinted) {
   moveToQuestionRow(d);
   const std::string reply = askInPlace(d, " ENTER STAR NUMBER FROM 1 TO 58", 32);
   EXPECT_EQ(reply, "5");
-  EXPECT_EQ(rig.row(0, 2), " ENTER STAR NUMBER FROM 1 TO 58? 59INVALID STAR NUMBER");
+  // The row is emptied before the question is written again: nothing of the
+  // earlier "59INVALID STAR NUMBER" stays beside the new reply.
+  EXPECT_EQ(rig.row(0, 2), " ENTER STAR NUMBER FROM 1 TO 58? 5");
   EXPECT_EQ(rig.console.cursorRow(), 2);
   EXPECT_EQ(rig.console.column(), 34) << "directly after the reply";
 }
@@ -126,7 +128,9 @@ TEST(ChartText, InPlaceReplyWithCommaIsAskedAgainWhereItStood) {
   showChartPage(d);
   moveToQuestionRow(d);
   EXPECT_EQ(askInPlace(d, "PROMPT", 10), "7");
-  EXPECT_EQ(rig.row(0, 2), "PROMPT   ?  7 Redo from start");
+  // Asked again where it stood, on an emptied row (the reminder once stayed
+  // beside the new reply).
+  EXPECT_EQ(rig.row(0, 2), "PROMPT   ?  7");
   EXPECT_EQ(rig.console.column(), 14);
   EXPECT_EQ(rig.out.str(), "PROMPT   ? 1,2Redo from start\nPROMPT   ?  7 ");
 }

@@ -13,8 +13,14 @@ constexpr std::uint16_t kSightLineMask = 0x9090;
 constexpr std::uint16_t kReferenceLineMask = 0x1010;
 constexpr int kListPauseRow = 23;
 
-void printNotVisible(Console& c, const std::string& name) {
+// Column 1 of the result row, emptied of an earlier result.
+void startResultRow(Console& c) {
   printAt(c, 1);
+  c.clearRestOfRow();
+}
+
+void printNotVisible(Console& c, const std::string& name) {
+  startResultRow(c);
   printText(c, name);
   printAt(c, 16);
   printLine(c, "NOT VISIBLE THIS CHART");
@@ -119,7 +125,7 @@ void displayBody(ChartDisplay& d, const ChartSession& s, const ChartBody& body) 
   drawLine(d.screen, mark, reference, kReferenceLineMask);
 
   const float hcWhole = static_cast<float>(truncate(h.hc));
-  printAt(c, 1);
+  startResultRow(c);
   printText(c, body.name);
   printAt(c, 16);
   printText(c, "HC=" + formatNumber(hcWhole));

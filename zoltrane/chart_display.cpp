@@ -61,6 +61,8 @@ void ChartDisplay::screenCleared() {
 
 void ChartDisplay::inputAwaited() { writePictureIfChanged(*this); }
 
+void ChartDisplay::rowCleared(int row, int fromColumn) { clearCells(screen, row, fromColumn); }
+
 void showChartPage(ChartDisplay& d) {
   if (!d.screen.on) {
     // The chart screen takes over from the text console, empty, cursor home.
@@ -79,18 +81,33 @@ void showInfoPage(ChartDisplay& d) { switchTo(d, 1); }
 
 void clearPage(ChartDisplay& d) { clearScreen(d.console); }
 
-void moveToQuestionRow(ChartDisplay& d) { d.console.moveCursor(2, 1); }
+void moveToQuestionRow(ChartDisplay& d) {
+  d.console.moveCursor(2, 1);
+  d.console.clearRestOfRow();
+}
 
-std::string askInPlace(ChartDisplay& d, const std::string& prompt, int column) {
-  const int row = d.console.cursorRow(), start = d.console.column() + 1;
+void clearRestOfRow(ChartDisplay& d) { d.console.clearRestOfRow(); }
+
+std::string askInPlace(ChartDisplay& d, const std::string& prompt, int column,
+                       const std::string& takes) {
+  Console& c = d.console;
+  const int row = c.cursorRow(), start = c.column() + 1;
   for (;;) {
-    printText(d.console, prompt);
-    printAt(d.console, column);
-    printText(d.console, "? ");
-    const std::string reply = d.console.readReplyInPlace();
-    if (reply.find(',') == std::string::npos) return trimSpaces(reply);
-    printLine(d.console, "Redo from start");
-    d.console.moveCursor(row, start);
+    c.clearRestOfRow();
+    printText(c, prompt);
+    printAt(c, column);
+    printText(c, "? ");
+    const std::string reply = c.readReplyInPlace();
+    if (isHelpRequest(c, reply)) {
+      c.endLine();
+      c.clearRestOfRow();
+      printText(c, takes);
+    } else if (!c.replyCut() && reply.find(',') == std::string::npos) {
+      return trimSpaces(reply);
+    } else {
+      printLine(c, "Redo from start");
+    }
+    c.moveCursor(row, start);
   }
 }
 

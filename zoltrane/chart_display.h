@@ -42,6 +42,7 @@ class ChartDisplay final : public ScreenObserver {
   void rowEnded(bool scrolled) override;
   void screenCleared() override;
   void inputAwaited() override;
+  void rowCleared(int row, int fromColumn) override;
 };
 
 // Screen operations.
@@ -52,13 +53,18 @@ void showChartPage(ChartDisplay& d);
 void showInfoPage(ChartDisplay& d);
 // Every pixel of the active page to 0, every cell empty, cursor to row 1, column 1.
 void clearPage(ChartDisplay& d);
-// Cursor to column 1 of row 2; nothing is erased.
+// Cursor to column 1 of row 2, and the row emptied of an earlier question.
 void moveToQuestionRow(ChartDisplay& d);
+// Empties the current row from the cursor on (a result line's row).
+void clearRestOfRow(ChartDisplay& d);
 // The prompt at the cursor, on to the column (printAt), "? ", one text reply
-// read and echoed as askText reads it (spaces around removed, a comma refused
-// with "Redo from start" and the question shown again where it stood); after
-// Enter the cursor stays directly after the reply on the same row.
-std::string askInPlace(ChartDisplay& d, const std::string& prompt, int column);
+// read and echoed as askText reads it (spaces around removed, a comma or a
+// reply past the length limit refused with "Redo from start" and the question
+// shown again where it stood, the row emptied first); after Enter the cursor
+// stays directly after the reply on the same row. On a terminal "?" shows
+// `takes` on the row below and asks again.
+std::string askInPlace(ChartDisplay& d, const std::string& prompt, int column,
+                       const std::string& takes = "ANSWER, THEN PRESS ENTER");
 // The row (1..25) of the text cursor.
 int cursorRow(const ChartDisplay& d);
 

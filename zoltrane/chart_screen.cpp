@@ -131,6 +131,24 @@ void printCell(ChartScreen& screen, int row, int column, char ch) {
   touched(screen);
 }
 
+void clearCells(ChartScreen& screen, int row, int fromColumn) {
+  if (row < 1 || row > kTextRows) return;
+  ChartPage& page = activePage(screen);
+  bool cleared = false;
+  for (int column = std::max(fromColumn, 1); column <= kTextColumns; ++column) {
+    char& cell = page.cells[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))];
+    if (cell == '\0') continue;  // never printed: the chart beneath stays
+    cell = '\0';
+    cleared = true;
+    const int left = (column - 1) * kCellWidth, top = (row - 1) * kCellHeight;
+    for (int r = 0; r < kCellHeight; ++r) {
+      auto line = page.pixels.begin() + (top + r) * kScreenWidth + left;
+      std::fill(line, line + kCellWidth, kBlack);
+    }
+  }
+  if (cleared) touched(screen);
+}
+
 void scrollPage(ChartScreen& screen) {
   ChartPage& page = activePage(screen);
   const std::size_t band = static_cast<std::size_t>(kCellHeight * kScreenWidth);

@@ -83,6 +83,9 @@ void drawCircle(ChartScreen& screen, ScreenPoint centre, float radius,
 // pixels included, the bottom row left empty; the page wiped to colour 0 with
 // every cell empty.
 void printCell(ChartScreen& screen, int row, int column, char ch);
+// The cells of a row that hold a character, from the column to the end of the
+// row, emptied (their pixels to colour 0); cells never printed keep the chart.
+void clearCells(ChartScreen& screen, int row, int fromColumn);
 void scrollPage(ChartScreen& screen);
 void wipePage(ChartScreen& screen);
 

@@ -15,6 +15,11 @@ namespace nav {
 
 namespace {
 
+// What "?" shows at the questions of the chart page.
+const std::string kYesNoTaken = answersTaken({"Y", "y", "N", "n"});
+const char* const kStarNumberTaken = "ANSWER WITH A STAR NUMBER FROM 1 TO 58";
+const char* const kPlanetNumberTaken = "ANSWER 291, 292, 293 OR 294";
+
 // 1, 2. Screen cleared, banner.
 ZoltraneStep banner(Console& c) {
   clearScreen(c);
@@ -71,7 +76,8 @@ ZoltraneStep projection(Console& c, ChartSession& s) {
   printLine(c, std::string(16, ' ') + "FOR EQUATORIAL CHART, CHOOSE 0");
   printBlank(c);
   for (;;) {
-    s.projectionText = askText(c, std::string(22, ' ') + "MAKE YOUR CHOICE");
+    s.projectionText =
+        askText(c, std::string(22, ' ') + "MAKE YOUR CHOICE", "ANSWER 90, -90 OR 0");
     s.projection = static_cast<float>(textValue(s.projectionText));
     if (projectionOf(s.projection) != Projection::None) return ZoltraneStep::HemisphereCheck;
   }
@@ -98,7 +104,8 @@ ZoltraneStep chart(ChartDisplay& d, ChartSession& s) {
 ZoltraneStep bodyKind(ChartDisplay& d) {
   for (;;) {
     moveToQuestionRow(d);
-    const std::string reply = askText(d.console, "CHOOSE A PLANET OR A STAR,  P/S");
+    const std::string reply =
+        askText(d.console, "CHOOSE A PLANET OR A STAR,  P/S", answersTaken({"P", "p", "S", "s"}));
     if (reply == "S" || reply == "s") return ZoltraneStep::Star;
     if (reply == "P" || reply == "p") return ZoltraneStep::Planet;
     printLine(d.console, "PLEASE USE S FOR STAR OR P FOR PLANETS; S/P.");
@@ -111,7 +118,7 @@ ZoltraneStep star(ChartDisplay& d, ChartSession& s) {
   showVisibleList(d, s);
   for (;;) {
     moveToQuestionRow(d);
-    s.bodyNumber = askInPlace(d, " ENTER STAR NUMBER FROM 1 TO 58", 32);
+    s.bodyNumber = askInPlace(d, " ENTER STAR NUMBER FROM 1 TO 58", 32, kStarNumberTaken);
     const double n = textValue(s.bodyNumber);
     if (n >= 1 && n <= kNavigationalStarCount) {
       displayBody(d, s, starBody(s, static_cast<int>(roundHalfEven(n))));
@@ -125,7 +132,7 @@ ZoltraneStep star(ChartDisplay& d, ChartSession& s) {
 ZoltraneStep anotherStar(ChartDisplay& d) {
   for (;;) {
     moveToQuestionRow(d);
-    const std::string reply = askInPlace(d, "DO YOU WANT ANOTHER STAR  (Y/N)", 33);
+    const std::string reply = askInPlace(d, "DO YOU WANT ANOTHER STAR  (Y/N)", 33, kYesNoTaken);
     if (isYes(reply)) return ZoltraneStep::Star;
     if (isNo(reply)) return ZoltraneStep::PlanetWanted;
     printLine(d.console, "PLEASE USE Y FOR YES OR N FOR NO");
@@ -136,7 +143,7 @@ ZoltraneStep anotherStar(ChartDisplay& d) {
 ZoltraneStep planetWanted(ChartDisplay& d) {
   for (;;) {
     moveToQuestionRow(d);
-    const std::string reply = askInPlace(d, "DO YOU WANT A PLANET      (Y/N)", 33);
+    const std::string reply = askInPlace(d, "DO YOU WANT A PLANET      (Y/N)", 33, kYesNoTaken);
     if (isYes(reply)) return ZoltraneStep::Planet;
     if (isNo(reply)) return ZoltraneStep::EndOfSession;
     printLine(d.console, " PLEASE USE Y FOR YES OR N FOR NO");
@@ -149,7 +156,7 @@ ZoltraneStep planet(ChartDisplay& d, ChartSession& s) {
   for (;;) {
     showPlanetNumbers(d);
     moveToQuestionRow(d);
-    s.bodyNumber = askInPlace(d, " ENTER PLANET NUMBER    291-294", 35);
+    s.bodyNumber = askInPlace(d, " ENTER PLANET NUMBER    291-294", 35, kPlanetNumberTaken);
     const double n = textValue(s.bodyNumber);
     Planet chosen;
     if (n >= kVenus && n <= kSaturn && n == std::floor(n) &&
@@ -165,7 +172,7 @@ ZoltraneStep planet(ChartDisplay& d, ChartSession& s) {
 ZoltraneStep anotherPlanet(ChartDisplay& d) {
   for (;;) {
     moveToQuestionRow(d);
-    const std::string reply = askInPlace(d, "SELECT ANOTHER PLANET  (Y/N)", 37);
+    const std::string reply = askInPlace(d, "SELECT ANOTHER PLANET  (Y/N)", 37, kYesNoTaken);
     if (isYes(reply)) return ZoltraneStep::Planet;
     if (isNo(reply)) return ZoltraneStep::EndOfSession;
     printLine(d.console, "PLEASE USE Y FOR YES OR N FOR NO; Y/N");
@@ -178,7 +185,7 @@ ZoltraneStep endOfSession(ChartDisplay& d, ChartSession& s) {
   for (;;) {
     moveToQuestionRow(d);
     const std::string reply =
-        askText(c, "YOU HAVE ELECTED TO END THIS SESSION. ARE YOU SURE Y/N");
+        askText(c, "YOU HAVE ELECTED TO END THIS SESSION. ARE YOU SURE Y/N", kYesNoTaken);
     if (isYes(reply)) {
       printBlank(c, 2);
       printAt(c, 7);

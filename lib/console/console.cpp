@@ -1,67 +1,17 @@
 #include "console.h"
 
-#include <cerrno>
-#include <csignal>
-#include <istream>
-#include <ostream>
+#include <iostream>
+#include <limits>
+#include <optional>
 
-#include <termios.h>
 #include <unistd.h>
 
+#include "keyboard.h"
 #include "numbers.h"
 
 namespace nav {
 
 namespace {
-
-// The keyboard's mode while a raw key is awaited. The terminal is one per
-// process, so its saved mode is too; a signal that ends the program during the
-// wait puts it back first.
-struct termios savedMode;
-volatile std::sig_atomic_t rawModeOn = 0;
-
-void restoreTerminal() {
-  if (rawModeOn) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &savedMode);
-    rawModeOn = 0;
-  }
-}
-
-void restoreAndReraise(int sig) {
-  restoreTerminal();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-// Reads one keystroke from the terminal without echo and without Enter.
-// Returns false at end of input.
-bool readRawKey() {
-  if (tcgetattr(STDIN_FILENO, &savedMode) != 0) {
-    char ch;
-    return read(STDIN_FILENO, &ch, 1) == 1;
-  }
-  struct termios raw = savedMode;
-  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  auto oldInt = std::signal(SIGINT, restoreAndReraise);
-  auto oldTerm = std::signal(SIGTERM, restoreAndReraise);
-  auto oldQuit = std::signal(SIGQUIT, restoreAndReraise);
-  auto oldHup = std::signal(SIGHUP, restoreAndReraise);
-  rawModeOn = 1;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  char ch = 0;
-  ssize_t n;
-  do {
-    n = read(STDIN_FILENO, &ch, 1);
-  } while (n < 0 && errno == EINTR);
-  restoreTerminal();
-  std::signal(SIGINT, oldInt);
-  std::signal(SIGTERM, oldTerm);
-  std::signal(SIGQUIT, oldQuit);
-  std::signal(SIGHUP, oldHup);
-  return n == 1;
-}
 
 // What an echoed reply shows for a byte: control characters (a NUL, a tab, an
 // escape) would disturb the screen, so they show as '?'.
@@ -70,10 +20,18 @@ char shown(char ch) {
   return (u < 0x20 || u == 0x7f) ? '?' : ch;
 }
 
+// The longest gap between the bytes of one key's escape sequence.
+constexpr int kSequenceGapMs = 100;
+// Replies kept for the line editor's history.
+constexpr std::size_t kHistoryLength = 100;
+
 }  // namespace
 
 Console::Console(std::istream& in, std::ostream& out, bool terminal)
-    : in_(in), out_(out), terminal_(terminal) {}
+    : in_(in),
+      out_(out),
+      terminal_(terminal),
+      keyboardFd_(terminal && &in == &std::cin ? STDIN_FILENO : -1) {}
 
 void Console::emit(char c) {
   out_.put(c);
@@ -81,6 +39,7 @@ void Console::emit(char c) {
 }
 
 void Console::newRow() {
+  rowText_.clear();
   const bool scrolled = row_ == kRows;
   if (row_ < kRows) ++row_;  // past the last row the screen scrolls
   col_ = 0;
@@ -94,6 +53,7 @@ void Console::putChar(char c, bool echo) {
   }
   if (echo) emit(c);
   ++col_;
+  rowText_.push_back(c);
   if (observer_) observer_->charPlaced(row_, col_, c);
 }
 
@@ -120,6 +80,7 @@ void Console::clear() {
   }
   row_ = 1;
   col_ = 0;
+  rowText_.clear();
   if (observer_) observer_->screenCleared();
 }
 
@@ -130,22 +91,103 @@ void Console::awaitInput() {
   out_.flush();
 }
 
+std::string Console::readStreamLine() {
+  std::string line;
+  bool any = false;
+  for (;;) {
+    const int ch = in_.get();
+    if (ch == std::char_traits<char>::eof()) {
+      if (!any) throw InputEnded();
+      break;
+    }
+    any = true;
+    if (ch == '\n') break;
+    if (line.size() == kReplyLimit && !(ch == '\r' && in_.peek() == '\n')) {
+      // Cut at the limit; the rest of the line is read past, never kept.
+      replyCut_ = true;
+      in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      break;
+    }
+    line.push_back(static_cast<char>(ch));
+  }
+  if (!replyCut_ && !line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::string Console::editLine() {
+  RawMode raw(keyboardFd_);
+  LineEditor editor(history_, col_, kReplyLimit);
+  KeyDecoder decoder;
+  std::string echo;
+  for (;;) {
+    unsigned char byte = 0;
+    ByteRead got = ByteRead::Byte;
+    if (!typedAhead_.empty()) {
+      byte = static_cast<unsigned char>(typedAhead_.front());
+      typedAhead_.erase(0, 1);
+    } else {
+      got = readByte(keyboardFd_, decoder.midSequence() ? kSequenceGapMs : -1, byte);
+    }
+    if (got == ByteRead::End) throw InputEnded();
+    echo.clear();
+    if (got == ByteRead::Resumed) {
+      // Back from a stop: the shell has written on the screen; the question's
+      // row is shown again as it stood.
+      echo = "\r" + rowText_ + "\x1b[K";
+      editor.redraw(echo);
+      out_ << echo << std::flush;
+      continue;
+    }
+    const std::optional<Key> key = got == ByteRead::Timeout ? decoder.timeout() : decoder.feed(byte);
+    if (!key) continue;
+    const LineEditor::State state = editor.apply(*key, echo);
+    out_ << echo << std::flush;
+    if (state == LineEditor::State::Ended) throw InputEnded();
+    if (state == LineEditor::State::Done) break;
+  }
+  const std::string& line = editor.line();
+  if (!line.empty() && (history_.empty() || history_.back() != line)) {
+    if (history_.size() == kHistoryLength) history_.erase(history_.begin());
+    history_.push_back(line);
+  }
+  return line;
+}
+
+void Console::waitForTerminalKey() {
+  RawMode raw(keyboardFd_);
+  KeyDecoder decoder;
+  for (;;) {
+    unsigned char byte = 0;
+    const ByteRead got = readByte(keyboardFd_, decoder.midSequence() ? kSequenceGapMs : -1, byte);
+    if (got == ByteRead::End) throw InputEnded();
+    if (got == ByteRead::Resumed) {
+      out_ << "\r" << rowText_ << "\x1b[K" << std::flush;
+      continue;
+    }
+    const std::optional<Key> key = got == ByteRead::Timeout ? decoder.timeout() : decoder.feed(byte);
+    if (!key) continue;
+    // Any key ends the wait. A character of a reply typed ahead (anything but
+    // the space bar) is not lost: it begins the next reply.
+    if (key->kind == KeyKind::Char && key->ch != ' ' && typedAhead_.size() < kReplyLimit)
+      typedAhead_.push_back(key->ch);
+    return;
+  }
+}
+
 std::string Console::readLine() {
   awaitInput();
-  std::string line;
-  if (!std::getline(in_, line)) {
-    if (line.empty()) throw InputEnded();
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  // On a pipe the reply is shown as the screen would show it; on a terminal the
-  // terminal has echoed it and only the model moves on.
+  replyCut_ = false;
+  std::string line = keyboardFd_ >= 0 ? editLine() : readStreamLine();
+  // On a pipe the reply is shown as the screen would show it; on a terminal it
+  // has been shown while typed and only the model moves on.
   for (char ch : line) putChar(shown(ch), !terminal_);
   return line;
 }
 
 std::string Console::readReply() {
   std::string line = readLine();
-  if (terminal_)
+  // The terminal's line mode ends the row at Enter; the line editor does not.
+  if (terminal_ && keyboardFd_ < 0)
     newRow();
   else
     endLine();
@@ -159,6 +201,12 @@ std::string Console::readReplyInPlace() {
   return line;
 }
 
+void Console::clearRestOfRow() {
+  if (terminal_) out_ << "\x1b[K";
+  rowText_.resize(static_cast<std::size_t>(col_), ' ');
+  if (observer_) observer_->rowCleared(row_, col_ + 1);
+}
+
 void Console::moveCursor(int row, int column) {
   if (row < 1) row = 1;
   if (row > kRows) row = kRows;
@@ -169,18 +217,23 @@ void Console::moveCursor(int row, int column) {
   } else if (lineOpen_ && (row != row_ || column != col_ + 1)) {
     emit('\n');
   }
+  if (row != row_) rowText_.clear();
+  rowText_.resize(static_cast<std::size_t>(column - 1), ' ');
   row_ = row;
   col_ = column - 1;
 }
 
 void Console::readKey() {
   awaitInput();
-  if (terminal_) {
-    if (!readRawKey()) throw InputEnded();
+  if (keyboardFd_ >= 0) {
+    waitForTerminalKey();
     return;
   }
-  std::string line;
-  if (!std::getline(in_, line) && line.empty()) throw InputEnded();
+  if (terminal_) {
+    if (in_.get() == std::char_traits<char>::eof()) throw InputEnded();
+    return;
+  }
+  readStreamLine();
 }
 
 // --- Output -------------------------------------------------------------
@@ -212,22 +265,65 @@ void clearScreen(Console& c) { c.clear(); }
 // --- Questions ----------------------------------------------------------
 
 namespace {
-const char* const kRedo = "Redo from start";
-}
 
-float askNumber(Console& c, const std::string& prompt) {
+const char* const kRedo = "Redo from start";
+
+// One reply to a question. A reply cut at the length limit gets "Redo from
+// start"; on a terminal "?" prints what the question takes; both ask again.
+std::string readAnswer(Console& c, const std::string& prompt, const std::string& takes) {
   for (;;) {
     printText(c, prompt + "? ");
+    std::string reply = c.readReply();
+    if (c.replyCut()) {
+      printLine(c, kRedo);
+    } else if (isHelpRequest(c, reply)) {
+      printLine(c, takes);
+    } else {
+      return reply;
+    }
+  }
+}
+
+float askNumberTaking(Console& c, const std::string& prompt, const std::string& takes) {
+  for (;;) {
     float value = 0;
-    if (parseNumberReply(c.readReply(), value)) return value;
+    if (parseNumberReply(readAnswer(c, prompt, takes), value)) return value;
     printLine(c, kRedo);
   }
 }
 
+std::string trimmedNumber(float value) { return trimSpaces(formatNumber(value)); }
+
+}  // namespace
+
+bool isHelpRequest(const Console& c, const std::string& reply) {
+  return c.terminal() && trimSpaces(reply) == "?";
+}
+
+std::string rangeTaken(float low, float high) {
+  return "ANSWER WITH A NUMBER FROM " + trimmedNumber(low) + " TO " + trimmedNumber(high);
+}
+
+std::string answersTaken(const std::vector<std::string>& accepted) {
+  std::string text = "ANSWER ";
+  for (std::size_t i = 0; i < accepted.size(); ++i) {
+    if (i > 0) text += i + 1 == accepted.size() ? " OR " : ", ";
+    text += accepted[i];
+  }
+  return text;
+}
+
+float askNumber(Console& c, const std::string& prompt) {
+  return askNumberTaking(c, prompt, "ANSWER WITH A NUMBER");
+}
+
 std::string askText(Console& c, const std::string& prompt) {
+  return askText(c, prompt, "TYPE THE ANSWER WITHOUT A COMMA, THEN PRESS ENTER");
+}
+
+std::string askText(Console& c, const std::string& prompt, const std::string& takes) {
   for (;;) {
-    printText(c, prompt + "? ");
-    std::string reply = c.readReply();
+    std::string reply = readAnswer(c, prompt, takes);
     if (reply.find(',') == std::string::npos) return trimSpaces(reply);
     printLine(c, kRedo);
   }
@@ -236,7 +332,7 @@ std::string askText(Console& c, const std::string& prompt) {
 float askInRange(Console& c, const std::string& prompt, float low, float high,
                  const std::string& message) {
   for (;;) {
-    float value = askNumber(c, prompt);
+    float value = askNumberTaking(c, prompt, rangeTaken(low, high));
     if (value >= low && value <= high) return value;
     printLine(c, message);
   }
@@ -245,7 +341,7 @@ float askInRange(Console& c, const std::string& prompt, float low, float high,
 std::string askChoice(Console& c, const std::string& prompt,
                       const std::vector<std::string>& accepted, const std::string& message) {
   for (;;) {
-    std::string reply = askText(c, prompt);
+    std::string reply = askText(c, prompt, answersTaken(accepted));
     for (const std::string& a : accepted)
       if (reply == a) return reply;
     printLine(c, message);

@@ -5,8 +5,19 @@
 // Contracts relied on by tests and by navigators who pipe a file of answers in:
 // - When input is not a terminal, a reply is written after the "? " and the line
 //   is ended, so a piped run reads exactly like the screen.
-// - A key wait reads one raw keystroke on a terminal; on a pipe one line stands
-//   for one key and nothing is echoed.
+// - A key wait reads one raw keystroke on a terminal (an escape sequence, an
+//   arrow say, is one key; a character key other than the space bar is kept
+//   as the first key of the next reply, so a reply typed ahead loses nothing);
+//   on a pipe one line stands for one key and nothing is echoed.
+// - On a terminal (the program's own standard input) replies are typed with a
+//   small line editor: left and right, backspace and delete, home and end, up
+//   and down through the session's earlier replies. "?" at a question prints
+//   what the question takes and asks it again. On a pipe neither changes a
+//   byte of the output.
+// - A reply is at most kReplyLimit bytes: a longer line is cut at the limit,
+//   the rest of it read past and dropped, and the question gets "Redo from
+//   start" (on a terminal the editor takes no more); memory stays bounded
+//   whatever the input.
 // - clearScreen writes the ANSI clear-and-home sequence on a terminal and a
 //   single form feed otherwise.
 // - Output is flushed before every read.
@@ -40,6 +51,8 @@ class ScreenObserver {
   virtual void screenCleared() = 0;
   // Just before the console waits for a reply or a key.
   virtual void inputAwaited() = 0;
+  // The row emptied from the 1-based column to its end.
+  virtual void rowCleared(int /*row*/, int /*fromColumn*/) {}
 
  protected:
   ~ScreenObserver() = default;
@@ -49,6 +62,7 @@ class Console {
  public:
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
+  static constexpr std::size_t kReplyLimit = 4096;  // [bytes] of one reply
 
   // terminal: input is a keyboard (replies echoed by the terminal, raw keys).
   Console(std::istream& in, std::ostream& out, bool terminal = false);
@@ -65,9 +79,11 @@ class Console {
   void bell();
 
   // Reads one reply line (flushes output first). On a pipe the reply is echoed
-  // and the line ended; on a terminal only the model advances. Throws
+  // and the line ended; on a terminal it is typed with the line editor. Throws
   // InputEnded at end of input.
   std::string readReply();
+  // The last reply was longer than kReplyLimit and was cut.
+  bool replyCut() const { return replyCut_; }
   // Reads one key (a line on a pipe), discarding it. Throws InputEnded.
   void readKey();
 
@@ -81,6 +97,9 @@ class Console {
   // lines, a line that is open is ended first (unless the position does not
   // change).
   void moveCursor(int row, int column);
+  // Empties the current row from the output position to its end (on a pipe,
+  // where rows are never written over, nothing is sent).
+  void clearRestOfRow();
 
   // The display told of everything placed on the screen model (none: null).
   void setObserver(ScreenObserver* observer) { observer_ = observer; }
@@ -98,10 +117,20 @@ class Console {
   void emit(char c);
   void awaitInput();
   std::string readLine();
+  std::string readStreamLine();
+  std::string editLine();
+  void waitForTerminalKey();
 
   std::istream& in_;
   std::ostream& out_;
   bool terminal_;
+  // The keyboard read raw (the program's own terminal), or -1: replies are
+  // read from the input stream.
+  int keyboardFd_;
+  bool replyCut_ = false;
+  std::string rowText_;     // what stands on the current row, for a redraw
+  std::string typedAhead_;  // keys of a reply typed ahead over a key wait
+  std::vector<std::string> history_;  // the session's replies, oldest first
   int row_ = 1;
   int col_ = 0;
   bool lineOpen_ = false;  // the output stream's last line is not ended yet
@@ -123,8 +152,15 @@ void clearScreen(Console& c);
 // value too large for a single-precision number gets "Redo from start".
 float askNumber(Console& c, const std::string& prompt);
 // Prompt, "? ", one reply with surrounding spaces removed; a comma gets
-// "Redo from start".
+// "Redo from start". `takes` is printed after "?" on a terminal.
 std::string askText(Console& c, const std::string& prompt);
+std::string askText(Console& c, const std::string& prompt, const std::string& takes);
+// On a terminal, the reply "?" asks what the question takes.
+bool isHelpRequest(const Console& c, const std::string& reply);
+// What a question takes, as "?" shows it: a number from low to high; one of
+// the accepted answers.
+std::string rangeTaken(float low, float high);
+std::string answersTaken(const std::vector<std::string>& accepted);
 // askNumber until low <= value <= high; the message after each value outside.
 float askInRange(Console& c, const std::string& prompt, float low, float high,
                  const std::string& message);

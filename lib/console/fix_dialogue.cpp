@@ -128,7 +128,7 @@ FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
 
   for (;;) {
     printMenu(c);
-    const std::string choice = askText(c, kMakeChoice);
+    const std::string choice = askText(c, kMakeChoice, answersTaken({"12", "13", "23"}));
 
     // Pairs cleared and computed by the choice; any other reply computes pair
     // 12 and keeps whatever pairs 13 and 23 still hold.
@@ -181,7 +181,7 @@ FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
     printLine(c, kSeriesLine1);
     printLine(c, t.seriesLine2);
     printBlank(c);
-    const std::string reply = askText(c, kYourChoice);
+    const std::string reply = askText(c, kYourChoice, answersTaken({"S", "s", "Q", "q"}));
     if (reply == "S" || reply == "s") return FixOutcome::AnotherSeries;
     if (reply == "Q" || reply == "q") return FixOutcome::Quit;
     printLine(c, t.seriesReminder);

@@ -48,8 +48,14 @@ struct SightTimeTexts {
 // whose value would be no year of the calendar the time quantities follow.
 bool isFourDigitYear(const std::string& reply);
 
+// Minutes as taken with their degrees: minutes whose sign disagrees with
+// degrees that are not 0 take the degrees' sign (-71 and 20 is -71 20', not
+// -70 40'); minutes alone (degrees 0) keep their own sign.
+float minutesTaken(float degrees, float minutes);
+
 // Asks month, day, year, latitude and longitude; fills the entered fields and the
-// decimal latitude and longitude. The time fields are left as they were.
+// decimal latitude and longitude (the minutes as taken). The time fields are
+// left as they were.
 void readObservation(Console& console, Observation& obs,
                      const ObservationTexts& texts);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -105,7 +106,8 @@ std::string helpText(const ProgramInfo& info, const std::string& invoked) {
          option("--version", "show the version and the licence and end") +
          "\n"
          "Exit status: 0 after the confirmed end of the session; 1 when the input\n"
-         "ends while a question waits; 2 when STAR2000 fails or for a bad argument.\n"
+         "ends while a question waits; 2 when STAR2000 fails or for a bad argument;\n"
+         "3 when memory runs out.\n"
          "More in the manual page: man " +
          info.command + "\n";
 }
@@ -209,6 +211,11 @@ int runOnTerminal(const std::string& programName, Session session) {
     endScreenLine(console);
     std::cerr << programName << ": input ended while a reply was awaited; session ended\n";
     return checkedStatus(programName, 1);
+  } catch (const std::bad_alloc&) {
+    // Replies are bounded, so only a machine short of memory gets here.
+    endScreenLine(console);
+    std::cerr << programName << ": out of memory; session ended\n";
+    return checkedStatus(programName, 3);
   } catch (const std::exception& e) {
     endScreenLine(console);
     std::cerr << programName << ": " << e.what() << "; session ended\n";

@@ -1,8 +1,8 @@
 // The frame of each program's main: the command line (-h/--help, --version,
 // the program's own flags, or nothing), the real terminal wired to a Console,
-// the session run, and the two ways a run can end abnormally reported on
+// the session run, and the ways a run can end abnormally reported on
 // standard error (input ended while a question waited: status 1; the star file
-// failed: status 2).
+// failed: status 2; memory ran out: status 3).
 //
 // The command line follows one convention in the four programs:
 // - -h or --help and --version print to standard output and end with status 0,

@@ -17,6 +17,8 @@ bool isInterceptShown(float hoDeg, float miles) {
   return std::isfinite(hoDeg) && std::fabs(hoDeg) < FLT_MAX && std::isfinite(miles);
 }
 
+constexpr float kLongestIntercept = 60;  // [nautical miles]
+
 }  // namespace
 
 void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
@@ -38,6 +40,7 @@ void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& 
   printNumber(c, static_cast<float>(roundHalfEven(h.zn)));
   printAt(c, 54);
   printLine(c, "DEG");
+  if (h.hc < 0) printLine(c, kImpossibleSight);
 }
 
 float printIntercept(Console& c, const std::string& name, float hoDeg,
@@ -62,6 +65,8 @@ float printIntercept(Console& c, const std::string& name, float hoDeg,
   printNumber(c, static_cast<float>(zn));
   printAt(c, 32);
   printLine(c, "DEG");
+  if (isInterceptShown(hoDeg, d) && (h.hc < 0 || miles > kLongestIntercept))
+    printLine(c, kImpossibleSight);
   return signedIntercept(hoDeg, h.hc);
 }
 

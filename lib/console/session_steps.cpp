@@ -66,7 +66,7 @@ bool askYesNoBelow(Console& c, const std::vector<std::string>& lead, const std::
                    const std::string& reminder) {
   for (;;) {
     printLines(c, lead);
-    const std::string reply = askText(c, prompt);
+    const std::string reply = askText(c, prompt, answersTaken({"Y", "y", "N", "n"}));
     if (isYes(reply)) return true;
     if (isNo(reply)) return false;
     printLine(c, reminder);

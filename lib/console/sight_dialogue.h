@@ -18,6 +18,7 @@ struct SightMemory {
   std::string stillValidAnswer;  // last answer to the still-valid question
   std::string weatherAnswer;     // last answer to the temperature-and-pressure question
   bool weatherEverYes = false;   // that question has been answered Y or y
+  bool entered = false;  // index correction and height of eye have been asked
 };
 
 // The texts of the dialogue; each program passes its own record. Value prompts
@@ -30,6 +31,7 @@ struct SightDataTexts {
                                             // after each bad answer
   std::string stillValid;
   std::string stillValidReminder;
+  std::string noEarlierData;  // after Y when nothing has been entered yet
   int blanksAfterYes = 2;  // after an accepted still-valid answer
   int blanksAfterNo = 2;
   std::string hsDeg;
@@ -50,9 +52,13 @@ struct SightDataTexts {
 // Asks the sight data of one sight and updates the memory. After Y to the
 // still-valid question only the sextant altitude (and the azimuth estimate and
 // the limb, where asked) is new; index correction, height of eye, temperatures
-// and pressure stay as they were (empty, so 0, at the first sight). Once the
+// and pressure stay as they were. A Y before any of them was entered has
+// nothing to keep: the noEarlierData line says so and they are asked. Once the
 // temperature-and-pressure question has been answered Y it is not asked again:
 // the three values are asked directly. N to it sets 50, 50 and 29.93.
+// Every value is a number: a reply with no number in front ("N", "-") gets
+// "Redo from start" and is asked again; an empty reply is 0. Sextant minutes
+// whose sign disagrees with degrees that are not 0 take the degrees' sign.
 void readSightData(Console& console, SightMemory& memory, const SightDataTexts& texts);
 
 }  // namespace nav
