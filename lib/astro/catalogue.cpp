@@ -347,12 +347,16 @@ CataloguePlaces placesOf(const StarFileVariant& variant) {
 }  // namespace
 
 const CataloguePlace& cataloguePlace(const StarFileVariant& variant, BodyNumber n) {
+  // The copies differ only in row 142 (aCAR), so two tables serve every
+  // variant; both are made on the first call.
+  struct Tables {
+    CataloguePlaces withTenSeconds = placesOf(kQuendraStars);
+    CataloguePlaces asCatalogued = placesOf(kPlannerStars);
+  };
+  static const Tables tables;
   // A number outside the variant's rows: catalogueRow says so.
   if (n < 1 || n > variant.rows) static_cast<void>(catalogueRow(variant, n));
-  // The copies differ only in row 142 (aCAR), so two tables serve every variant.
-  static const CataloguePlaces withTenSeconds = placesOf(kQuendraStars);
-  static const CataloguePlaces asCatalogued = placesOf(kPlannerStars);
-  return (variant.aCarTenSeconds ? withTenSeconds : asCatalogued)[n - 1];
+  return (variant.aCarTenSeconds ? tables.withTenSeconds : tables.asCatalogued)[n - 1];
 }
 
 EquatorialPlace precessedPlace(const CataloguePlace& place, float t2000) {
