@@ -38,10 +38,12 @@ std::vector<IcrsPlace> catalogueIcrs() {
   return places;
 }
 
-// Altitude plus azimuth [rad] of an ICRS (or astrometric) place.
+// Altitude plus azimuth [rad] of an ICRS (or astrometric) place, by ERFA's
+// quickest road: the star-independent astrometry already made, no proper
+// motion or parallax.
 double observed(double ra, double dec, eraASTROM& astrom) {
   double ri = 0, di = 0;
-  eraAtciq(ra, dec, 0.0, 0.0, 0.0, 0.0, &astrom, &ri, &di);
+  eraAtciqz(ra, dec, &astrom, &ri, &di);  // no proper motion, as in the catalogue
   double azimuth = 0, zenithDistance = 0, hourAngle = 0, decOb = 0, raOb = 0;
   eraAtioq(ri, di, &astrom, &azimuth, &zenithDistance, &hourAngle, &decOb, &raOb);
   return ERFA_DPI / 2 - zenithDistance + azimuth;
