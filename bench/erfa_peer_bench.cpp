@@ -7,9 +7,10 @@
 // observed altitude and azimuth without refraction, then the same for Venus,
 // Mars, Jupiter and Saturn placed by ERFA's own planetary theory (geometric
 // geocentric place, no light time). Two versions: with the astrometry of the
-// instant in the pass, and (the peer of the suite's passes) without it. ERFA does far more per body than the
-// suite (double precision, nutation, aberration, polar motion), so the ratio
-// measures the suite's pass against a precise one, not like against like.
+// instant in the pass, and (the peer of the suite's passes) without it. ERFA
+// does far more per body than the suite (double precision, nutation,
+// aberration, polar motion), so the ratio measures the suite's pass against a
+// precise one, not like against like.
 #include <cmath>
 #include <vector>
 

@@ -37,7 +37,8 @@ void reportFitted(Console& c, const FittedLines& fitted) {
   printListMatch(c, fitted.lines[taken]);
   if (fitted.lines.size() < 2) return;
   std::vector<OtherFit> others;
-  for (std::size_t k : othersByFit(fitted.fits, taken)) others.push_back(otherFitOf(fitted.lines[k]));
+  for (std::size_t k : othersByFit(fitted.fits, taken))
+    others.push_back(otherFitOf(fitted.lines[k]));
   printLine(c, otherFitsLine(others));
 }
 

@@ -23,37 +23,39 @@ std::string searchName(BodyNumber n) {
   return starRecordFromRow(catalogueRow(kQuendraStars, n)).name;
 }
 
+// A body as its listing line shows it: Hc in whole degrees (toward zero) and
+// whole minutes (floor), Zn in the whole degrees below it.
+OtherFit asListed(const std::string& name, const HorizonCoordinates& h) {
+  const float degrees = static_cast<float>(truncate(h.hc));
+  return OtherFit{name, degrees, static_cast<float>(floorInt((h.hc - degrees) * 60.0f)),
+                  static_cast<float>(floorInt(h.zn))};
+}
+
 // The other bodies that fitted, the best first, as the listing shows them.
 std::vector<OtherFit> othersThan(const std::vector<SearchFit>& found, std::size_t taken) {
   std::vector<OtherFit> others;
-  for (std::size_t k : othersByFit(fitsOf(found), taken)) {
-    const HorizonCoordinates& h = found[k].horizon;
-    const float degrees = static_cast<float>(truncate(h.hc));
-    others.push_back(OtherFit{searchName(found[k].number), degrees,
-                              static_cast<float>(floorInt((h.hc - degrees) * 60.0f)),
-                              static_cast<float>(floorInt(h.zn))});
-  }
+  for (std::size_t k : othersByFit(fitsOf(found), taken))
+    others.push_back(asListed(searchName(found[k].number), found[k].horizon));
   return others;
 }
 
 }  // namespace
 
 void printListingLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
-  const float degrees = static_cast<float>(truncate(h.hc));
-  const float minutes = (h.hc - degrees) * 60.0f;
+  const OtherFit shown = asListed(name, h);
   printText(c, name);
   printAt(c, 16);
   printText(c, "HC=");
-  printNumber(c, degrees);
+  printNumber(c, shown.degreesShown);
   printAt(c, 23);
   printText(c, "DEG");
   printAt(c, 27);
-  printNumber(c, static_cast<float>(floorInt(minutes)));
+  printNumber(c, shown.minutesShown);
   printAt(c, 31);
   printText(c, "MIN");
   printAt(c, 36);
   printText(c, "ZN=");
-  printNumber(c, static_cast<float>(floorInt(h.zn)));
+  printNumber(c, shown.znShown);
   printAt(c, 45);
   printLine(c, "DEG");
 }
@@ -90,7 +92,8 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
     if (!h) continue;
     printListingLine(c, planetName(planet), *h);
     // A planet's azimuth is compared in whole degrees below Zn.
-    const SightFit fit = sightFit(input.ho, h->hc, estimate, comparedAzimuth(bodyNumber(planet), *h));
+    const SightFit fit =
+        sightFit(input.ho, h->hc, estimate, comparedAzimuth(bodyNumber(planet), *h));
     if (fits(fit)) first = SearchFit{bodyNumber(planet), *h, fit};
   }
   if (!first) return std::nullopt;
