@@ -347,16 +347,16 @@ CataloguePlaces placesOf(const StarFileVariant& variant) {
 }  // namespace
 
 const CataloguePlace& cataloguePlace(const StarFileVariant& variant, BodyNumber n) {
-  // The copies differ only in row 142 (aCAR), so two tables serve every
-  // variant; both are made on the first call.
-  struct Tables {
-    CataloguePlaces withTenSeconds = placesOf(kQuendraStars);
-    CataloguePlaces asCatalogued = placesOf(kPlannerStars);
-  };
-  static const Tables tables;
   // A number outside the variant's rows: catalogueRow says so.
   if (n < 1 || n > variant.rows) static_cast<void>(catalogueRow(variant, n));
-  return (variant.aCarTenSeconds ? tables.withTenSeconds : tables.asCatalogued)[n - 1];
+  // The copies differ only in row 142 (aCAR), so two tables serve every
+  // variant; each is made on its first call, so a program makes only its own.
+  if (variant.aCarTenSeconds) {
+    static const CataloguePlaces withTenSeconds = placesOf(kQuendraStars);
+    return withTenSeconds[n - 1];
+  }
+  static const CataloguePlaces asCatalogued = placesOf(kPlannerStars);
+  return asCatalogued[n - 1];
 }
 
 EquatorialPlace precessedPlace(const CataloguePlace& place, float t2000) {
