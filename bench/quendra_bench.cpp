@@ -34,32 +34,19 @@ nav::SearchInput searchInput() {
                           40, -70, 89, std::string("0")};
 }
 
-std::vector<nav::StarRecord> catalogueRecords() {
-  std::vector<nav::StarRecord> records;
-  for (int n = 1; n <= nav::kLastStar; ++n) {
-    records.push_back(nav::starRecordFromRow(nav::catalogueRow(nav::kQuendraStars, n)));
-  }
-  return records;
-}
-
 }  // namespace
 
-// Hc and Zn of every body, all from one frame of the instant and position.
+// Hc and Zn of every body, all from one frame of the instant and position,
+// the stars from the catalogue places the search keeps for the process.
 static void BM_QuendraHorizonAll294Bodies(benchmark::State& state) {
   const nav::SearchInput in = searchInput();
-  const std::vector<nav::StarRecord> records = catalogueRecords();
   for (auto _ : state) {
     float sum = 0;
     const nav::ObserverFrame frame =
         nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
-    for (const nav::StarRecord& r : records) {
+    for (nav::BodyNumber n = 1; n <= nav::kSaturn; ++n) {
       const nav::HorizonCoordinates h =
-          nav::horizonCoordinates(nav::bodyAt(nav::starPosition(r, in.time.t2000)), frame);
-      sum += h.hc + h.zn;
-    }
-    for (nav::Planet planet : nav::kPlanets) {
-      const nav::HorizonCoordinates h =
-          nav::horizonCoordinates(nav::planetSearchPosition(planet, in.time), frame);
+          nav::horizonCoordinates(nav::searchPosition(n, in.time), frame);
       sum += h.hc + h.zn;
     }
     benchmark::DoNotOptimize(sum);
@@ -67,27 +54,36 @@ static void BM_QuendraHorizonAll294Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_QuendraHorizonAll294Bodies)->Unit(benchmark::kMicrosecond);
 
-// The same pass as the search makes it: Zn only for the bodies it lists.
+// The same pass as the search makes it while it lists: Zn only for the
+// bodies at or above the listing threshold.
 static void BM_QuendraSearchPass294Bodies(benchmark::State& state) {
   const nav::SearchInput in = searchInput();
-  const std::vector<nav::StarRecord> records = catalogueRecords();
   for (auto _ : state) {
     float sum = 0;
     const nav::ObserverFrame frame =
         nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
     const nav::AltitudeFloor floor = nav::listingFloor();
-    for (const nav::StarRecord& r : records) {
-      const auto h = nav::starSearchHorizon(r, in.time.t2000, frame, floor);
-      if (h) sum += h->hc + h->zn;
-    }
-    for (nav::Planet planet : nav::kPlanets) {
-      const auto h = nav::planetSearchHorizon(planet, in.time, frame, floor);
+    for (nav::BodyNumber n = 1; n <= nav::kSaturn; ++n) {
+      const auto h = nav::horizonCoordinatesAbove(nav::searchPosition(n, in.time), frame, floor);
       if (h) sum += h->hc + h->zn;
     }
     benchmark::DoNotOptimize(sum);
   }
 }
 BENCHMARK(BM_QuendraSearchPass294Bodies)->Unit(benchmark::kMicrosecond);
+
+// The quiet comparison after a first fit, over all 294 bodies: a sight at 30
+// deg, Zn only for the bodies within the altitude tolerance.
+static void BM_QuendraQuietFits294Bodies(benchmark::State& state) {
+  nav::SearchInput in = searchInput();
+  in.ho = 30;
+  for (auto _ : state) {
+    const nav::ObserverFrame frame =
+        nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
+    benchmark::DoNotOptimize(nav::searchFits(in, frame, 1));
+  }
+}
+BENCHMARK(BM_QuendraQuietFits294Bodies)->Unit(benchmark::kMicrosecond);
 
 static void BM_QuendraWholeSearch(benchmark::State& state) {
   const bench::ScratchDirectory scratch(true);  // STAR2000 is written there

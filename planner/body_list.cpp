@@ -1,5 +1,8 @@
 #include "body_list.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "console.h"
 #include "planner_session.h"
 
@@ -7,11 +10,36 @@ namespace nav {
 
 namespace {
 
-// The comparison, and the match lines when the body agrees with the sight.
-bool compareLine(Console& c, const PlannerSession& s, const ListLine& line) {
-  if (!listLineMatches(line, s.sight.ha, s.sight.azimuth)) return false;
-  printListMatch(c, line);
+// The lines that fitted the sight, in list order, with their differences.
+struct FittedLines {
+  std::vector<ListLine> lines;
+  std::vector<SightFit> fits;
+};
+
+// One line of the list: printed and compared while no line has fitted,
+// compared without being printed after the first that fitted. True when it
+// fits.
+bool takeLine(Console& c, const PlannerSession& s, const ListLine& line, FittedLines& fitted) {
+  if (fitted.lines.empty()) printListLine(c, line);
+  const SightFit fit = listLineFit(line, s.sight.ha, s.sight.azimuth);
+  if (!fits(fit)) return false;
+  fitted.lines.push_back(line);
+  fitted.fits.push_back(fit);
   return true;
+}
+
+// The end of a list in which lines fitted: the best of them, its line when it
+// is not the first that fitted (the one listed last), the match lines, and
+// the line that names the others, the best first.
+void reportFitted(Console& c, const FittedLines& fitted) {
+  const std::size_t taken = bestFit(fitted.fits);
+  if (taken != 0) printListLine(c, fitted.lines[taken]);
+  printListMatch(c, fitted.lines[taken]);
+  if (fitted.lines.size() < 2) return;
+  std::vector<OtherFit> others;
+  for (std::size_t k : othersByFit(fitted.fits, taken))
+    others.push_back(otherFitOf(fitted.lines[k]));
+  printLine(c, otherFitsLine(others));
 }
 
 // After a star line that leaves the cursor on row 23 or below: wait for a
@@ -80,34 +108,33 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
   printNumber(c, t.ut);
   printLine(c, "HRS");
 
+  // Listed up to the first line that fits the sight; the bodies after it are
+  // still compared, without a line of their own.
+  FittedLines fitted;
   {
-    // Written anew for every list; closed when the stars are done or a star
-    // has matched.
+    // Written anew for every list; closed when the stars are done.
     StarFile file = writeStarFile(kPlannerStars);
     const int last = lastListedStar(choiceValue(s));
     for (int n = 1; n <= last; ++n) {
       const StarRecord star = readStarRecord(file, n);
       const ListLine line = starListLine(star, t, lat, lon);
       if (!isListed(line)) continue;
-      printListLine(c, line);
-      if (compareLine(c, s, line)) return BodyListEnd::Matched;
-      pageAfterStar(c);
+      const bool listing = fitted.lines.empty();
+      if (!takeLine(c, s, line, fitted) && listing) pageAfterStar(c);
     }
   }
 
   for (Planet p : kPlanets) {
     const ListLine line = planetListLine(p, t, lat, lon);
-    if (!isListed(line)) continue;
-    printListLine(c, line);
-    if (compareLine(c, s, line)) return BodyListEnd::Matched;
+    if (isListed(line)) takeLine(c, s, line, fitted);
   }
 
   const ListLine line = moonListLine(t, lat, lon);
-  if (isListed(line)) {
-    printListLine(c, line);
-    if (compareLine(c, s, line)) return BodyListEnd::Matched;
-  }
-  return BodyListEnd::Ended;
+  if (isListed(line)) takeLine(c, s, line, fitted);
+
+  if (fitted.lines.empty()) return BodyListEnd::Ended;
+  reportFitted(c, fitted);
+  return BodyListEnd::Matched;
 }
 
 }  // namespace nav

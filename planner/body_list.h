@@ -2,8 +2,10 @@
 // star, planet and the Moon at least 1 deg above the horizon with its Hc and
 // Zn, in catalogue order (the navigational stars and Polaris, then for
 // KESTRILON the further stars), then Venus, Mars, Jupiter, Saturn and the
-// Moon. For KESTRILON every line is compared with the sight, and the first
-// body that agrees in altitude and azimuth ends the list.
+// Moon. For KESTRILON every line is compared with the sight: the first body
+// that agrees in altitude and azimuth ends the listing, the bodies after it
+// are compared without a line, and the one nearest in altitude of all that
+// agree is taken, the others named on one line.
 #pragma once
 #include <string>
 

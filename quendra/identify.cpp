@@ -1,6 +1,7 @@
 #include "identify.h"
 
 #include <cmath>
+#include <vector>
 
 #include "console.h"
 #include "numbers.h"
@@ -13,67 +14,48 @@ namespace {
 const char* const kMatchLine = "MATCH BOTH ALT & AZ";
 const char* const kContinueListing = "TO CONTINUE LISTING, PRESS SPACE BAR";
 
-// Lists a body that stands high enough and compares it with the sight.
-// Returns true on a match (after the match line), false otherwise.
-bool listAndCompare(Console& c, const std::string& name, const HorizonCoordinates& h,
-                    float comparedZnDeg, float hoDeg, float estimateDeg) {
-  printListingLine(c, name, h);
-  if (!sightMatches(hoDeg, h.hc, estimateDeg, comparedZnDeg)) return false;
-  c.bell();
-  printText(c, kMatchLine);
-  printAt(c, 35);
-  printText(c, name);
-  c.endLine();
-  return true;
+// The name of body n as the search shows it: the 15 characters of the star
+// record (the record read from the file holds this program's catalogue row)
+// or the planet's name.
+std::string searchName(BodyNumber n) {
+  Planet planet{};
+  if (planetOfNumber(n, planet)) return planetName(planet);
+  return starRecordFromRow(catalogueRow(kQuendraStars, n)).name;
+}
+
+// A body as its listing line shows it: Hc in whole degrees (toward zero) and
+// whole minutes (floor), Zn in the whole degrees below it.
+OtherFit asListed(const std::string& name, const HorizonCoordinates& h) {
+  const float degrees = static_cast<float>(truncate(h.hc));
+  return OtherFit{name, degrees, static_cast<float>(floorInt((h.hc - degrees) * 60.0f)),
+                  static_cast<float>(floorInt(h.zn))};
+}
+
+// The other bodies that fitted, the best first, as the listing shows them.
+std::vector<OtherFit> othersThan(const std::vector<SearchFit>& found, std::size_t taken) {
+  std::vector<OtherFit> others;
+  for (std::size_t k : othersByFit(fitsOf(found), taken))
+    others.push_back(asListed(searchName(found[k].number), found[k].horizon));
+  return others;
 }
 
 }  // namespace
 
-bool sightMatches(float hoDeg, float hcDeg, float azimuthEstimateDeg, float comparedZnDeg) {
-  const float dAlt = std::fabs(hoDeg - hcDeg);
-  const float dAz = std::fabs(azimuthEstimateDeg - comparedZnDeg);
-  return dAlt < kAltitudeToleranceDeg && dAz < kAzimuthToleranceDeg;
-}
-
-EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad) {
-  return eclipticToEquatorialAt(longitudeDeg, latitudeRad, kFixedObliquityRad);
-}
-
-BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t) {
-  const PlanetPosition p = planetPosition(planet, t);
-  return bodyAt(planetEquatorialFixedObliquity(p.longitudeDeg, p.latitudeRad));
-}
-
-AltitudeFloor listingFloor() { return altitudeFloor(kListingThresholdDeg); }
-
-std::optional<HorizonCoordinates> starSearchHorizon(const StarRecord& record, float t2000,
-                                                    const ObserverFrame& frame,
-                                                    const AltitudeFloor& floor) {
-  return horizonCoordinatesAbove(bodyAt(starPosition(record, t2000)), frame, floor);
-}
-
-std::optional<HorizonCoordinates> planetSearchHorizon(Planet planet, const TimeQuantities& t,
-                                                      const ObserverFrame& frame,
-                                                      const AltitudeFloor& floor) {
-  return horizonCoordinatesAbove(planetSearchPosition(planet, t), frame, floor);
-}
-
 void printListingLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
-  const float degrees = static_cast<float>(truncate(h.hc));
-  const float minutes = (h.hc - degrees) * 60.0f;
+  const OtherFit shown = asListed(name, h);
   printText(c, name);
   printAt(c, 16);
   printText(c, "HC=");
-  printNumber(c, degrees);
+  printNumber(c, shown.degreesShown);
   printAt(c, 23);
   printText(c, "DEG");
   printAt(c, 27);
-  printNumber(c, static_cast<float>(floorInt(minutes)));
+  printNumber(c, shown.minutesShown);
   printAt(c, 31);
   printText(c, "MIN");
   printAt(c, 36);
   printText(c, "ZN=");
-  printNumber(c, static_cast<float>(floorInt(h.zn)));
+  printNumber(c, shown.znShown);
   printAt(c, 45);
   printLine(c, "DEG");
 }
@@ -86,29 +68,50 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
       observerFrame(input.time.ghaAries, input.latitude, input.longitude);
   const AltitudeFloor floor = listingFloor();
 
-  for (BodyNumber n = kFirstNavigationalStar; n <= kLastStar; ++n) {
+  // Listed up to the first body that fits.
+  std::optional<SearchFit> first;
+  for (BodyNumber n = kFirstNavigationalStar; n <= kLastStar && !first; ++n) {
     const StarRecord record = readStarRecord(file, n);
+    // The record holds this program's row n, whose place is worked out once.
     const std::optional<HorizonCoordinates> h =
-        starSearchHorizon(record, input.time.t2000, frame, floor);
+        horizonCoordinatesAbove(searchPosition(n, input.time), frame, floor);
     if (!h) continue;  // below the listing threshold
-    if (listAndCompare(c, record.name, *h, h->zn, input.ho, estimate))
-      return IdentifiedBody{n, record.name, *h};
-    if (c.cursorRow() == kListingPauseRow) {
+    printListingLine(c, record.name, *h);
+    const SightFit fit = sightFit(input.ho, h->hc, estimate, h->zn);
+    if (fits(fit)) {
+      first = SearchFit{n, *h, fit};
+    } else if (c.cursorRow() == kListingPauseRow) {
       printLine(c, kContinueListing);
       waitForKey(c);
     }
   }
-
   for (Planet planet : kPlanets) {
+    if (first) break;
     const std::optional<HorizonCoordinates> h =
         planetSearchHorizon(planet, input.time, frame, floor);
     if (!h) continue;
-    const std::string name = planetName(planet);
+    printListingLine(c, planetName(planet), *h);
     // A planet's azimuth is compared in whole degrees below Zn.
-    if (listAndCompare(c, name, *h, static_cast<float>(floorInt(h->zn)), input.ho, estimate))
-      return IdentifiedBody{bodyNumber(planet), name, *h};
+    const SightFit fit =
+        sightFit(input.ho, h->hc, estimate, comparedAzimuth(bodyNumber(planet), *h));
+    if (fits(fit)) first = SearchFit{bodyNumber(planet), *h, fit};
   }
-  return std::nullopt;
+  if (!first) return std::nullopt;
+
+  // The rest compared quietly; the best of all that fit is taken.
+  std::vector<SearchFit> found{*first};
+  for (const SearchFit& f : searchFits(input, frame, first->number + 1)) found.push_back(f);
+  const std::size_t taken = bestFit(fitsOf(found));
+  const IdentifiedBody body{found[taken].number, searchName(found[taken].number),
+                            found[taken].horizon};
+  if (taken != 0) printListingLine(c, body.name, body.horizon);
+  c.bell();
+  printText(c, kMatchLine);
+  printAt(c, 35);
+  printText(c, body.name);
+  c.endLine();
+  if (found.size() > 1) printLine(c, otherFitsLine(othersThan(found, taken)));
+  return body;
 }
 
 }  // namespace nav

@@ -9,6 +9,8 @@ command -v cmake >/dev/null || missing+=(cmake)
 command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+# The speed peer of QUENDRA's pass (a fundamental-astronomy library).
+[ -f /usr/include/erfa.h ] || missing+=(liberfa-dev)
 # ZOLTRANE writes its chart as a PNG picture.
 [ -f /usr/include/png.h ] || missing+=(libpng-dev)
 # ZOLTRANE's chart window (SDL2's headers; the library is loaded at run time,

@@ -161,12 +161,15 @@ TEST(PlannerKestrilon, SiriusMatchesWithinTheTolerancesOnly) {
   // Below as well as above.
   EXPECT_TRUE(listLineMatches(sirius, 32.8f, 190.0f));
   EXPECT_FALSE(listLineMatches(sirius, 32.7f, 175.0f));
-  // The azimuth tolerance is strict, and the difference is not taken across north.
+  // The azimuth tolerance is strict.
   const ListLine p = makeListLine("P", ListBodyKind::PlanetOrMoon, horizonAt(10, 100.7f));
   EXPECT_TRUE(listLineMatches(p, 10, 114.9f));
   EXPECT_FALSE(listLineMatches(p, 10, 115.0f));
+  // Mended: the difference is taken across north (the planet compared as 359
+  // is 2 from an azimuth of 1; once 358 apart, no match), 16 is too far.
   const ListLine north = makeListLine("N", ListBodyKind::PlanetOrMoon, horizonAt(10, 359.2f));
-  EXPECT_FALSE(listLineMatches(north, 10, 1.0f));
+  EXPECT_TRUE(listLineMatches(north, 10, 1.0f));
+  EXPECT_FALSE(listLineMatches(north, 10, 15.0f));
 
   const std::string match = printed(printListMatch, sirius);
   EXPECT_EQ(match,
@@ -228,7 +231,7 @@ TEST(PlannerBodyList, TheStarPartEndsAfterPolarisForTheSpecificTimeList) {
   }
 }
 
-TEST(PlannerBodyList, AMatchStopsTheListAtOnce) {
+TEST(PlannerBodyList, AMatchEndsTheListing) {
   PlannerSession s = marchSession("4");
   s.sight.ha = 33.6f;
   s.sight.azimuth = 175.0f;
@@ -245,6 +248,42 @@ TEST(PlannerBodyList, AMatchStopsTheListAtOnce) {
   s.sight.ha = 33.9f;
   const ListRun on = runList(s);
   EXPECT_NE(on.out.find(kSiriusLine + std::string("SUHAIL")), std::string::npos);
+}
+
+TEST(PlannerBodyList, RealSightsTheBestFitTakenAndTheOthersNamed) {
+  // A real sight of Mimosa: 2023 September 20, 18h08m GMT, 63 48 S 120 06 E,
+  // Hs 34 33, IC 0, height of eye 9 ft (ha 34.5015), estimate 170.4. Mended:
+  // the list once stopped at HADAR, the first that fits; MIMOSA fits best
+  // (Hc 34.4712; PyEphem's altitude without refraction is 34.4721).
+  PlannerSession s;
+  s.choice = "4";
+  s.observation = observationAt(CalendarInstant{9, 20, 2023, 18, 8, 0}, -63, -48, 120, 6);
+  s.savedDay = 20;
+  s.time = computeTimeQuantities(s.observation);
+  s.sight.ha = apparentAltitude(34, 33, 0, 9);
+  s.sight.azimuth = 170.4f;
+  const ListRun r = runList(s);
+  EXPECT_EQ(r.end, BodyListEnd::Matched);
+  EXPECT_TRUE(r.out.ends_with("HADAR          HC= 34 DEG  17 MIN  ZN= 180  DEG\n"
+                              "MIMOSA         HC= 34 DEG  28 MIN  ZN= 168  DEG\n"
+                              "\a MATCH BOTH ALT & AZ              MIMOSA         \n"
+                              "BODY:  MIMOSA          ZN= 168 DEG\n"
+                              "ALSO FITTED: DEL-CRU HC 34 26' ZN 163; HADAR HC 34 17' ZN 180; 3 MORE\n"))
+      << r.out;
+  EXPECT_EQ(r.out.find("BET-CEN"), std::string::npos);  // compared, not listed
+
+  // KOCHAB at Zn 2.03 (2019 May 20, 22h01m GMT, 40 N 10 E) against an
+  // estimate of 359: once 357 apart and no match, now 3.
+  s.observation = observationAt(CalendarInstant{5, 20, 2019, 22, 1, 0}, 40, 0, 10, 0);
+  s.savedDay = 20;
+  s.time = computeTimeQuantities(s.observation);
+  s.sight.ha = 55.9f;
+  s.sight.azimuth = 359.0f;
+  const ListRun kochab = runList(s);
+  EXPECT_EQ(kochab.end, BodyListEnd::Matched);
+  EXPECT_TRUE(kochab.out.ends_with(" MATCH BOTH ALT & AZ              KOCHAB         \n"
+                                   "BODY:  KOCHAB          ZN= 2   DEG\n"))
+      << kochab.out;
 }
 
 TEST(PlannerBodyList, ALongListWaitsAtRowTwentyThreeAndClears) {

@@ -1,7 +1,7 @@
-// The identification search: the comparison of a body with the sight (strict
-// tolerances, plain azimuth difference, a planet's azimuth in whole degrees),
-// the fixed-obliquity place of a planet, the listing line, and searches over a
-// real sky in which the search order decides.
+// The identification search: the fixed-obliquity place of a planet, the
+// listing line, and searches over real skies: the listing up to the first body
+// that fits, the best fit taken among all, the other fits named. (How one body
+// fits is tested with the computation, in astro_identification_test.)
 #include <cmath>
 #include <optional>
 #include <string>
@@ -18,47 +18,6 @@
 #include "time_quantities.h"
 
 using namespace nav;
-
-namespace {
-
-struct ComparisonCase {
-  const char* what;
-  float ho, hc, estimate, comparedZn;
-  bool matches;
-};
-
-}  // namespace
-
-TEST(QuendraComparison, StrictTolerancesAndPlainAzimuthDifference) {
-  // 0.25 + 0.55 lies below 1, where single precision holds it exactly, so these
-  // two altitudes are exactly the tolerance apart.
-  const float low = 0.25f;
-  const float high = 0.25f + 0.55f;
-  ASSERT_EQ(high - low, 0.55f);
-  const float justOver = std::nextafter(30.55f, 100.0f);  // 30.5500011: 0.5500011 above 30
-  const ComparisonCase cases[] = {
-      {"0.54 above ho", 30.0f, 30.54f, 182.0f, 182.0f, true},
-      {"0.54 below ho", 30.54f, 30.0f, 182.0f, 182.0f, true},
-      {"exactly 0.55 above ho", low, high, 182.0f, 182.0f, false},
-      {"exactly 0.55 below ho", high, low, 182.0f, 182.0f, false},
-      // 30.55 is 30.5499992 in single precision: 0.5499992 inside the tolerance.
-      {"30 against 30.55 as stored", 30.0f, 30.55f, 182.0f, 182.0f, true},
-      {"one unit beyond 30.55", 30.0f, justOver, 182.0f, 182.0f, false},
-      {"azimuth 14.5 off", 30.0f, 30.0f, 182.0f, 196.5f, true},
-      {"azimuth exactly 15 off", 30.0f, 30.0f, 25.5f, 10.5f, false},
-      {"azimuth exactly 15 off, other side", 30.0f, 30.0f, 10.5f, 25.5f, false},
-      {"estimate 359, star at 2: 357 apart", 30.0f, 30.0f, 359.0f, 2.0f, false},
-      {"estimate 2, star at 2", 30.0f, 30.0f, 2.0f, 2.0f, true},
-      {"estimate 2, star at 359", 30.0f, 30.0f, 2.0f, 359.0f, false},
-      {"star at Zn 10.9, estimate 25.5: 14.6", 30.0f, 30.0f, 25.5f, 10.9f, true},
-      {"planet at Zn 10.9 counts 10, estimate 25.5: 15.5", 30.0f, 30.0f, 25.5f,
-       static_cast<float>(floorInt(10.9f)), false},
-      {"altitude fits, azimuth does not", 30.0f, 30.1f, 90.0f, 120.0f, false},
-      {"azimuth fits, altitude does not", 30.0f, 31.0f, 90.0f, 90.0f, false},
-  };
-  for (const ComparisonCase& k : cases)
-    EXPECT_EQ(sightMatches(k.ho, k.hc, k.estimate, k.comparedZn), k.matches) << k.what;
-}
 
 TEST(QuendraPlanetPlace, FixedObliquityConversion) {
   struct Case {
@@ -149,35 +108,54 @@ class QuendraSearch : public ::testing::Test {
   std::optional<Screen> screen_;  // the screen of the last search
 };
 
-TEST_F(QuendraSearch, NavigationalStarTakenBeforeTheFurtherStarAtTheSamePlace) {
+TEST_F(QuendraSearch, TwinRowsTheNavigationalStarTakenTheOtherNamed) {
+  // SUHAIL (55) and LAM-VEL (141) stand at one place: both fit alike, the
+  // earlier is taken. Mended: the search once stopped at SUHAIL; LAM-VEL is
+  // still compared (not listed) and named as another fit.
   auto found = run(1.1f, "156", "\n");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->number, 55);
   EXPECT_EQ(found->name, "SUHAIL         ");
   EXPECT_NEAR(found->horizon.hc, 1.1066f, 1e-3);
   EXPECT_TRUE(screen_->text().ends_with("SUHAIL         HC= 1  DEG  6  MIN  ZN= 155  DEG\n" +
-                                   matchLine("SUHAIL         ")))
+                                        matchLine("SUHAIL         ") +
+                                        "ALSO FITTED: LAM-VEL HC 1 06' ZN 155\n"))
       << screen_->text();
-  EXPECT_FALSE(listed("LAM-VEL"));  // nothing after the match is computed or listed
+  EXPECT_FALSE(listed("LAM-VEL"));  // after the first fit nothing is listed
 }
 
-TEST_F(QuendraSearch, EveryStarBeforeAnyPlanet) {
-  // Both ZOSMA and JUPITER fit ho 31.43 and the estimate 96.
-  auto star = run(31.43f, "96", "\n");
+TEST_F(QuendraSearch, NearestInAltitudeTakenNotTheFirst) {
+  // ZOSMA (Hc 31.4865, Zn 88.6) and JUPITER (31.3733, 104.3) both fit the
+  // estimate 96. Mended: the search order once decided (every star before any
+  // planet); now the altitude does.
+  auto star = run(31.43f, "96", "\n");  // ZOSMA 0.0565 away, JUPITER 0.0567
   ASSERT_TRUE(star);
   EXPECT_EQ(star->number, 162);
   EXPECT_EQ(star->name, "ZOSMA          ");
   EXPECT_FALSE(listed("JUPITER"));
+  EXPECT_TRUE(screen_->text().ends_with(matchLine("ZOSMA          ") +
+                                        "ALSO FITTED: JUPITER HC 31 22' ZN 104\n"))
+      << screen_->text();
 
-  // With 112 only the planet fits; ZOSMA is listed without a match.
-  auto planet = run(31.43f, "112", "\n");
+  auto planet = run(31.40f, "96", "\n");  // JUPITER 0.027 away, ZOSMA 0.0865
   ASSERT_TRUE(planet);
   EXPECT_EQ(planet->number, kJupiter);
   EXPECT_EQ(planet->name, "JUPITER");
-  EXPECT_TRUE(listed("ZOSMA"));
+  // ZOSMA, the first that fits, ends the listing; JUPITER's line follows it.
+  EXPECT_TRUE(screen_->text().ends_with("ZOSMA          HC= 31 DEG  29 MIN  ZN= 88   DEG\n"
+                                        "JUPITER        HC= 31 DEG  22 MIN  ZN= 104  DEG\n" +
+                                        matchLine("JUPITER") +
+                                        "ALSO FITTED: ZOSMA HC 31 29' ZN 88\n"))
+      << screen_->text();
   EXPECT_EQ(count(screen_->text(), "MATCH BOTH ALT & AZ"), 1u);
+
+  // With 112 only the planet fits; ZOSMA is listed without a match.
+  auto only = run(31.43f, "112", "\n");
+  ASSERT_TRUE(only);
+  EXPECT_EQ(only->number, kJupiter);
+  EXPECT_TRUE(listed("ZOSMA"));
   EXPECT_TRUE(screen_->text().ends_with("JUPITER        HC= 31 DEG  22 MIN  ZN= 104  DEG\n" +
-                                   matchLine("JUPITER")))
+                                        matchLine("JUPITER")))
       << screen_->text();
 }
 
@@ -227,12 +205,15 @@ TEST_F(QuendraSearch, ListingWaitsOnceAtRow23ThenScrolls) {
 }
 
 TEST_F(QuendraSearch, EstimateThatIsNoNumberCountsAsZero) {
-  // POLARIS at Zn 359.07 is 359 away from the 0 that "NORTH" counts as; an
-  // estimate of 359 finds it.
-  EXPECT_FALSE(run(40.2964f, "NORTH", "\n"));
-  auto found = run(40.2964f, "359", "\n");
-  ASSERT_TRUE(found);
-  EXPECT_EQ(found->number, kPolaris);
+  // POLARIS at Zn 359.07: "NORTH" counts as 0, which is 0.93 from it across
+  // north (mended: once 359 apart, no match); "EAST" counts as 0 as well, and
+  // 180 is far from it.
+  for (const char* estimate : {"NORTH", "EAST", "359"}) {
+    auto found = run(40.2964f, estimate, "\n");
+    ASSERT_TRUE(found) << estimate;
+    EXPECT_EQ(found->number, kPolaris) << estimate;
+  }
+  EXPECT_FALSE(run(40.2964f, "180", "\n"));
 }
 
 TEST_F(QuendraSearch, UnreadableStarFileEndsTheSearch) {
@@ -249,4 +230,33 @@ TEST_F(QuendraSearch, YearFarOutsideThePlanetTheoryStillEnds) {
   EXPECT_FALSE(run(30.0f, "90", "\n"));
   for (const char* planet : {"VENUS", "MARS", "JUPITER", "SATURN"}) EXPECT_FALSE(listed(planet));
   EXPECT_FALSE(screen_->text().find("nan") != std::string::npos);
+}
+
+TEST(QuendraRealSight, MimosaNamedHadarToldAsAnotherFit) {
+  // A real sight of Mimosa: 2023 September 20, 18h08m GMT, 63 48 S 120 06 E,
+  // Hs 34 33, IC 0, height of eye 9 ft, standard weather (ho 34.4780),
+  // estimate 170.4. HADAR (33) is the first that fits and ends the listing;
+  // MIMOSA fits best (Hc 34.4712; PyEphem's altitude without refraction is
+  // 34.4721). Mended: the search once named HADAR.
+  const ScratchDirectory scratch(true);
+  SearchInput input;
+  input.time = timeAt(2023, 9, 20, 18, 8);
+  input.latitude = -(63.0f + 48.0f / 60.0f);
+  input.longitude = 120.0f + 6.0f / 60.0f;
+  input.ho = 34.478012f;
+  input.azimuthEstimate = "170.4";
+  StarFile file = writeStarFile(kQuendraStars);
+  Screen screen;
+  clearScreen(screen.console);
+  const std::optional<IdentifiedBody> found = identifyBody(screen.console, file, input);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->number, 178);
+  EXPECT_EQ(found->name, "MIMOSA         ");
+  const std::string text = screen.text();
+  EXPECT_TRUE(text.ends_with("HADAR          HC= 34 DEG  17 MIN  ZN= 179  DEG\n"
+                             "MIMOSA         HC= 34 DEG  28 MIN  ZN= 168  DEG\n"
+                             "\aMATCH BOTH ALT & AZ               MIMOSA         \n"
+                             "ALSO FITTED: DEL-CRU HC 34 26' ZN 163; HADAR HC 34 17' ZN 179; 3 MORE\n"))
+      << text;
+  EXPECT_EQ(count(text, "\a"), 1u);
 }

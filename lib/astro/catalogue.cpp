@@ -12,6 +12,10 @@
 //
 // Declination components each carry the sign of the declination; a southern
 // declination under one degree has 0 degrees and negative minutes and seconds.
+#include "catalogue.h"
+
+#include <array>
+
 #include "stars.h"
 
 namespace nav {
@@ -312,5 +316,55 @@ const CatalogueRow kStarCatalogue[kCatalogueRows] = {
     {290, "ERRAI",            23, 39, 21,  77,  37,  57},
 };
 // clang-format on
+
+CataloguePlace cataloguePlaceOf(const StarRecord& record) {
+  const float h = static_cast<float>(record.raHours);
+  const float m = static_cast<float>(record.raMinutes);
+  const float s = static_cast<float>(record.raSeconds);
+  const float d = static_cast<float>(record.decDegrees);
+  const float dm = static_cast<float>(record.decMinutes);
+  const float ds = static_cast<float>(record.decSeconds);
+
+  const float ra = (h + m / 60.0f + s / 3600.0f) * 15.0f / kDegPerRad;  // [rad]
+  const float dec = (d + dm / 60.0f + ds / 3600.0f) / kDegPerRad;       // [rad]
+  // The rates times one year are the rates themselves, exactly.
+  return CataloguePlace{.raHours = ra * kDegPerRad / 15.0f,
+                        .decDeg = dec * kDegPerRad,
+                        .annualRate = annualPrecession(ra, dec, 1.0f)};
+}
+
+namespace {
+
+using CataloguePlaces = std::array<CataloguePlace, kCatalogueRows>;
+
+CataloguePlaces placesOf(const StarFileVariant& variant) {
+  CataloguePlaces places{};
+  for (int n = 1; n <= variant.rows; ++n)
+    places[n - 1] = cataloguePlaceOf(starRecordFromRow(catalogueRow(variant, n)));
+  return places;
+}
+
+}  // namespace
+
+const CataloguePlace& cataloguePlace(const StarFileVariant& variant, BodyNumber n) {
+  // A number outside the variant's rows: catalogueRow says so.
+  if (n < 1 || n > variant.rows) static_cast<void>(catalogueRow(variant, n));
+  // The copies differ only in row 142 (aCAR), so two tables serve every
+  // variant; each is made on its first call, so a program makes only its own.
+  if (variant.aCarTenSeconds) {
+    static const CataloguePlaces withTenSeconds = placesOf(kQuendraStars);
+    return withTenSeconds[n - 1];
+  }
+  static const CataloguePlaces asCatalogued = placesOf(kPlannerStars);
+  return asCatalogued[n - 1];
+}
+
+EquatorialPlace precessedPlace(const CataloguePlace& place, float t2000) {
+  const float years = 100.0f * t2000;
+  const float raShift = place.annualRate.rightAscension * years;  // [s of time]
+  const float decShift = place.annualRate.declination * years;    // [arcsec]
+  return EquatorialPlace{.shaDeg = 360.0f - 15.0f * (raShift / 3600.0f + place.raHours),
+                         .declinationRad = (decShift / 3600.0f + place.decDeg) / kDegPerRad};
+}
 
 }  // namespace nav

@@ -50,27 +50,38 @@ ObserverFrame observerFrame(float ghaAries, float latitudeDeg, float longitudeDe
 // there the cosine of the azimuth is a quotient of two rounding errors.
 constexpr double kZenithCosine = 1.0e-7;
 
+namespace {
+
+constexpr double kFloorMargin = 0.01;  // [deg], far beyond any rounding of the arc sine
+constexpr double kQuarterTurn = 1.5707963267948966;  // [rad]
+
+// The sine of an altitude [deg] held to -90..+90.
+double sineOfAltitude(double degrees) {
+  return std::sin(std::fmax(std::fmin(degrees / kDegPerRad, kQuarterTurn), -kQuarterTurn));
+}
+
+}  // namespace
+
 AltitudeFloor altitudeFloor(float degrees) {
-  constexpr double kMargin = 0.01;  // [deg], far beyond any rounding of the arc sine
-  constexpr double kQuarterTurn = 1.5707963267948966;  // [rad]
   AltitudeFloor floor;
   floor.degrees = degrees;
-  const double below = (static_cast<double>(degrees) - kMargin) / kDegPerRad;  // [rad]
+  const double below = (static_cast<double>(degrees) - kFloorMargin) / kDegPerRad;  // [rad]
   // A floor at the nadir (or not a number) has no sine surely under it.
   if (below > -kQuarterTurn) floor.surelyBelowSine = std::sin(std::fmin(below, kQuarterTurn));
   return floor;
 }
 
-namespace {
+AltitudeFloor altitudeWindow(float floorDeg, float lowDeg, float highDeg) {
+  AltitudeFloor floor = altitudeFloor(floorDeg);
+  const double low = static_cast<double>(lowDeg) - kFloorMargin;    // [deg]
+  const double high = static_cast<double>(highDeg) + kFloorMargin;  // [deg]
+  // A window that is not a number passes over nothing.
+  if (low > -90.0) floor.surelyBelowSine = std::fmax(floor.surelyBelowSine, sineOfAltitude(low));
+  if (high < 90.0) floor.surelyAboveSine = sineOfAltitude(high);
+  return floor;
+}
 
-// The hour angles and the sine of the altitude of a body, then its altitude,
-// with what the azimuth needs of them.
-struct AltitudeStep {
-  HorizonCoordinates h;  // gha and lha, then hc; z and zn not yet
-  double sinDec;
-  double sinHc;  // clamped to -1..+1
-  double hcRad;
-};
+namespace {
 
 // Hour angles by whole turns; the altitude and the cosine of the azimuth angle
 // are formed in double from the single-precision declination, latitude and LHA
@@ -81,8 +92,8 @@ struct AltitudeStep {
 // that Zn = 180 at LHA 0, as for a body on the meridian south of the observer.
 // No NaN can come out: the sine of the altitude and the cosine of the azimuth
 // are clamped to -1..+1 before their inverse is taken.
-AltitudeStep hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
-  AltitudeStep a{};
+HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
+  HorizonAltitude a{};
   const float gha =
       reduceAngle(frame.ghaAries + body.shaDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
   const float lha = reduceAngle(gha + frame.longitude, 360.0f, RangePolicy::ZeroToTurnInclusive);
@@ -101,13 +112,15 @@ AltitudeStep hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& fr
   return a;
 }
 
-void takeAltitude(AltitudeStep& a) {
+void takeAltitude(HorizonAltitude& a) {
   a.hcRad = std::asin(a.sinHc);
   a.h.hc = static_cast<float>(a.hcRad * kDegPerRad);
 }
 
+}  // namespace
+
 // The azimuth angle Z and the true azimuth Zn after the altitude.
-HorizonCoordinates withAzimuth(const AltitudeStep& a, const ObserverFrame& frame) {
+HorizonCoordinates withAzimuth(const HorizonAltitude& a, const ObserverFrame& frame) {
   HorizonCoordinates h = a.h;
   const double cosHc = std::cos(a.hcRad);
   const double denominator = cosHc * frame.cosLatitude;
@@ -129,22 +142,28 @@ HorizonCoordinates withAzimuth(const AltitudeStep& a, const ObserverFrame& frame
   return h;
 }
 
-}  // namespace
-
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFrame& frame) {
-  AltitudeStep a = hourAnglesAndSine(body, frame);
+  HorizonAltitude a = hourAnglesAndSine(body, frame);
   takeAltitude(a);
   return withAzimuth(a, frame);
+}
+
+std::optional<HorizonAltitude> horizonAltitudeAbove(const BodyPosition& body,
+                                                    const ObserverFrame& frame,
+                                                    const AltitudeFloor& floor) {
+  HorizonAltitude a = hourAnglesAndSine(body, frame);
+  if (a.sinHc < floor.surelyBelowSine || a.sinHc > floor.surelyAboveSine) return std::nullopt;
+  takeAltitude(a);
+  if (a.h.hc < floor.degrees) return std::nullopt;
+  return a;
 }
 
 std::optional<HorizonCoordinates> horizonCoordinatesAbove(const BodyPosition& body,
                                                           const ObserverFrame& frame,
                                                           const AltitudeFloor& floor) {
-  AltitudeStep a = hourAnglesAndSine(body, frame);
-  if (a.sinHc < floor.surelyBelowSine) return std::nullopt;
-  takeAltitude(a);
-  if (a.h.hc < floor.degrees) return std::nullopt;
-  return withAzimuth(a, frame);
+  const std::optional<HorizonAltitude> a = horizonAltitudeAbove(body, frame, floor);
+  if (!a) return std::nullopt;
+  return withAzimuth(*a, frame);
 }
 
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,

@@ -76,13 +76,41 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
 
 // The lowest altitude that a pass over many bodies keeps, with the sine of an
 // altitude a little under it: a body whose sine of the altitude is below that
-// is surely under the floor, and its altitude need not be worked out.
+// is surely under the floor, and its altitude need not be worked out. A pass
+// that wants only altitudes near one value also gives the sine of an altitude
+// a little over the highest it wants.
 struct AltitudeFloor {
   float degrees = 0;            // [deg] bodies at or above it are kept
   double surelyBelowSine = -2;  // -2: no sine is surely below (floor at the nadir)
+  double surelyAboveSine = 2;   // 2: none is surely above (no ceiling)
 };
 
 AltitudeFloor altitudeFloor(float degrees);
+
+// The floor [deg] for a pass that looks only at altitudes from lowDeg to
+// highDeg [deg]: a body surely outside them (by the sine of its altitude, with
+// a margin far beyond any rounding) is passed over before its altitude is
+// worked out; one at or above the floor and not surely outside is kept, so the
+// caller still compares the altitudes themselves.
+AltitudeFloor altitudeWindow(float floorDeg, float lowDeg, float highDeg);
+
+// The altitude of one body of a pass, with what its azimuth needs.
+struct HorizonAltitude {
+  HorizonCoordinates h;  // gha, lha and hc; z and zn not yet
+  double sinDec = 0;
+  double sinHc = 0;  // clamped to -1..+1
+  double hcRad = 0;
+};
+
+// The hour angles and the altitude of a body seen from the frame, or nothing
+// for a body under the floor (or surely outside its window).
+std::optional<HorizonAltitude> horizonAltitudeAbove(const BodyPosition& body,
+                                                    const ObserverFrame& frame,
+                                                    const AltitudeFloor& floor);
+
+// The azimuth angle and true azimuth after the altitude: the coordinates that
+// horizonCoordinates gives for the body, to the bit.
+HorizonCoordinates withAzimuth(const HorizonAltitude& altitude, const ObserverFrame& frame);
 
 // Hc and Zn from the frame for a pass over many bodies that keeps only those
 // at or above the floor: a body below it gives nothing, and its azimuth (and,

@@ -30,10 +30,16 @@ ListLine makeListLine(const std::string& name, ListBodyKind kind, const HorizonC
 
 bool isListed(const ListLine& line) { return line.hc >= kListMinimumAltitudeDeg; }
 
+SightFit listLineFit(const ListLine& line, float haDeg, float azimuthDeg) {
+  return sightFit(haDeg, line.hc, azimuthDeg, line.znCompared);
+}
+
 bool listLineMatches(const ListLine& line, float haDeg, float azimuthDeg) {
-  const float dAlt = std::fabs(haDeg - line.hc);
-  const float dAz = std::fabs(azimuthDeg - line.znCompared);
-  return dAlt < kMatchAltitudeDeg && dAz < kMatchAzimuthDeg;
+  return fits(listLineFit(line, haDeg, azimuthDeg));
+}
+
+OtherFit otherFitOf(const ListLine& line) {
+  return OtherFit{line.name, line.degreesShown, line.minutesShown, line.znShown};
 }
 
 float apparentAltitude(float hsDeg, float hsMinutes, float indexCorrectionMinutes,

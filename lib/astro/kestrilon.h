@@ -6,14 +6,16 @@
 //
 // The comparison is deliberately plain: the apparent altitude (index
 // correction and dip applied, no refraction, semi-diameter or parallax) is set
-// against the geometric Hc, and the azimuths are compared as plain numbers,
-// not across north (359 against 1 is 358 apart). The tolerances are wide
-// enough for that: 0.55 deg in altitude, 15 deg in azimuth.
+// against the geometric Hc; the tolerances are wide enough for that: 0.55 deg
+// in altitude, 15 deg in azimuth, the azimuth difference taken across north
+// as anywhere else (359 against 1 is 2 apart). When more than one body fits,
+// the one nearest in altitude is taken (identification.h).
 #pragma once
 #include <string>
 
 #include "bodies.h"
 #include "horizon.h"
+#include "identification.h"
 #include "stars.h"
 #include "time_quantities.h"
 
@@ -22,8 +24,8 @@ namespace nav {
 // A body below this computed altitude is neither listed nor compared [deg].
 inline constexpr float kListMinimumAltitudeDeg = 1.0f;
 // Both tolerances are strict: a difference equal to them does not match.
-inline constexpr float kMatchAltitudeDeg = 0.55f;  // |ha - Hc|
-inline constexpr float kMatchAzimuthDeg = 15.0f;   // |azimuth - Zn|
+inline constexpr float kMatchAltitudeDeg = kFitAltitudeToleranceDeg;  // |ha - Hc|
+inline constexpr float kMatchAzimuthDeg = kFitAzimuthToleranceDeg;    // azimuth to Zn
 
 // Stars and the other bodies show and compare their places differently.
 enum class ListBodyKind { Star, PlanetOrMoon };
@@ -48,9 +50,17 @@ ListLine makeListLine(const std::string& name, ListBodyKind kind, const HorizonC
 // True when the body stands high enough to be listed (Hc >= 1 deg).
 bool isListed(const ListLine& line);
 
+// The differences of a list line from the sight [deg]: |ha - Hc|, and the
+// angle between the azimuth and the Zn compared.
+SightFit listLineFit(const ListLine& line, float haDeg, float azimuthDeg);
+
 // The comparison of a list line with the sight [deg]: |ha - Hc| < 0.55 and
-// |azimuth - Zn compared| < 15.
+// the azimuth within 15 of the Zn compared.
 bool listLineMatches(const ListLine& line, float haDeg, float azimuthDeg);
+
+// A line that fitted the sight, as the navigator is told of it among the
+// other bodies that fitted: its name, degrees, minutes and Zn as shown.
+OtherFit otherFitOf(const ListLine& line);
 
 // Apparent altitude of a sextant reading [deg]: minutes / 60 + degrees + (index
 // correction [arcmin] / 60 - dip), dip = 0.97' x sqrt(height of eye [ft]).

@@ -102,6 +102,10 @@ std::string formatNumber(float value) {
   if (value == 0.0f) return " 0 ";
   const bool negative = value < 0.0f;
   const float magnitude = std::fabs(value);
+  // A whole number under 10^7 (every listing's degrees, minutes and azimuth)
+  // is its own shortest digits: the same text as below, without the trials.
+  if (magnitude < 1.0e7f && magnitude == std::floor(magnitude))
+    return (negative ? "-" : " ") + std::to_string(static_cast<long>(magnitude)) + " ";
 
   // Shortest digit string (1 to 7 significant digits) that reads back as the same
   // single-precision value; 7 digits when none does. No rounding to fewer

@@ -17,6 +17,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "catalogue.h"
 #include "numbers.h"
 
 namespace nav {
@@ -333,20 +334,7 @@ StarRecord starRecordFromRow(const CatalogueRow& row) {
 }
 
 EquatorialPlace starPosition(const StarRecord& place, float t2000) {
-  const float h = static_cast<float>(place.raHours);
-  const float m = static_cast<float>(place.raMinutes);
-  const float s = static_cast<float>(place.raSeconds);
-  const float d = static_cast<float>(place.decDegrees);
-  const float dm = static_cast<float>(place.decMinutes);
-  const float ds = static_cast<float>(place.decSeconds);
-
-  const float ra = (h + m / 60.0f + s / 3600.0f) * 15.0f / kDegPerRad;  // [rad]
-  const float dec = (d + dm / 60.0f + ds / 3600.0f) / kDegPerRad;       // [rad]
-  const Precession shift = annualPrecession(ra, dec, 100.0f * t2000);
-
-  return EquatorialPlace{
-      .shaDeg = 360.0f - 15.0f * (shift.rightAscension / 3600.0f + ra * kDegPerRad / 15.0f),
-      .declinationRad = (shift.declination / 3600.0f + dec * kDegPerRad) / kDegPerRad};
+  return precessedPlace(cataloguePlaceOf(place), t2000);
 }
 
 }  // namespace nav

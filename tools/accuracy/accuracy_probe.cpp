@@ -18,10 +18,20 @@
 //     -> FIX then, for the average of the three crossings and for the pairs
 //        12, 13 and 23 in turn, "held latitude longitude"; then the three
 //        lines' intercept and Zn
+//   IDENTIFY month day year hour minute second latitude longitude
+//       hsDegrees hsMinutes indexCorrection heightOfEye azimuthEstimate
+//     -> IDENTIFY quendraTaken quendraFits kestrilonTaken kestrilonFits
+//        quendraName kestrilonName
+//        (QUENDRA's search with the standard weather, and KESTRILON's
+//        comparison with a list of every star, the planets and the Moon: the
+//        number of the body each takes, 0 for none, how many bodies fit, and
+//        the names taken with _ for a space, - for none; KESTRILON's Moon is
+//        295)
 //
 // Bodies: SUN 0, MOON 0, MOONLIST 0 (the Moon of a body list, as seen from
 // the position), STAR 1..58 (the navigational stars as the sight reduction
-// reads them), PLANET 1..4 (Venus .. Saturn by the perturbation theory, turned
+// reads them), CATALOGUE 1..290 (every star of PLANNER's copy of the
+// catalogue), PLANET 1..4 (Venus .. Saturn by the perturbation theory, turned
 // equatorial as a sight of a planet is), PLANETLIST 1..4 (the same planets as
 // a body list and the chart's marks take them: the place of the chart's mark,
 // Hc and Zn of the list's line). HC places: ghaAries, sha, declination and hc
@@ -44,14 +54,17 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bodies.h"
 #include "events.h"
 #include "fix.h"
 #include "horizon.h"
+#include "identification.h"
 #include "kestrilon.h"
 #include "moon.h"
 #include "planets.h"
+#include "sight.h"
 #include "stars.h"
 #include "sun.h"
 #include "time_quantities.h"
@@ -131,11 +144,11 @@ Observation observationAt(const Instant& t, float latitudeDeg, float longitudeDe
 }
 
 // Which body a request names.
-enum class ProbeBody { Sun, Moon, MoonList, Star, Planet, PlanetList };
+enum class ProbeBody { Sun, Moon, MoonList, Star, Catalogue, Planet, PlanetList };
 
 struct BodyChoice {
   ProbeBody kind = ProbeBody::Sun;
-  int index = 0;                  // star 1..58, or planet 1 Venus .. 4 Saturn
+  int index = 0;                  // star 1..58 (1..290), or planet 1 Venus .. 4 Saturn
   Planet planet = Planet::Venus;  // the planet of a planet index
 };
 
@@ -156,6 +169,10 @@ BodyChoice readBody(std::istringstream& in) {
     b.kind = ProbeBody::Star;
     if (b.index < 1 || b.index > kNavigationalStarCount)
       throw RequestError("star number outside 1..58");
+  } else if (word == "CATALOGUE") {
+    b.kind = ProbeBody::Catalogue;
+    if (b.index < 1 || b.index > kCatalogueRows)
+      throw RequestError("catalogue number outside 1..290");
   } else if (word == "PLANET" || word == "PLANETLIST") {
     b.kind = word == "PLANET" ? ProbeBody::Planet : ProbeBody::PlanetList;
     if (b.index < 1 || b.index > 4) throw RequestError("planet index outside 1..4");
@@ -175,6 +192,10 @@ BodyPosition bodyPosition(const BodyChoice& b, const TimeQuantities& t) {
       return moonBodyPosition(t);
     case ProbeBody::Star: {
       const StarRecord record = starRecordFromRow(catalogueRow(kTalvorinStars, b.index));
+      return bodyAt(starPosition(record, t.t2000));
+    }
+    case ProbeBody::Catalogue: {
+      const StarRecord record = starRecordFromRow(catalogueRow(kPlannerStars, b.index));
       return bodyAt(starPosition(record, t.t2000));
     }
     case ProbeBody::Planet: {
@@ -325,6 +346,71 @@ std::string answerFix(std::istringstream& in) {
   return out;
 }
 
+// KESTRILON's number of the Moon, after the planets.
+constexpr int kKestrilonMoon = kSaturn + 1;
+
+// The name of a body taken, as one field: a star's name without its trailing
+// spaces and with _ for a space inside, a planet's, MOON, or - for none.
+std::string nameField(int n) {
+  Planet planet{};
+  std::string name = n == 0                      ? "-"
+                     : n == kKestrilonMoon       ? "MOON"
+                     : planetOfNumber(n, planet) ? planetName(planet)
+                                                 : std::string(catalogueRow(kPlannerStars, n).name);
+  for (char& ch : name)
+    if (ch == ' ') ch = '_';
+  return name;
+}
+
+std::string answerIdentify(std::istringstream& in) {
+  const Instant when = readInstant(in);
+  const float lat = readNumber(in, "latitude");
+  const float lon = readNumber(in, "longitude");
+  const float hsDeg = readNumber(in, "sextant degrees");
+  const float hsMin = readNumber(in, "sextant minutes");
+  const float ic = readNumber(in, "index correction");
+  const float eye = readNumber(in, "height of eye");
+  const float estimate = readNumber(in, "azimuth estimate");
+  const Observation obs = observationAt(when, lat, lon);
+  const TimeQuantities t = computeTimeQuantities(obs);
+  const ObserverFrame frame = observerFrame(t.ghaAries, obs.latitude, obs.longitude);
+
+  // QUENDRA: ho by the sextant corrections with the standard weather; every
+  // body that fits, the best taken.
+  const SightData sight{number(hsDeg), number(hsMin), number(ic), number(eye), "50", "50",
+                        "29.93", "0", number(estimate)};
+  const SearchInput input{t, obs.latitude, obs.longitude,
+                          observedAltitude(sight, BodyKind::Other, BodyPosition{}),
+                          sight.azimuthEstimate};
+  const std::vector<SearchFit> found = searchFits(input, frame, 1);
+  const int quendra = found.empty() ? 0 : found[bestFit(fitsOf(found))].number;
+
+  // KESTRILON: the apparent altitude against the lines of a list of every
+  // star, the planets and the Moon.
+  const float ha = apparentAltitude(hsDeg, hsMin, ic, eye);
+  std::vector<SightFit> fitted;
+  std::vector<int> numbers;
+  const auto compare = [&](const ListLine& line, int n) {
+    if (!isListed(line)) return;
+    const SightFit fit = listLineFit(line, ha, estimate);
+    if (!fits(fit)) return;
+    fitted.push_back(fit);
+    numbers.push_back(n);
+  };
+  for (int n = 1; n <= kLastStar; ++n)
+    compare(starListLine(starRecordFromRow(catalogueRow(kPlannerStars, n)), t, obs.latitude,
+                         obs.longitude),
+            n);
+  for (Planet p : kPlanets)
+    compare(planetListLine(p, t, obs.latitude, obs.longitude), bodyNumber(p));
+  compare(moonListLine(t, obs.latitude, obs.longitude), kKestrilonMoon);
+  const int kestrilon = numbers.empty() ? 0 : numbers[bestFit(fitted)];
+
+  return "IDENTIFY " + std::to_string(quendra) + " " + std::to_string(found.size()) + " " +
+         std::to_string(kestrilon) + " " + std::to_string(numbers.size()) + " " +
+         nameField(quendra) + " " + nameField(kestrilon);
+}
+
 std::string answer(const std::string& line) {
   std::istringstream in(line);
   std::string request;
@@ -336,6 +422,8 @@ std::string answer(const std::string& line) {
     out = answerEvents(in);
   } else if (request == "FIX") {
     out = answerFix(in);
+  } else if (request == "IDENTIFY") {
+    out = answerIdentify(in);
   } else {
     throw RequestError("unknown request: " + request);
   }

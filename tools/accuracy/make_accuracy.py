@@ -15,7 +15,8 @@ What is compared, per decade from 1950 to 2050:
   - rising, transit and setting of the Sun and the Moon, civil and nautical
     twilight to 70 deg of latitude (polar winters included), and every time
     as PLANNER prints it (a clock time of 0 to 24 h on its own date);
-  - the fix from three simulated simultaneous sights.
+  - the fix from three simulated simultaneous sights;
+  - the identification of real sights by QUENDRA and KESTRILON.
 
 Usage: make_accuracy.py --probe PATH [--out DIR] [--quick]
 """
@@ -53,6 +54,18 @@ STAR_NAMES = [
     "Spica", "Suhail", "Vega", "Zubenelgenubi", "Polaris",
 ]
 PLANET_NAMES = ["Venus", "Mars", "Jupiter", "Saturn"]
+# Further catalogue stars (numbers 59..290) that PyEphem's catalogue also
+# holds, for the sights of the identification; each is checked against the
+# catalogue place before it is sighted.
+FURTHER_STARS = {
+    59: "Caph", 60: "Algenib", 68: "Mirach", 76: "Almach", 82: "Algol", 85: "Alcyone",
+    88: "Zaurak", 101: "Nihal", 102: "Mintaka", 103: "Arneb", 108: "Alnitak", 109: "Saiph",
+    111: "Menkalinan", 115: "Mirzam", 117: "Alhena", 130: "Castor", 154: "Algieba",
+    160: "Merak", 166: "Phecda", 170: "Megrez", 178: "Mimosa", 181: "Vindemiatrix",
+    184: "Mizar", 198: "Izar", 212: "Unukalhai", 232: "Rasalgethi", 243: "Cebalrai",
+    254: "Sheliak", 255: "Sulafat", 265: "Tarazed", 269: "Sadr", 275: "Alderamin",
+    276: "Alfirk", 280: "Sadalmelik", 289: "Scheat",
+}
 
 DECADES = [(1950 + 10 * k, 1959 + 10 * k) for k in range(10)]
 DECADES[-1] = (2040, 2050)  # the last one takes 2050 in
@@ -80,6 +93,11 @@ FIX_OFFSETS = [0.0, 5.0, 10.0, 20.0, 30.0, 60.0]  # [nautical miles] assumed pos
 FIX_LATITUDE_BANDS = [(0, 30), (30, 50), (50, 70)]
 FIX_MIN_ALT, FIX_MAX_ALT = 15.0, 70.0  # [deg] bodies chosen for a simulated fix
 IDENTIFICATION_TOLERANCE = 33.0  # [arcmin] 0.55 deg
+ID_MIN_ALT, ID_MAX_ALT = 10.0, 75.0  # [deg] bodies sighted for the identification
+ID_HEIGHT_OF_EYE = 9.0  # [ft]
+ID_AZIMUTH_ERROR = 3.0  # [deg] the azimuth estimate is off by up to this, either way
+ID_TEMPERATURE, ID_PRESSURE = 10.0, 1013.5  # [deg C, mbar] 50 F and 29.93 inHg
+TWIN_SEPARATION = 1.0  # [arcmin] catalogue rows this close are one star
 # The period [days] the lunar theory divides the day count by for the Moon's
 # mean longitude, and the mean motion of the theory it stands for [deg a
 # Julian century]: the two differ, so the mean longitude drifts.
@@ -597,6 +615,177 @@ def measure_fix(probe, ref, rng, cases_per_decade, left_out_stars):
 
 
 # ---------------------------------------------------------------------------
+# Identification of real sights
+
+
+def catalogue_places_2000(probe):
+    """GHA-free J2000.0 places [deg] of catalogue rows 1..290 as (RA, dec)."""
+    lines = ["HC CATALOGUE %d 1 1 2000 0 0 0 0 0" % n for n in range(1, 291)]
+    return [(360.0 - float(a[2]), float(a[3])) for a in run_probe(probe, lines)]
+
+
+def twin_rows(places):
+    """For each catalogue number, the numbers of the rows that stand at the
+    same place (within TWIN_SEPARATION), itself included."""
+    ra = np.array([p[0] for p in places])
+    dec = np.array([p[1] for p in places])
+    twins = {}
+    for n in range(1, 291):
+        sep = separation_arcmin(ra[n - 1], dec[n - 1], ra, dec)
+        twins[n] = {int(k) + 1 for k in np.flatnonzero(sep < TWIN_SEPARATION)}
+    return twins
+
+
+def sighted_stars(ref, places, left_out):
+    """(number, PyEphem body) of the catalogue stars that may be sighted: the
+    navigational stars whose catalogue place is right and the further stars
+    PyEphem holds, each within 1' of the catalogue at J2000.0."""
+    out = [(n, ref.stars[n - 1]) for n in range(1, 59) if n not in left_out]
+    for n, name in sorted(FURTHER_STARS.items()):
+        star = ephem.star(name)
+        star.compute("2000/1/1 00:00", epoch="2000")
+        sep = float(separation_arcmin(places[n - 1][0], places[n - 1][1],
+                                      math.degrees(star.a_ra), math.degrees(star.a_dec)))
+        if sep < 1.0:
+            out.append((n, star))
+    return out
+
+
+def measure_identification(probe, ref, rng, sights_per_decade, left_out):
+    """Real sights of random stars and planets, and the body each of QUENDRA
+    and KESTRILON takes for them."""
+    places = catalogue_places_2000(probe)
+    twins = twin_rows(places)
+    stars = sighted_stars(ref, places, left_out)
+    bodies = stars + [(291 + k, ref.planets[k]) for k in range(4)]
+    dip = 0.97 * math.sqrt(ID_HEIGHT_OF_EYE) / 60.0  # [deg]
+    lines, meta = [], []
+    for d in range(len(DECADES)):
+        made = 0
+        while made < sights_per_decade:
+            t = random_instant(rng, d)
+            lat = random_latitude(rng, MAX_POSITION_LATITUDE)
+            lon = rng.uniform(-180.0, 180.0)
+            o = ephem.Observer()
+            o.lat, o.lon = str(lat), str(lon)
+            o.elevation = 0
+            o.date = ephem.Date(t)
+            up = []
+            for n, body in bodies:
+                o.pressure = 0
+                body.compute(o)
+                if ID_MIN_ALT <= math.degrees(body.alt) <= ID_MAX_ALT:
+                    up.append((n, body))
+            if not up:
+                continue
+            n, body = up[int(rng.integers(0, len(up)))]
+            o.pressure, o.temp = ID_PRESSURE, ID_TEMPERATURE
+            body.compute(o)
+            hs = math.degrees(body.alt) + dip  # refracted, dip added back
+            hs_deg = math.floor(hs)
+            hs_min = round((hs - hs_deg) * 60.0, 1)
+            estimate = round((math.degrees(body.az) + rng.uniform(-ID_AZIMUTH_ERROR, ID_AZIMUTH_ERROR)) % 360.0, 1)
+            lines.append("IDENTIFY %s %.6f %.6f %d %.1f 0 %g %.1f"
+                         % (instant_fields(t), lat, lon, hs_deg, hs_min, ID_HEIGHT_OF_EYE, estimate))
+            meta.append((d, n, body.name))
+            made += 1
+    answers = run_probe(probe, lines)
+    result = {"decade": [], "body": [], "name": [], "quendra": [], "kestrilon": [],
+              "q_fits": [], "k_fits": [], "stars": len(stars)}
+    for (d, n, name), a in zip(meta, answers):
+        right = twins.get(n, {n})
+        result["decade"].append(d)
+        result["body"].append(n)
+        result["name"].append(name)
+        result["quendra"].append((int(a[1]), int(a[1]) in right, a[5].replace("_", " ")))
+        result["kestrilon"].append((int(a[3]), int(a[3]) in right, a[6].replace("_", " ")))
+        result["q_fits"].append(int(a[2]))
+        result["k_fits"].append(int(a[4]))
+    result["twins"] = sorted({tuple(sorted(v)) for v in twins.values() if len(v) > 1})
+    return result
+
+
+def identification_rates(idr, program, select=None):
+    """Share named right [%], the count of sights, and how many found no fit."""
+    picks = idr[program]
+    keep = [k for k in range(len(picks)) if select is None or select(k)]
+    if not keep:
+        return math.nan, 0, 0
+    right = sum(1 for k in keep if picks[k][1])
+    none = sum(1 for k in keep if picks[k][0] == 0)
+    return 100.0 * right / len(keep), len(keep), none
+
+
+def identification_section(idr, sights_per_decade):
+    """The lines of the identification section of the report."""
+    L = []
+    w = L.append
+    q = identification_rates(idr, "quendra")
+    k = identification_rates(idr, "kestrilon")
+    planet = lambda i: idr["body"][i] > 290
+    star = lambda i: idr["body"][i] <= 290
+    several = lambda i: idr["q_fits"][i] > 1
+    w("## Identification of unknown bodies")
+    w("")
+    w("**Method.** Per decade %d real sights, each of a random body at a random GMT "
+      "instant (whole seconds) and a random position within %.0f deg of the equator: "
+      "among the %d catalogue stars that PyEphem also holds (the navigational stars whose "
+      "catalogue place is right and the further stars found within 1' of the catalogue) "
+      "and the four planets, one of those that the reference puts %.0f to %.0f deg above "
+      "the horizon as seen from the position. The sextant altitude Hs is the reference's "
+      "altitude as seen (topocentric, with PyEphem's refraction for %.0f C and %.1f mbar, "
+      "QUENDRA's standard weather) plus the dip for a height of eye of %g ft, rounded to "
+      "0.1'; the index correction is 0; the azimuth estimate is the reference's azimuth off "
+      "by up to %g deg either way at random, rounded to 0.1 deg. The probe runs QUENDRA's "
+      "search (the sight corrected to Ho with the standard weather) and KESTRILON's "
+      "comparison (the apparent altitude against a list of all 290 stars, the planets and "
+      "the Moon) and reports the body each takes. A sight is named right when the body "
+      "taken is the one sighted or a row of the catalogue at the same place (within %g': "
+      "%s)."
+      % (sights_per_decade, MAX_POSITION_LATITUDE, idr["stars"], ID_MIN_ALT, ID_MAX_ALT,
+         ID_TEMPERATURE, ID_PRESSURE, ID_HEIGHT_OF_EYE, ID_AZIMUTH_ERROR, TWIN_SEPARATION,
+         ", ".join("/".join(str(n) for n in t) for t in idr["twins"])))
+    w("")
+    rows = []
+    for title, sel in (("all sights", None), ("stars", star), ("planets", planet),
+                       ("more than one body fits QUENDRA's sight", several)):
+        rq = identification_rates(idr, "quendra", sel)
+        rk = identification_rates(idr, "kestrilon", sel)
+        rows.append([title, str(rq[1]), fmt(rq[0], 1), str(rq[2]), fmt(rk[0], 1), str(rk[2])])
+    w(table(["sights", "count", "QUENDRA named right, %", "QUENDRA no fit",
+             "KESTRILON named right, %", "KESTRILON no fit"], rows))
+    w("")
+    rows = []
+    for d in range(len(DECADES)):
+        sel = lambda i, d=d: idr["decade"][i] == d
+        rows.append([decade_label(d), fmt(identification_rates(idr, "quendra", sel)[0], 1),
+                     fmt(identification_rates(idr, "kestrilon", sel)[0], 1)])
+    w("By decade, named right (%):")
+    w("")
+    w(table(["decade", "QUENDRA", "KESTRILON"], rows))
+    w("")
+    misses = {}
+    for program in ("quendra", "kestrilon"):
+        for i, (taken, right, name) in enumerate(idr[program]):
+            if not right:
+                misses.setdefault(program, []).append(
+                    "%s as %s" % (idr["name"][i], "no body" if taken == 0 else name))
+    for program, title in (("quendra", "QUENDRA"), ("kestrilon", "KESTRILON")):
+        if program in misses:
+            shown = misses[program][:12]
+            w("%s's misses%s: %s." % (title, " (the first 12)" if len(misses[program]) > 12 else "",
+                                      "; ".join(shown)))
+            w("")
+    w("QUENDRA compares the observed altitude Ho (refraction and dip taken off) with the "
+      "planets of the perturbation theory; KESTRILON compares the apparent altitude (dip "
+      "taken off, refraction not) with the geometric Hc of its list, and takes its planets "
+      "and Moon as PLANNER's lists do, so its misses come from the refraction left in "
+      "(5' at 10 deg) and from the places of its planets and Moon.")
+    w("")
+    return L, q, k
+
+
+# ---------------------------------------------------------------------------
 # Statistics and writing
 
 
@@ -776,7 +965,7 @@ def overall(hc, cls, decades, extra=None, key="dhc"):
     return stats(hc[key][sel])
 
 
-def write_report(path, args, hc, ev, fx, catalogue, left_out):
+def write_report(path, args, hc, ev, fx, catalogue, left_out, idr):
     good_star = ~np.isin(hc["body"], list(left_out)) | (hc["cls"] != STAR)
     classes, mx, rms, place, count = hc_tables(hc, good_star)
     n_dec = len(DECADES)
@@ -841,6 +1030,11 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
       "the list gave the geocentric Moon, about a degree too high." % (list_seen[0], list_seen[1]))
     w("- **Rising, transit, setting**: %s." % events_summary(ev))
     w("- **Fix** from three simultaneous sights: %s." % fix_summary(fx))
+    id_lines, id_q, id_k = identification_section(idr, args.id_sights)
+    w("- **Identification** of real sights of stars and planets %.0f-%.0f deg up (refracted, "
+      "dip for %g ft, azimuth estimate up to %g deg off): QUENDRA names the sighted body "
+      "in %.1f %% of %d sights, KESTRILON in %.1f %%."
+      % (ID_MIN_ALT, ID_MAX_ALT, ID_HEIGHT_OF_EYE, ID_AZIMUTH_ERROR, id_q[0], id_q[1], id_k[0]))
     w("")
 
     w("## Method")
@@ -1087,6 +1281,8 @@ def write_report(path, args, hc, ev, fx, catalogue, left_out):
     w("![Fix error](%s/fix.png)" % img)
     w("")
 
+    L.extend(id_lines)
+
     w("## Known limits")
     w("")
     w("- The planets of sights, of ZOLTRANE's chart and of PLANNER's lists are within "
@@ -1315,10 +1511,13 @@ def main():
     parser.add_argument("--positions", type=int, default=8, help="positions per Hc instant")
     parser.add_argument("--event-days", type=int, default=150, help="event days per decade")
     parser.add_argument("--fix-cases", type=int, default=60, help="simulated fixes per decade")
+    parser.add_argument("--id-sights", type=int, default=300,
+                        help="identification sights per decade")
     parser.add_argument("--quick", action="store_true", help="a small sample, for a trial run")
     args = parser.parse_args()
     if args.quick:
         args.instants, args.positions, args.event_days, args.fix_cases = 20, 4, 15, 6
+        args.id_sights = 30
     out = os.path.abspath(args.out)
     figs = os.path.join(out, "accuracy")
     os.makedirs(figs, exist_ok=True)
@@ -1334,6 +1533,8 @@ def main():
     ev = measure_events(args.probe, ref, rng, args.event_days)
     print("accuracy: fixes ...", flush=True)
     fx = measure_fix(args.probe, ref, rng, args.fix_cases, left_out)
+    print("accuracy: identification ...", flush=True)
+    idr = measure_identification(args.probe, ref, rng, args.id_sights, left_out)
     measured = time.time()
 
     good = ~np.isin(hc["body"], list(left_out)) | (hc["cls"] != STAR)
@@ -1344,7 +1545,7 @@ def main():
     plot_fix(fx, os.path.join(figs, "fix.png"))
     plotted = time.time()
 
-    write_report(os.path.join(out, "accuracy.md"), args, hc, ev, fx, catalogue, left_out)
+    write_report(os.path.join(out, "accuracy.md"), args, hc, ev, fx, catalogue, left_out, idr)
     print("accuracy: wrote %s and %s/*.png (measured in %.0f s, plotted in %.0f s)"
           % (os.path.join(out, "accuracy.md"), figs, measured - started, plotted - measured))
 

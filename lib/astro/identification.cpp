@@ -1,0 +1,151 @@
+// How well a body fits a sight, the choice among fitting bodies, and
+// QUENDRA's pass over its 294 bodies.
+#include "identification.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue.h"
+#include "numbers.h"
+#include "planets.h"
+
+namespace nav {
+
+float azimuthApartDeg(float aDeg, float bDeg) {
+  float d = std::fabs(aDeg - bDeg);
+  if (d >= 360.0f) d = std::fmod(d, 360.0f);
+  return d > 180.0f ? 360.0f - d : d;
+}
+
+SightFit sightFit(float sightAltitudeDeg, float hcDeg, float azimuthEstimateDeg,
+                  float comparedZnDeg) {
+  return SightFit{std::fabs(sightAltitudeDeg - hcDeg),
+                  azimuthApartDeg(azimuthEstimateDeg, comparedZnDeg)};
+}
+
+bool fits(const SightFit& fit) {
+  return fit.altitudeDeg < kFitAltitudeToleranceDeg && fit.azimuthDeg < kFitAzimuthToleranceDeg;
+}
+
+bool fitsBetter(const SightFit& a, const SightFit& b) {
+  if (a.altitudeDeg != b.altitudeDeg) return a.altitudeDeg < b.altitudeDeg;
+  return a.azimuthDeg < b.azimuthDeg;
+}
+
+std::size_t bestFit(const std::vector<SightFit>& fitsInSearchOrder) {
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < fitsInSearchOrder.size(); ++k)
+    if (fitsBetter(fitsInSearchOrder[k], fitsInSearchOrder[best])) best = k;
+  return best;
+}
+
+std::vector<std::size_t> othersByFit(const std::vector<SightFit>& fitsInSearchOrder,
+                                     std::size_t taken) {
+  std::vector<std::size_t> others;
+  for (std::size_t k = 0; k < fitsInSearchOrder.size(); ++k)
+    if (k != taken) others.push_back(k);
+  std::stable_sort(others.begin(), others.end(), [&](std::size_t a, std::size_t b) {
+    return fitsBetter(fitsInSearchOrder[a], fitsInSearchOrder[b]);
+  });
+  return others;
+}
+
+namespace {
+
+constexpr std::size_t kLineWidth = 79;  // the 80th column would wrap the screen
+
+std::string wholeNumber(float value) {
+  return std::to_string(static_cast<long long>(value));
+}
+
+std::string otherFitText(const OtherFit& other) {
+  std::string name = other.name;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  std::string minutes = wholeNumber(other.minutesShown);
+  if (minutes.size() < 2) minutes.insert(0, "0");
+  return name + " HC " + wholeNumber(other.degreesShown) + " " + minutes + "' ZN " +
+         wholeNumber(other.znShown);
+}
+
+}  // namespace
+
+std::string otherFitsLine(const std::vector<OtherFit>& others) {
+  std::string line = "ALSO FITTED:";
+  for (std::size_t k = 0; k < others.size(); ++k) {
+    const std::string entry = (k == 0 ? " " : "; ") + otherFitText(others[k]);
+    const std::size_t left = others.size() - k - 1;  // after this one
+    // Room must stay for the count of the bodies that would not fit after it.
+    const std::size_t countWidth =
+        left == 0 ? 0 : std::string("; " + std::to_string(left) + " MORE").size();
+    if (line.size() + entry.size() + countWidth > kLineWidth) {
+      return line + (k == 0 ? " " : "; ") + std::to_string(others.size() - k) + " MORE";
+    }
+    line += entry;
+  }
+  return line;
+}
+
+// ---------------------------------------------------------------------------
+
+AltitudeFloor listingFloor() { return altitudeFloor(kListingThresholdDeg); }
+
+AltitudeFloor fitWindow(float hoDeg) {
+  return altitudeWindow(kListingThresholdDeg, hoDeg - kFitAltitudeToleranceDeg,
+                        hoDeg + kFitAltitudeToleranceDeg);
+}
+
+EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad) {
+  return eclipticToEquatorialAt(longitudeDeg, latitudeRad, kFixedObliquityRad);
+}
+
+BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t) {
+  const PlanetPosition p = planetPosition(planet, t);
+  return bodyAt(planetEquatorialFixedObliquity(p.longitudeDeg, p.latitudeRad));
+}
+
+BodyPosition searchPosition(BodyNumber n, const TimeQuantities& t) {
+  Planet planet{};
+  if (planetOfNumber(n, planet)) return planetSearchPosition(planet, t);
+  return bodyAt(precessedPlace(cataloguePlace(kQuendraStars, n), t.t2000));
+}
+
+std::optional<HorizonCoordinates> starSearchHorizon(const StarRecord& record, float t2000,
+                                                    const ObserverFrame& frame,
+                                                    const AltitudeFloor& floor) {
+  return horizonCoordinatesAbove(bodyAt(starPosition(record, t2000)), frame, floor);
+}
+
+std::optional<HorizonCoordinates> planetSearchHorizon(Planet planet, const TimeQuantities& t,
+                                                      const ObserverFrame& frame,
+                                                      const AltitudeFloor& floor) {
+  return horizonCoordinatesAbove(planetSearchPosition(planet, t), frame, floor);
+}
+
+float comparedAzimuth(BodyNumber n, const HorizonCoordinates& h) {
+  return n >= kVenus ? static_cast<float>(floorInt(h.zn)) : h.zn;
+}
+
+std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
+                                  BodyNumber from) {
+  const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
+  const AltitudeFloor window = fitWindow(input.ho);
+  std::vector<SearchFit> found;
+  for (BodyNumber n = from < 1 ? 1 : from; n <= kSaturn; ++n) {
+    const std::optional<HorizonAltitude> a =
+        horizonAltitudeAbove(searchPosition(n, input.time), frame, window);
+    if (!a || !(std::fabs(input.ho - a->h.hc) < kFitAltitudeToleranceDeg)) continue;
+    const HorizonCoordinates h = withAzimuth(*a, frame);
+    const SightFit fit = sightFit(input.ho, h.hc, estimate, comparedAzimuth(n, h));
+    if (fits(fit)) found.push_back(SearchFit{n, h, fit});
+  }
+  return found;
+}
+
+std::vector<SightFit> fitsOf(const std::vector<SearchFit>& found) {
+  std::vector<SightFit> differences;
+  differences.reserve(found.size());
+  for (const SearchFit& f : found) differences.push_back(f.fit);
+  return differences;
+}
+
+}  // namespace nav

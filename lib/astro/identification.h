@@ -1,0 +1,151 @@
+// Identification of an unknown body from its altitude and a rough estimate of
+// its true azimuth: how well one body fits the sight, which of several fitting
+// bodies is taken, and the pass over QUENDRA's 294 bodies (the 290 catalogue
+// stars, then Venus, Mars, Jupiter and Saturn by the planet theory of sights).
+//
+// A body fits when its altitude lies within 0.55 deg of the sight's and its
+// azimuth within 15 deg of the estimate, both strict. The azimuth difference is
+// the angle between the two directions, across north as anywhere else (an
+// estimate of 359 and a body at 2 are 3 apart). When more than one body fits,
+// the one whose altitude lies nearest is taken: the altitude is measured with
+// the sextant, the azimuth only estimated. Equal altitude differences (the
+// stars the catalogue holds twice, under two names and one place) go to the
+// nearer azimuth, then to the body earlier in the search order.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bodies.h"
+#include "horizon.h"
+#include "stars.h"
+#include "time_quantities.h"
+
+namespace nav {
+
+// Both tolerances are strict: a difference equal to them does not fit.
+inline constexpr float kFitAltitudeToleranceDeg = 0.55f;  // |altitude - Hc|
+inline constexpr float kFitAzimuthToleranceDeg = 15.0f;   // estimate to Zn
+
+// The angle between two directions [deg], 0..180, from any two finite
+// azimuths [deg] (whole turns apart count as the same direction). Single
+// precision: for azimuths within 0..360 the plain difference when it is 180
+// or less, 360 less it otherwise.
+float azimuthApartDeg(float aDeg, float bDeg);
+
+// How far one body lies from the sight [deg].
+struct SightFit {
+  float altitudeDeg = 0;  // |altitude of the sight - Hc|
+  float azimuthDeg = 0;   // angle between the estimate and the compared Zn
+};
+
+// The differences of one body from the sight: its altitude Hc against the
+// sight's [deg], its compared azimuth against the estimate [deg].
+SightFit sightFit(float sightAltitudeDeg, float hcDeg, float azimuthEstimateDeg,
+                  float comparedZnDeg);
+
+// True when both differences are inside the tolerances.
+bool fits(const SightFit& fit);
+
+// True when a fits the sight better than b: a smaller altitude difference, or
+// an equal one and a smaller azimuth difference.
+bool fitsBetter(const SightFit& a, const SightFit& b);
+
+// The index of the best of the fits (the earliest of equals); 0 for an empty
+// list.
+std::size_t bestFit(const std::vector<SightFit>& fitsInSearchOrder);
+
+// The indices of the fits other than the one taken, the best first (equals in
+// search order).
+std::vector<std::size_t> othersByFit(const std::vector<SightFit>& fitsInSearchOrder,
+                                     std::size_t taken);
+
+// One of the other bodies that fitted, as the navigator is told of it: its
+// name (trailing spaces are dropped) and Hc and Zn as its listing line shows
+// them.
+struct OtherFit {
+  std::string name;
+  float degreesShown = 0;  // whole degrees of Hc
+  float minutesShown = 0;  // whole minutes of the rest
+  float znShown = 0;       // whole degrees of Zn
+};
+
+// The line that names the other bodies that fitted, in the order given (the
+// best first), at most 79 characters: "ALSO FITTED: DEL-CRU HC 34 26' ZN 163;
+// HADAR HC 34 17' ZN 179; 3 MORE" (the bodies that no longer fit on the line
+// are counted at its end).
+std::string otherFitsLine(const std::vector<OtherFit>& others);
+
+// ---------------------------------------------------------------------------
+// QUENDRA's search.
+
+// A body below this altitude is neither listed nor compared [deg].
+inline constexpr float kListingThresholdDeg = 1.0f;
+
+// What the search is given.
+struct SearchInput {
+  TimeQuantities time;
+  float latitude = 0;           // [deg] assumed latitude, north positive
+  float longitude = 0;          // [deg] assumed longitude, east positive
+  float ho = 0;                 // [deg] observed altitude of the sight
+  std::string azimuthEstimate;  // [deg] as typed; read through textValue
+};
+
+// The listing threshold as the floor of the search's pass over the bodies.
+AltitudeFloor listingFloor();
+
+// The floor of the pass that follows the first fitting body: the listing
+// threshold, with every body surely more than the altitude tolerance from ho
+// [deg] passed over before its altitude is worked out.
+AltitudeFloor fitWindow(float hoDeg);
+
+// Declination [rad] and SHA [deg, 0..360] of an ecliptic place (longitude
+// [deg], latitude [rad]) with the fixed obliquity 23.441884 deg. Single
+// precision; the mean obliquity of the date and the nutation in obliquity are
+// left out (together under 0.01 deg for dates within a few decades of 2000).
+EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad);
+
+// Place of the planet for the sight by the planet theory, turned equatorial
+// with the fixed obliquity; no semi-diameter or parallax.
+BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t);
+
+// The place of body n (1..294) of the search for the sight's time: a star of
+// QUENDRA's catalogue precessed to the date, or a planet.
+BodyPosition searchPosition(BodyNumber n, const TimeQuantities& t);
+
+// Hc and Zn of one star record of the search: its catalogue place precessed to
+// the date t2000 [Julian centuries from J2000.0], seen from the frame of the
+// sight. Nothing for a star below the floor (its azimuth is never shown or
+// compared, so it is not worked out).
+std::optional<HorizonCoordinates> starSearchHorizon(const StarRecord& record, float t2000,
+                                                    const ObserverFrame& frame,
+                                                    const AltitudeFloor& floor);
+
+// The same for a planet of the search.
+std::optional<HorizonCoordinates> planetSearchHorizon(Planet planet, const TimeQuantities& t,
+                                                      const ObserverFrame& frame,
+                                                      const AltitudeFloor& floor);
+
+// The azimuth of body n that is compared with the estimate [deg]: Zn itself
+// for a star, the whole degrees below it for a planet.
+float comparedAzimuth(BodyNumber n, const HorizonCoordinates& h);
+
+// A body of the search that fits the sight.
+struct SearchFit {
+  BodyNumber number = 0;
+  HorizonCoordinates horizon;
+  SightFit fit;
+};
+
+// The bodies from number `from` to Saturn (294) that stand at or above the
+// listing threshold and fit the sight, in search order, the stars from the
+// catalogue QUENDRA writes to its star file. The azimuth is worked out only
+// for a body whose altitude fits.
+std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
+                                  BodyNumber from);
+
+// The differences of the fits, in the same order.
+std::vector<SightFit> fitsOf(const std::vector<SearchFit>& found);
+
+}  // namespace nav
