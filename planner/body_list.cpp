@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "planner_session.h"
+#include "sight_plan.h"
 
 namespace nav {
 
@@ -79,6 +80,7 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
   printText(c, "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT=");
   printNumber(c, t.ut);
   printLine(c, "HRS");
+  std::vector<ListedBody> listed;  // for the sight plan after the list
 
   {
     // Written anew for every list; closed when the stars are done or a star
@@ -90,6 +92,7 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
       const ListLine line = starListLine(star, t, lat, lon);
       if (!isListed(line)) continue;
       printListLine(c, line);
+      listed.push_back({n, line});
       if (compareLine(c, s, line)) return BodyListEnd::Matched;
       pageAfterStar(c);
     }
@@ -99,14 +102,17 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
     const ListLine line = planetListLine(p, t, lat, lon);
     if (!isListed(line)) continue;
     printListLine(c, line);
+    listed.push_back({bodyNumber(p), line});
     if (compareLine(c, s, line)) return BodyListEnd::Matched;
   }
 
   const ListLine line = moonListLine(t, lat, lon);
   if (isListed(line)) {
     printListLine(c, line);
+    listed.push_back({0, line});
     if (compareLine(c, s, line)) return BodyListEnd::Matched;
   }
+  if (listHasSightPlan(choiceValue(s))) showSightPlan(c, s, listed);
   return BodyListEnd::Ended;
 }
 

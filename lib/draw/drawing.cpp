@@ -1,0 +1,203 @@
+#include "drawing.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <cairo-svg.h>
+
+#include "picture_file.h"
+
+namespace nav {
+
+namespace {
+
+const char* const kFontFamily = "DejaVu Sans";
+
+void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red, c.green, c.blue); }
+
+void setDash(cairo_t* cr, double dash) {
+  if (dash > 0) {
+    cairo_set_dash(cr, &dash, 1, 0);
+  } else {
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+}
+
+void selectFont(cairo_t* cr, double size, bool bold) {
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
+  try {
+    bytes->insert(bytes->end(), data, data + length);
+  } catch (...) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct Reader {
+  const std::vector<unsigned char>* bytes;
+  std::size_t at = 0;
+};
+
+cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* r = static_cast<Reader*>(closure);
+  if (r->bytes->size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+  std::copy_n(r->bytes->begin() + static_cast<std::ptrdiff_t>(r->at), length, data);
+  r->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void check(cairo_status_t status, const char* what) {
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw PictureError(std::string("cannot ") + what + ": " + cairo_status_to_string(status));
+}
+
+// Replays the drawing onto a surface and finishes it.
+void replay(const Drawing& d, cairo_surface_t* target) {
+  cairo_t* cr = cairo_create(target);
+  cairo_set_source_surface(cr, d.recording.get(), 0, 0);
+  cairo_paint(cr);
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  check(status, "draw the picture");
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, Colour background) {
+  drawing_.width = width;
+  drawing_.height = height;
+  const cairo_rectangle_t extents{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  drawing_.recording.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents),
+                           cairo_surface_destroy);
+  cr_ = cairo_create(drawing_.recording.get());
+  setColour(cr_, background);
+  cairo_paint(cr_);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+}
+
+Canvas::~Canvas() {
+  if (cr_) cairo_destroy(cr_);
+}
+
+Drawing Canvas::finish() {
+  check(cairo_status(cr_), "draw the picture");
+  cairo_destroy(cr_);
+  cr_ = nullptr;
+  return drawing_;
+}
+
+void drawLine(Canvas& canvas, double x1, double y1, double x2, double y2, Colour colour,
+              double width, double dash) {
+  cairo_t* cr = canvas.cr();
+  setColour(cr, colour);
+  setDash(cr, dash);
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  cairo_stroke(cr);
+}
+
+void drawRing(Canvas& canvas, double x, double y, double r, Colour colour, double width,
+              double dash) {
+  cairo_t* cr = canvas.cr();
+  setColour(cr, colour);
+  setDash(cr, dash);
+  cairo_set_line_width(cr, width);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
+  cairo_stroke(cr);
+}
+
+void drawDisc(Canvas& canvas, double x, double y, double r, Colour colour) {
+  cairo_t* cr = canvas.cr();
+  setColour(cr, colour);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
+  cairo_fill(cr);
+}
+
+double textWidth(Canvas& canvas, const std::string& text, double size, bool bold) {
+  cairo_t* cr = canvas.cr();
+  selectFont(cr, size, bold);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  return extents.x_advance;
+}
+
+void drawText(Canvas& canvas, double x, double y, const std::string& text, double size,
+              Colour colour, Anchor anchor, bool bold) {
+  cairo_t* cr = canvas.cr();
+  const double width = anchor == Anchor::Left ? 0 : textWidth(canvas, text, size, bold);
+  selectFont(cr, size, bold);
+  setColour(cr, colour);
+  cairo_move_to(cr, anchor == Anchor::Left ? x : anchor == Anchor::Centre ? x - width / 2 : x - width, y);
+  cairo_show_text(cr, text.c_str());
+  cairo_new_path(cr);
+}
+
+std::vector<unsigned char> pngBytes(const Drawing& d) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height), cairo_surface_destroy);
+  check(cairo_surface_status(image.get()), "make the picture");
+  replay(d, image.get());
+  std::vector<unsigned char> bytes;
+  bytes.reserve(256 * 1024);
+  check(cairo_surface_write_to_png_stream(image.get(), appendBytes, &bytes),
+        "encode the picture");
+  return bytes;
+}
+
+std::vector<unsigned char> svgBytes(const Drawing& d) {
+  std::vector<unsigned char> bytes;
+  cairo_surface_t* svg = cairo_svg_surface_create_for_stream(appendBytes, &bytes, d.width, d.height);
+  check(cairo_surface_status(svg), "make the picture");
+  try {
+    replay(d, svg);
+  } catch (...) {
+    cairo_surface_destroy(svg);
+    throw;
+  }
+  cairo_surface_finish(svg);
+  const cairo_status_t status = cairo_surface_status(svg);
+  cairo_surface_destroy(svg);
+  check(status, "encode the picture");
+  return bytes;
+}
+
+Pixels decodePng(const std::vector<unsigned char>& png) {
+  Reader reader{&png};
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+      cairo_image_surface_create_from_png_stream(readBytes, &reader), cairo_surface_destroy);
+  check(cairo_surface_status(image.get()), "read the picture");
+  cairo_surface_flush(image.get());
+  Pixels p;
+  p.width = cairo_image_surface_get_width(image.get());
+  p.height = cairo_image_surface_get_height(image.get());
+  const int stride = cairo_image_surface_get_stride(image.get());
+  const unsigned char* data = cairo_image_surface_get_data(image.get());
+  p.rgb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
+  std::size_t k = 0;
+  for (int y = 0; y < p.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < p.width; ++x) {
+      const std::uint32_t v = row[x];  // native-endian 0xAARRGGBB
+      p.rgb[k++] = static_cast<unsigned char>(v >> 16);
+      p.rgb[k++] = static_cast<unsigned char>(v >> 8);
+      p.rgb[k++] = static_cast<unsigned char>(v);
+    }
+  }
+  return p;
+}
+
+void writeDrawingFiles(const Drawing& d, const std::string& pngPath, const std::string& svgPath) {
+  writePictureFile(pngPath, pngBytes(d));
+  writePictureFile(svgPath, svgBytes(d));
+}
+
+}  // namespace nav

@@ -1,0 +1,83 @@
+// Drawings for the navigator, made with cairo: drawn once into a recording,
+// then rendered as a PNG (anti-aliased pixels) or an SVG (lines and text for
+// printing) of the same drawing. Also the few drawing helpers the pictures
+// share: colours, lines, rings, dots and labels in DejaVu Sans. Nothing here
+// computes a position; the pictures hand in pixel coordinates.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+namespace nav {
+
+// A finished drawing: its size in pixels and what was drawn, ready to render.
+struct Drawing {
+  int width = 0;   // [px]
+  int height = 0;  // [px]
+  std::shared_ptr<cairo_surface_t> recording;
+};
+
+// Red, green, blue, each 0..1.
+struct Colour {
+  double red = 0, green = 0, blue = 0;
+};
+
+// Where a label stands against its point.
+enum class Anchor { Left, Centre, Right };
+
+// A drawing being made: a cairo context on a recording surface of the size,
+// its background filled. finish() hands out the drawing; the canvas is done.
+class Canvas {
+ public:
+  Canvas(int width, int height, Colour background);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  cairo_t* cr() const { return cr_; }
+  Drawing finish();
+
+ private:
+  Drawing drawing_;
+  cairo_t* cr_ = nullptr;
+};
+
+// Straight line [px], `width` pixels wide; dashed with dashes and gaps of
+// `dash` pixels when dash > 0.
+void drawLine(Canvas& canvas, double x1, double y1, double x2, double y2, Colour colour,
+              double width, double dash = 0);
+// Circle of radius r [px] stroked `width` pixels wide.
+void drawRing(Canvas& canvas, double x, double y, double r, Colour colour, double width,
+              double dash = 0);
+// Filled disc of radius r [px].
+void drawDisc(Canvas& canvas, double x, double y, double r, Colour colour);
+// Text in DejaVu Sans of `size` pixels: its baseline at y, its left end, middle
+// or right end at x. Bold when asked. UTF-8.
+void drawText(Canvas& canvas, double x, double y, const std::string& text, double size,
+              Colour colour, Anchor anchor = Anchor::Left, bool bold = false);
+// The width of that text [px].
+double textWidth(Canvas& canvas, const std::string& text, double size, bool bold = false);
+
+// The drawing as a PNG file's bytes (24-bit colour, width x height).
+// Throws PictureError.
+std::vector<unsigned char> pngBytes(const Drawing& drawing);
+// The drawing as an SVG file's bytes. Throws PictureError.
+std::vector<unsigned char> svgBytes(const Drawing& drawing);
+
+// Pixels of a picture, red, green, blue, 3 bytes a pixel, rows from the top.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+};
+// The pixels of PNG bytes (for tests and viewers of the files). Throws
+// PictureError when the bytes are no PNG.
+Pixels decodePng(const std::vector<unsigned char>& png);
+
+// Writes the drawing as `pngPath` and `svgPath`, each replaced in one step
+// (picture_file.h). Throws PictureError naming the file that failed.
+void writeDrawingFiles(const Drawing& drawing, const std::string& pngPath,
+                       const std::string& svgPath);
+
+}  // namespace nav
