@@ -122,6 +122,25 @@ void drawDisc(Canvas& canvas, double x, double y, double r, Colour colour) {
   cairo_fill(cr);
 }
 
+void clipTo(Canvas& canvas, double x, double y, double width, double height) {
+  cairo_t* cr = canvas.cr();
+  cairo_reset_clip(cr);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_clip(cr);
+}
+
+void unclip(Canvas& canvas) { cairo_reset_clip(canvas.cr()); }
+
+void drawPolygon(Canvas& canvas, const std::vector<double>& xy, Colour colour) {
+  if (xy.size() < 6) return;
+  cairo_t* cr = canvas.cr();
+  setColour(cr, colour);
+  cairo_move_to(cr, xy[0], xy[1]);
+  for (std::size_t k = 2; k + 1 < xy.size(); k += 2) cairo_line_to(cr, xy[k], xy[k + 1]);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
 double textWidth(Canvas& canvas, const std::string& text, double size, bool bold) {
   cairo_t* cr = canvas.cr();
   selectFont(cr, size, bold);

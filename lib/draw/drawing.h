@@ -24,6 +24,11 @@ struct Colour {
   double red = 0, green = 0, blue = 0;
 };
 
+// A colour from its 8-bit red, green and blue, as the PNG's pixels show it.
+constexpr Colour colour8(int red, int green, int blue) {
+  return Colour{red / 255.0, green / 255.0, blue / 255.0};
+}
+
 // Where a label stands against its point.
 enum class Anchor { Left, Centre, Right };
 
@@ -57,6 +62,11 @@ void drawDisc(Canvas& canvas, double x, double y, double r, Colour colour);
 // or right end at x. Bold when asked. UTF-8.
 void drawText(Canvas& canvas, double x, double y, const std::string& text, double size,
               Colour colour, Anchor anchor = Anchor::Left, bool bold = false);
+// Drawing from now on stays inside the rectangle [px] until unclip.
+void clipTo(Canvas& canvas, double x, double y, double width, double height);
+void unclip(Canvas& canvas);
+// Filled polygon through the points [px], x and y in turn.
+void drawPolygon(Canvas& canvas, const std::vector<double>& xy, Colour colour);
 // The width of that text [px].
 double textWidth(Canvas& canvas, const std::string& text, double size, bool bold = false);
 
