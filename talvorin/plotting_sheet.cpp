@@ -105,6 +105,14 @@ std::string positionText(double latDeg, double lonDeg) {
 
 std::string number(float value) { return trimSpaces(formatNumber(value)); }
 
+// A latitude or longitude as the dialogue prints it: whole degrees toward
+// zero and the rest rounded to whole minutes (half to even) [deg].
+double printedDeg(float valueDeg) {
+  const float degrees = static_cast<float>(truncate(valueDeg));
+  const float minutes = static_cast<float>(roundHalfEven((valueDeg - degrees) * 60.0f));
+  return static_cast<double>(degrees) + static_cast<double>(minutes) / 60.0;
+}
+
 // "LATITUDE= 37 DEG 4 MIN": whole degrees toward zero and the rounded
 // minutes, as the dialogue prints them.
 std::string printedAngle(const std::string& label, float valueDeg) {
@@ -274,7 +282,7 @@ SheetGeometry sheetGeometry(const FixSheet& s) {
   std::vector<Miles> points{{0, 0}};
   for (const SheetLine& l : s.lines) points.push_back(footOf(l));
   for (const SheetCrossing& c : s.crossings) points.push_back(milesOf(c));
-  if (s.positionShown) points.push_back(milesOfPosition(g, s.latDeg, s.lonDeg));
+  if (s.positionShown) points.push_back(milesOfPosition(g, printedDeg(s.latDeg), printedDeg(s.lonDeg)));
   // The azimuth arrows reach a little beyond the farthest foot and crossing.
   double farthest = 3.0;
   for (const Miles& m : points)
@@ -325,8 +333,10 @@ Drawing drawPlottingSheet(const FixSheet& s) {
     drawText(c, x + 7, y - 7, k.label, 11, kPairInk, Anchor::Left, true);
   }
   if (s.positionShown) {
+    // Plotted where its printed latitude and longitude fall, as the navigator
+    // plots it from the printout.
     double x = 0, y = 0;
-    sheetPoint(g, s.latDeg, s.lonDeg, x, y);
+    sheetPoint(g, printedDeg(s.latDeg), printedDeg(s.lonDeg), x, y);
     drawRing(c, x, y, 9, kSheetFixColour, 2.0);
     drawDisc(c, x, y, 4, kSheetFixColour);
     drawText(c, x + 12, y + 18, s.crossings.size() > 1 ? "FIX (AVERAGE)" : "FIX", 13, kSheetFixColour,

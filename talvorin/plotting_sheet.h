@@ -40,7 +40,9 @@ struct FixSheet {
   std::vector<SheetLine> lines;          // the lines of the pairs held
   std::vector<SheetCrossing> crossings;  // the pairs held
   bool positionShown = false;  // a position was computed (and printed)
-  float latDeg = 0, lonDeg = 0;  // [deg] that position
+  float latDeg = 0, lonDeg = 0;  // [deg] that position, as computed; the sheet
+                                 // plots it where it falls as printed (whole
+                                 // minutes), the pair crossings where computed
 };
 
 // The sheet of the pair fixes as the dialogue holds them, from the assumed
