@@ -55,11 +55,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 # Runtime dependencies: read off the built programs by dpkg-shlibdeps where it
-# is installed (it finds libpng, SDL2 and the C++ runtime with their versions);
+# is installed (it finds libpng, cairo, SDL2 and the C++ runtime with their
+# versions; the font of the pictures is named here);
 # otherwise named from the libraries the programs link.
 find_program(NAV_DPKG_SHLIBDEPS dpkg-shlibdeps)
+# The pictures' labels need a font that no library brings in.
+set(NAV_FONT_PACKAGE fonts-dejavu-core)
 if(NAV_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS ${NAV_FONT_PACKAGE})
 else()
   # Every library a target links, following the project's own libraries.
   function(nav_linked_libraries target out)
@@ -94,6 +98,9 @@ else()
   endif()
   if(linked MATCHES "SDL2")
     string(APPEND depends ", libsdl2-2.0-0")
+  endif()
+  if(linked MATCHES "cairo|CAIRO")
+    string(APPEND depends ", libcairo2, ${NAV_FONT_PACKAGE}")
   endif()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS ${depends})
 endif()

@@ -9,6 +9,11 @@ command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 # ZOLTRANE writes its chart as a PNG picture.
 [ -f /usr/include/png.h ] || missing+=(libpng-dev)
+# PLANNER's sky and TALVORIN's plotting sheet are drawn with cairo (found with
+# pkg-config) and labelled in DejaVu Sans.
+[ -f /usr/include/cairo/cairo.h ] || missing+=(libcairo2-dev)
+command -v pkg-config >/dev/null || missing+=(pkg-config)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || missing+=(fonts-dejavu-core)
 # ZOLTRANE's chart window (SDL2); its test runs it under a virtual X server,
 # looks at it as an X client (Xlib) and types into it (xdotool).
 [ -f /usr/include/SDL2/SDL.h ] || missing+=(libsdl2-dev)

@@ -6,6 +6,7 @@
 #include <cairo-svg.h>
 
 #include "picture_file.h"
+#include "png_encoder.h"
 
 namespace nav {
 
@@ -165,11 +166,27 @@ std::vector<unsigned char> pngBytes(const Drawing& d) {
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height), cairo_surface_destroy);
   check(cairo_surface_status(image.get()), "make the picture");
   replay(d, image.get());
-  std::vector<unsigned char> bytes;
-  bytes.reserve(256 * 1024);
-  check(cairo_surface_write_to_png_stream(image.get(), appendBytes, &bytes),
-        "encode the picture");
-  return bytes;
+  cairo_surface_flush(image.get());
+  // Cairo's pixels (native 32-bit words) as rows of red, green, blue.
+  const int stride = cairo_image_surface_get_stride(image.get());
+  const unsigned char* data = cairo_image_surface_get_data(image.get());
+  const std::size_t rowBytes = static_cast<std::size_t>(d.width) * 3;
+  std::vector<unsigned char> rgb(rowBytes * static_cast<std::size_t>(d.height));
+  std::vector<const unsigned char*> rows;
+  for (int y = 0; y < d.height; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    unsigned char* out = &rgb[static_cast<std::size_t>(y) * rowBytes];
+    for (int x = 0; x < d.width; ++x) {
+      out[3 * x] = static_cast<unsigned char>(in[x] >> 16);
+      out[3 * x + 1] = static_cast<unsigned char>(in[x] >> 8);
+      out[3 * x + 2] = static_cast<unsigned char>(in[x]);
+    }
+    rows.push_back(out);
+  }
+  PngLayout layout;
+  layout.width = d.width;
+  layout.height = d.height;
+  return encodePng(layout, rows, "the picture");
 }
 
 std::vector<unsigned char> svgBytes(const Drawing& d) {
