@@ -24,6 +24,11 @@ void setDash(cairo_t* cr, double dash) {
   }
 }
 
+void circlePath(cairo_t* cr, double x, double y, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
+}
+
 void selectFont(cairo_t* cr, double size, bool bold) {
   cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -110,16 +115,14 @@ void drawRing(Canvas& canvas, double x, double y, double r, Colour colour, doubl
   setColour(cr, colour);
   setDash(cr, dash);
   cairo_set_line_width(cr, width);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
+  circlePath(cr, x, y, r);
   cairo_stroke(cr);
 }
 
 void drawDisc(Canvas& canvas, double x, double y, double r, Colour colour) {
   cairo_t* cr = canvas.cr();
   setColour(cr, colour);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
+  circlePath(cr, x, y, r);
   cairo_fill(cr);
 }
 
