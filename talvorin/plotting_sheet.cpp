@@ -73,7 +73,8 @@ void pixelOf(const SheetGeometry& g, Miles m, double& x, double& y) {
 
 // The smallest step of the list that is at least `pixels` long.
 double niceStep(double pixelsPerUnit, double pixels) {
-  static const double kSteps[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 1200, 3000};
+  static const double kSteps[] = {0.1, 0.2, 0.5, 1,    2,    5,    10,   15,    20,
+                                  30,  60,  120, 300, 600, 1200, 3000, 5400, 10800, 21600};
   for (double step : kSteps)
     if (step * pixelsPerUnit >= pixels) return step;
   return kSteps[std::size(kSteps) - 1];
@@ -138,6 +139,7 @@ void drawGrid(Canvas& c, const SheetGeometry& g) {
   const double northBottom = (g.apY - kSheetBottom) / g.pixelsPerMile;
   const double latTop = g.assumedLatDeg * 60.0 + northTop, latBottom = g.assumedLatDeg * 60.0 + northBottom;
   for (double m = std::ceil(latBottom / latStep) * latStep; m <= latTop + 1e-9; m += latStep) {
+    if (std::fabs(m) > 90.0 * 60.0 + 1e-9) continue;  // beyond a pole
     const double y = g.apY - (m - g.assumedLatDeg * 60.0) * g.pixelsPerMile;
     drawLine(c, kSheetLeft, y, kSheetRight, y, kGridColour, 1.0);
     drawText(c, kSheetLeft - 6, y + 4, gridLabel(m, 'N', 'S'), 11, kGridText, Anchor::Right);

@@ -221,3 +221,35 @@ TEST(PlottingSheet, PairCrossingsAndAveragePlotted) {
   EXPECT_TRUE(markCentre(p, ax, ay, 8, Rgb{20, 20, 30}, 30, cx, cy));
   EXPECT_LE(std::hypot(cx - ax, cy - ay), 2.0);
 }
+
+TEST(PlottingSheet, FarLinesAndThePoleStillDraw) {
+  // Intercepts of thousands of miles, an assumed position by the pole and one
+  // on the date line: the sheet is drawn, its fix mark where it belongs.
+  struct Case {
+    float lat, lon, a1, z1, a2, z2;
+  };
+  const Case cases[] = {{40, -70, 41.7f, 297, -3.3f, 182}, {89.9f, 0, 0.2f, 0, 0.3f, 120},
+                        {-10, 179.95f, 0.5f, 90, 0.4f, 200}};
+  for (const Case& c : cases) {
+    FixState state;
+    state.slots[0] = {c.a1, c.z1, "ONE"};
+    state.slots[2] = {c.a2, c.z2, "TWO"};
+    state.pairs[kPair13] = crossLines(state.slots[0], state.slots[2]).result;
+    float lat = 0, lon = 0;
+    ASSERT_TRUE(fixPosition(state, c.lat, c.lon, lat, lon));
+    const FixSheet sheet = fixSheetOf(state, c.lat, c.lon, true, lat, lon);
+    const Pixels p = decodePng(pngBytes(drawPlottingSheet(sheet)));
+    double fx = 0, fy = 0, cx = 0, cy = 0;
+    sheetPoint(sheetGeometry(sheet), lat, lon, fx, fy);
+    EXPECT_TRUE(fx > kSheetLeft && fx < kSheetRight && fy > kSheetTop && fy < kSheetBottom)
+        << c.lat << " " << fx << ", " << fy;
+    // The mark stands where the printed (whole-minute) position falls.
+    const auto printed = [](float v) {
+      const double d = std::trunc(v);
+      return d + std::nearbyint((v - d) * 60.0) / 60.0;
+    };
+    sheetPoint(sheetGeometry(sheet), printed(lat), printed(lon), fx, fy);
+    ASSERT_TRUE(markCentre(p, fx, fy, 11, rgbOf(kSheetFixColour), 40, cx, cy)) << c.lat;
+    EXPECT_LE(std::hypot(cx - fx, cy - fy), 2.0) << c.lat;
+  }
+}
