@@ -152,8 +152,10 @@ void drawGrid(Canvas& c, const SheetGeometry& g) {
   for (double m = std::ceil(lonLeft / lonStep) * lonStep; m <= lonRight + 1e-9; m += lonStep) {
     const double x = g.apX + (m - g.assumedLonDeg * 60.0) * lonPixels;
     drawLine(c, x, kSheetTop, x, kSheetBottom, kGridColour, 1.0);
+    // The date line is neither east nor west.
     const double shown = std::remainder(m, 360.0 * 60.0);
-    drawText(c, x, kSheetBottom + 16, gridLabel(shown, 'E', 'W'), 11, kGridText, Anchor::Centre);
+    const std::string label = std::fabs(shown) == 180.0 * 60.0 ? "180\u00b000'" : gridLabel(shown, 'E', 'W');
+    drawText(c, x, kSheetBottom + 16, label, 11, kGridText, Anchor::Centre);
   }
   (void)width;
   (void)height;
