@@ -253,3 +253,26 @@ TEST(PlottingSheet, FarLinesAndThePoleStillDraw) {
     EXPECT_LE(std::hypot(cx - fx, cy - fy), 2.0) << c.lat;
   }
 }
+
+TEST(PlottingSheet, TheSessionTestsSeriesOfThreeStars) {
+  // The three-star series of the session's dialogue tests: SIRIUS, CAPELLA and
+  // PROCYON all taken at hs 30 deg, so the lines lie hundreds of miles out;
+  // the sheet still shows the fix where its printed position falls.
+  const ScratchDirectory scratch(true);
+  const std::string sight = "N\n30\n0\n0\n0\nN\n0\n", sightValid = "Y\n30\n0\n0\n";
+  std::string out;
+  TalvorinSession session;
+  runTalvorin("Y\n" + kData + "3\n53\nY\n" + sight + "\nP\nF\nY\n0\n0\n0\n3\n22\n" + sightValid +
+                  "\nS\nY\n0\n0\n0\n3\n45\n" + sightValid + "\nT\n33\nQ\nY\n",
+              out, session);
+  double lat = 0, lon = 0;
+  ASSERT_TRUE(printedPosition(out, lat, lon)) << out;
+  float fixLat = 0, fixLon = 0;
+  ASSERT_TRUE(fixPosition(session.series.fix, 40, -70, fixLat, fixLon));
+  const SheetGeometry g = sheetGeometry(fixSheetOf(session.series.fix, 40, -70, true, fixLat, fixLon));
+  const Pixels p = decodePng(fileBytes("TALVORIN.PNG"));
+  double fx = 0, fy = 0, cx = 0, cy = 0;
+  sheetPoint(g, lat, lon, fx, fy);
+  ASSERT_TRUE(markCentre(p, fx, fy, 11, rgbOf(kSheetFixColour), 40, cx, cy));
+  EXPECT_LE(std::hypot(cx - fx, cy - fy), 2.0);
+}
