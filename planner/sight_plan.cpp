@@ -11,11 +11,9 @@ namespace nav {
 
 namespace {
 
-bool isYesReply(const std::string& reply) { return reply == "Y" || reply == "y"; }
-
 std::string listTitle(const PlannerSession& s) {
   if (choiceValue(s) != 1.0f) return "SPECIFIC TIME";
-  return isYesReply(s.sunsetAnswer) ? "SUNSET" : "MORNING TWILIGHT";
+  return isYes(s.sunsetAnswer) ? "SUNSET" : "MORNING TWILIGHT";
 }
 
 void printBestLine(Console& c, const SkyView& sky, const std::vector<int>& set, int size) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "numbers.h"
+
 namespace nav {
 
 namespace {
@@ -175,10 +177,7 @@ double starDotRadius(float magnitude) {
   return std::clamp(5.0 - static_cast<double>(magnitude), 2.0, 6.5);
 }
 
-std::string skyName(const SkyBody& body) {
-  const std::size_t end = body.name.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : body.name.substr(0, end + 1);
-}
+std::string skyName(const SkyBody& body) { return trimSpaces(body.name); }
 
 Drawing drawSky(const SkyView& s) {
   Canvas c(kSkyWidth, kSkyHeight, kBackground);

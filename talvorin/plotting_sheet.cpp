@@ -80,11 +80,6 @@ double niceStep(double pixelsPerUnit, double pixels) {
   return kSteps[std::size(kSteps) - 1];
 }
 
-std::string trimmed(const std::string& name) {
-  const std::size_t end = name.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : name.substr(0, end + 1);
-}
-
 // A grid label: "40°10'N", or "40°10.5'N" on a grid finer than a minute.
 std::string gridLabel(double minutesSigned, char positive, char negative) {
   const double m = std::fabs(minutesSigned);
@@ -132,7 +127,6 @@ void drawArrowHead(Canvas& c, double x, double y, double dirX, double dirY, Colo
 }
 
 void drawGrid(Canvas& c, const SheetGeometry& g) {
-  const double width = kSheetRight - kSheetLeft, height = kSheetBottom - kSheetTop;
   // Latitude lines, a minute of latitude being a mile.
   const double latStep = niceStep(g.pixelsPerMile, 55);
   const double northTop = (g.apY - kSheetTop) / g.pixelsPerMile;
@@ -157,8 +151,6 @@ void drawGrid(Canvas& c, const SheetGeometry& g) {
     const std::string label = std::fabs(shown) == 180.0 * 60.0 ? "180\u00b000'" : gridLabel(shown, 'E', 'W');
     drawText(c, x, kSheetBottom + 16, label, 11, kGridText, Anchor::Centre);
   }
-  (void)width;
-  (void)height;
   drawLine(c, kSheetLeft, kSheetTop, kSheetRight, kSheetTop, kGridText, 1.2);
   drawLine(c, kSheetRight, kSheetTop, kSheetRight, kSheetBottom, kGridText, 1.2);
   drawLine(c, kSheetRight, kSheetBottom, kSheetLeft, kSheetBottom, kGridText, 1.2);
@@ -208,7 +200,7 @@ void drawLineLabel(Canvas& c, const SheetGeometry& g, const SheetLine& l) {
   const double towardX = std::sin(z), towardY = -std::cos(z);
   const double distance = std::fabs(static_cast<double>(l.interceptDeg) * 60.0);
   char text[96];
-  std::snprintf(text, sizeof text, "#%d %s  ZN %03.0f\u00b0  %.1f NMI %s", l.slot, trimmed(l.name).c_str(),
+  std::snprintf(text, sizeof text, "#%d %s  ZN %03.0f\u00b0  %.1f NMI %s", l.slot, trimSpaces(l.name).c_str(),
                 std::round(static_cast<double>(l.znDeg)), distance,
                 l.interceptDeg >= 0 ? "TOWARD" : "AWAY");
   const double end = g.reachMiles * g.pixelsPerMile + 14;
@@ -225,7 +217,7 @@ void drawCaption(Canvas& c, const FixSheet& s) {
   double y = kSheetBottom + 48;
   std::string bodies;
   for (const SheetLine& l : s.lines)
-    bodies += (bodies.empty() ? "" : ", ") + std::string("#") + std::to_string(l.slot) + " " + trimmed(l.name);
+    bodies += (bodies.empty() ? "" : ", ") + std::string("#") + std::to_string(l.slot) + " " + trimSpaces(l.name);
   drawText(c, 24, y, "PLOTTING SHEET   LINES OF POSITION: " + bodies, 14, kInk, Anchor::Left, true);
   y += 26;
   if (s.positionShown) {
