@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "best_sights.h"
+#include "catalogue.h"
 
 using namespace nav;
 
@@ -46,7 +47,7 @@ const std::vector<Body> kWorkedMorning = {
     {"RASALHAGUE", 62 + 17 / 60.f, 171, 2.08f}, {"SABIK", 34 + 15 / 60.f, 182, 2.43f},
     {"SCHEDAR", 22 + 43 / 60.f, 34, 2.23f},    {"SHAULA", 12 + 48 / 60.f, 177, 1.63f},
     {"SPICA", 15 + 51 / 60.f, 240, 0.98f},     {"VEGA", 74 + 37 / 60.f, 88, 0.03f},
-    {"ZUBENELGENUBI", 24 + 24 / 60.f, 219, 2.75f}, {"POLARIS", 39 + 26 / 60.f, 1, 1.97f},
+    {"ZUBENELGENUBI", 24 + 24 / 60.f, 219, 2.75f}, {"POLARIS", 39 + 26 / 60.f, 1, 2.02f},
     {"VENUS", 3 + 38 / 60.f, 108, -4.0f},      {"MARS", 8 + 42 / 60.f, 119, 0.7f},
     {"SATURN", 11 + 36 / 60.f, 124, 0.7f},
 };
@@ -106,4 +107,16 @@ TEST(BestSights, SpreadErrorIsTheWorstGapFromTheEvenOne) {
       {{-10, 470, 230}, 0},  // azimuths outside 0..360 are taken round the circle
   };
   for (const Case& c : cases) EXPECT_NEAR(azimuthSpreadErrorDeg(c.zn), c.errorDeg, 1e-3f);
+}
+
+TEST(StarMagnitudes, CarriedFromTheBrightStarCatalogue) {
+  struct Case {
+    BodyNumber number;
+    float magnitude;
+  };
+  // Navigational stars, further stars, and numbers outside the catalogue.
+  const Case cases[] = {{1, 2.88f},   {21, -0.72f}, {49, -0.27f}, {53, -1.46f}, {58, 2.02f},
+                        {59, 2.27f},  {102, 2.23f}, {290, 3.21f}, {0, 6.0f},    {291, 6.0f}};
+  for (const Case& c : cases) EXPECT_EQ(starMagnitude(c.number), c.magnitude) << c.number;
+  EXPECT_LT(typicalPlanetMagnitude(Planet::Venus), typicalPlanetMagnitude(Planet::Jupiter));
 }
