@@ -1,8 +1,8 @@
 // The pictures: PLANNER's sky of the worked morning list (1992 March 15 at
 // the start of morning twilight, 10.40118 h GMT, from 40 N 70 W: 26 stars,
 // three planets, the best sights ringed) and TALVORIN's plotting sheet of a
-// three-star fix, each drawn, then rendered and encoded as the PNG and as the
-// SVG the programs write. The best-sights choice of that list on its own.
+// three-star fix, each drawn and encoded as the PNG and as the SVG the
+// programs write. The best-sights choice of that list on its own.
 // Built when the programs' session libraries are linked in.
 #if __has_include("sky_picture.h") && __has_include("plotting_sheet.h")
 
@@ -56,12 +56,6 @@ nav::FixSheet threeStarSheet() {
   return nav::fixSheetOf(state, 40, -70, true, lat, lon);
 }
 
-void BM_SkyDrawn(benchmark::State& state) {
-  const nav::SkyView sky = workedMorningSky();
-  for (auto _ : state) benchmark::DoNotOptimize(nav::drawSky(sky));
-}
-BENCHMARK(BM_SkyDrawn)->Unit(benchmark::kMillisecond);
-
 void BM_SkyAsPng(benchmark::State& state) {
   const nav::SkyView sky = workedMorningSky();
   for (auto _ : state) benchmark::DoNotOptimize(nav::pngBytes(nav::drawSky(sky)));
@@ -73,12 +67,6 @@ void BM_SkyAsSvg(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(nav::svgBytes(nav::drawSky(sky)));
 }
 BENCHMARK(BM_SkyAsSvg)->Unit(benchmark::kMillisecond);
-
-void BM_SheetDrawn(benchmark::State& state) {
-  const nav::FixSheet sheet = threeStarSheet();
-  for (auto _ : state) benchmark::DoNotOptimize(nav::drawPlottingSheet(sheet));
-}
-BENCHMARK(BM_SheetDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_SheetAsPng(benchmark::State& state) {
   const nav::FixSheet sheet = threeStarSheet();

@@ -179,8 +179,12 @@ double starDotRadius(float magnitude) {
 
 std::string skyName(const SkyBody& body) { return trimSpaces(body.name); }
 
-Drawing drawSky(const SkyView& s) {
-  Canvas c(kSkyWidth, kSkyHeight, kBackground);
+Drawing drawSky(const SkyView& sky) {
+  return Drawing{kSkyWidth, kSkyHeight, [sky](Canvas& c) { paintSky(c, sky); }};
+}
+
+void paintSky(Canvas& c, const SkyView& s) {
+  fillCanvas(c, kBackground);
   drawScale(c);
   // The further stars first, so that names and the brighter marks lie on top.
   std::vector<std::size_t> order(s.bodies.size());
@@ -208,7 +212,6 @@ Drawing drawSky(const SkyView& s) {
       drawName(c, x, y, outside, skyName(b), kSkyLabelColour);
   }
   drawCaption(c, s);
-  return c.finish();
 }
 
 }  // namespace nav

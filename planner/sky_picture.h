@@ -64,7 +64,9 @@ double starDotRadius(float magnitude);
 // The body list's name in the picture: its name without trailing spaces.
 std::string skyName(const SkyBody& body);
 
-// The picture of a sky, kSkyWidth x kSkyHeight.
+// The picture of a sky, kSkyWidth x kSkyHeight (it keeps a copy of the sky).
 Drawing drawSky(const SkyView& sky);
+// What it draws, on a canvas of that size.
+void paintSky(Canvas& canvas, const SkyView& sky);
 
 }  // namespace nav

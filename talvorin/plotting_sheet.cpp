@@ -311,8 +311,12 @@ void sheetPoint(const SheetGeometry& g, double latDeg, double lonDeg, double& x,
   pixelOf(g, milesOfPosition(g, latDeg, lonDeg), x, y);
 }
 
-Drawing drawPlottingSheet(const FixSheet& s) {
-  Canvas c(kSheetWidth, kSheetHeight, kPaper);
+Drawing drawPlottingSheet(const FixSheet& sheet) {
+  return Drawing{kSheetWidth, kSheetHeight, [sheet](Canvas& c) { paintPlottingSheet(c, sheet); }};
+}
+
+void paintPlottingSheet(Canvas& c, const FixSheet& s) {
+  fillCanvas(c, kPaper);
   const SheetGeometry g = sheetGeometry(s);
   drawGrid(c, g);
   clipTo(c, kSheetLeft, kSheetTop, kSheetRight - kSheetLeft, kSheetBottom - kSheetTop);
@@ -342,7 +346,6 @@ Drawing drawPlottingSheet(const FixSheet& s) {
   for (const SheetLine& l : s.lines) drawLineLabel(c, g, l);
   drawScaleBar(c, g);
   drawCaption(c, s);
-  return c.finish();
 }
 
 void writePlottingSheet(const FixState& state, float assumedLatDeg, float assumedLonDeg,

@@ -77,8 +77,11 @@ SheetGeometry sheetGeometry(const FixSheet& sheet);
 // The pixel of a latitude and longitude on the sheet [deg -> px].
 void sheetPoint(const SheetGeometry& g, double latDeg, double lonDeg, double& x, double& y);
 
-// The picture of the sheet, kSheetWidth x kSheetHeight.
+// The picture of the sheet, kSheetWidth x kSheetHeight (it keeps a copy of
+// the sheet).
 Drawing drawPlottingSheet(const FixSheet& sheet);
+// What it draws, on a canvas of that size.
+void paintPlottingSheet(Canvas& canvas, const FixSheet& sheet);
 
 // The sheet of a position the dialogue shows, written as TALVORIN.PNG and
 // TALVORIN.SVG in the current folder; a failure is reported on standard

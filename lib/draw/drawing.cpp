@@ -1,9 +1,12 @@
 #include "drawing.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <cstdint>
 
 #include <cairo-svg.h>
+#include <fontconfig/fontconfig.h>
 
 #include "picture_file.h"
 #include "png_encoder.h"
@@ -63,39 +66,45 @@ void check(cairo_status_t status, const char* what) {
     throw PictureError(std::string("cannot ") + what + ": " + cairo_status_to_string(status));
 }
 
-// Replays the drawing onto a surface and finishes it.
-void replay(const Drawing& d, cairo_surface_t* target) {
+// Draws the drawing on a target surface.
+void paintOn(const Drawing& d, cairo_surface_t* target) {
   cairo_t* cr = cairo_create(target);
-  cairo_set_source_surface(cr, d.recording.get(), 0, 0);
-  cairo_paint(cr);
+  Canvas canvas(cr);
+  try {
+    if (d.paint) d.paint(canvas);
+  } catch (...) {
+    cairo_destroy(cr);
+    throw;
+  }
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   check(status, "draw the picture");
 }
 
+// Cairo and fontconfig keep fonts and caches for the whole run. They are given
+// back when the program ends (nothing is drawn then), so that a leak checker
+// sees only what was really lost.
+void releaseFontsAtExit() {
+  static const bool registered = [] {
+    std::atexit([] {
+      cairo_debug_reset_static_data();
+      FcFini();
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
 }  // namespace
 
-Canvas::Canvas(int width, int height, Colour background) {
-  drawing_.width = width;
-  drawing_.height = height;
-  const cairo_rectangle_t extents{0, 0, static_cast<double>(width), static_cast<double>(height)};
-  drawing_.recording.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents),
-                           cairo_surface_destroy);
-  cr_ = cairo_create(drawing_.recording.get());
-  setColour(cr_, background);
-  cairo_paint(cr_);
+Canvas::Canvas(cairo_t* cr) : cr_(cr) {
+  releaseFontsAtExit();
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
 }
 
-Canvas::~Canvas() {
-  if (cr_) cairo_destroy(cr_);
-}
-
-Drawing Canvas::finish() {
-  check(cairo_status(cr_), "draw the picture");
-  cairo_destroy(cr_);
-  cr_ = nullptr;
-  return drawing_;
+void fillCanvas(Canvas& canvas, Colour colour) {
+  setColour(canvas.cr(), colour);
+  cairo_paint(canvas.cr());
 }
 
 void drawLine(Canvas& canvas, double x1, double y1, double x2, double y2, Colour colour,
@@ -168,7 +177,7 @@ std::vector<unsigned char> pngBytes(const Drawing& d) {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height), cairo_surface_destroy);
   check(cairo_surface_status(image.get()), "make the picture");
-  replay(d, image.get());
+  paintOn(d, image.get());
   cairo_surface_flush(image.get());
   // Cairo's pixels (native 32-bit words) as rows of red, green, blue.
   const int stride = cairo_image_surface_get_stride(image.get());
@@ -197,7 +206,7 @@ std::vector<unsigned char> svgBytes(const Drawing& d) {
   cairo_surface_t* svg = cairo_svg_surface_create_for_stream(appendBytes, &bytes, d.width, d.height);
   check(cairo_surface_status(svg), "make the picture");
   try {
-    replay(d, svg);
+    paintOn(d, svg);
   } catch (...) {
     cairo_surface_destroy(svg);
     throw;

@@ -1,10 +1,10 @@
-// Drawings for the navigator, made with cairo: drawn once into a recording,
-// then rendered as a PNG (anti-aliased pixels) or an SVG (lines and text for
-// printing) of the same drawing. Also the few drawing helpers the pictures
+// Drawings for the navigator, made with cairo: one drawing routine rendered
+// as a PNG (anti-aliased pixels) or an SVG (lines and text for printing) of
+// the same drawing. Also the few drawing helpers the pictures
 // share: colours, lines, rings, dots and labels in DejaVu Sans. Nothing here
 // computes a position; the pictures hand in pixel coordinates.
 #pragma once
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,11 +12,16 @@
 
 namespace nav {
 
-// A finished drawing: its size in pixels and what was drawn, ready to render.
+class Canvas;
+
+// A drawing ready to render: its size in pixels and the routine that draws
+// the whole of it on a canvas, each time the same. (Drawn anew on each
+// target, not recorded once and replayed: cairo 1.16 keeps a recording
+// replayed into an SVG alive for good.)
 struct Drawing {
   int width = 0;   // [px]
   int height = 0;  // [px]
-  std::shared_ptr<cairo_surface_t> recording;
+  std::function<void(Canvas&)> paint;
 };
 
 // Red, green, blue, each 0..1.
@@ -32,22 +37,19 @@ constexpr Colour colour8(int red, int green, int blue) {
 // Where a label stands against its point.
 enum class Anchor { Left, Centre, Right };
 
-// A drawing being made: a cairo context on a recording surface of the size,
-// its background filled. finish() hands out the drawing; the canvas is done.
+// What a drawing draws on: a cairo context on the target surface (pixels or
+// SVG), lines with round ends.
 class Canvas {
  public:
-  Canvas(int width, int height, Colour background);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-
+  explicit Canvas(cairo_t* cr);
   cairo_t* cr() const { return cr_; }
-  Drawing finish();
 
  private:
-  Drawing drawing_;
-  cairo_t* cr_ = nullptr;
+  cairo_t* cr_;
 };
+
+// The whole canvas in one colour.
+void fillCanvas(Canvas& canvas, Colour colour);
 
 // Straight line [px], `width` pixels wide; dashed with dashes and gaps of
 // `dash` pixels when dash > 0.
