@@ -1,6 +1,7 @@
 #include "sky_picture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -37,22 +38,23 @@ std::string angleText(float valueDeg, int degreeDigits, char positive, char nega
   return text;
 }
 
-std::string dateText(const SkyView& s) {
-  const int month = static_cast<int>(s.month);
-  char text[64];
-  std::snprintf(text, sizeof text, "%d %s %d", static_cast<int>(s.day),
-                month >= 1 && month <= 12 ? kMonths[month - 1] : "?", static_cast<int>(s.year));
-  return text;
-}
-
-// GMT as hours and minutes; a list time past 24 h or before 0 h is shown as
-// the time of day it falls on.
-std::string timeText(float utHours) {
-  double minutes = std::round(static_cast<double>(utHours) * 60.0);
-  minutes = std::fmod(std::fmod(minutes, 1440.0) + 1440.0, 1440.0);
-  char text[32];
-  std::snprintf(text, sizeof text, "GMT %02d:%02d", static_cast<int>(minutes) / 60,
-                static_cast<int>(minutes) % 60);
+// The GMT date and time of the list, "15 MARCH 1992   GMT 10:24": a list time
+// past 24 h or before 0 h (a twilight that falls on the next or the previous
+// GMT date) is shown on the date it falls on.
+std::string dateAndTimeText(const SkyView& s) {
+  using namespace std::chrono;
+  const double minutesOfDay = std::round(static_cast<double>(s.utHours) * 60.0);
+  const double days = std::floor(minutesOfDay / 1440.0);
+  const int minutes = static_cast<int>(minutesOfDay - days * 1440.0);
+  const year_month_day date{sys_days{year_month_day{year{static_cast<int>(s.year)},
+                                                    month{static_cast<unsigned>(s.month)},
+                                                    day{static_cast<unsigned>(s.day)}}} +
+                            std::chrono::days{static_cast<int>(days)}};
+  const unsigned m = static_cast<unsigned>(date.month());
+  char text[80];
+  std::snprintf(text, sizeof text, "%u %s %d   GMT %02d:%02d", static_cast<unsigned>(date.day()),
+                m >= 1 && m <= 12 ? kMonths[m - 1] : "?", static_cast<int>(date.year()),
+                minutes / 60, minutes % 60);
   return text;
 }
 
@@ -132,11 +134,7 @@ double drawMark(Canvas& c, const SkyBody& b, double x, double y) {
 void drawCaption(Canvas& c, const SkyView& s) {
   const double left = 24;
   double y = 806;
-  drawText(c, left, y,
-           s.title + "   " + dateText(s) + "   " + timeText(s.utHours) + "   " +
-               angleText(s.latitudeDeg, 2, 'N', 'S') + "  " +
-               angleText(s.longitudeDeg, 3, 'E', 'W'),
-           15, kCaption, Anchor::Left, true);
+  drawText(c, left, y, skyCaption(s), 15, kCaption, Anchor::Left, true);
   y += 26;
   const auto bestLine = [&](const std::vector<int>& set, int size, Colour ring) {
     drawRing(c, left + 7, y - 5, 7, ring, 2.0);
@@ -165,6 +163,11 @@ void drawCaption(Canvas& c, const SkyView& s) {
 }
 
 }  // namespace
+
+std::string skyCaption(const SkyView& s) {
+  return s.title + "   " + dateAndTimeText(s) + "   " + angleText(s.latitudeDeg, 2, 'N', 'S') +
+         "  " + angleText(s.longitudeDeg, 3, 'E', 'W');
+}
 
 void skyPoint(float hcDeg, float znDeg, double& x, double& y) {
   const double r = kSkyRadius * (90.0 - static_cast<double>(hcDeg)) / 90.0;

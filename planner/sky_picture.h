@@ -64,6 +64,11 @@ double starDotRadius(float magnitude);
 // The body list's name in the picture: its name without trailing spaces.
 std::string skyName(const SkyBody& body);
 
+// The caption's first line: what the list is, its GMT date and time (a list
+// time past 24 h or before 0 h on the date it falls on) and the position,
+// "MORNING TWILIGHT   15 MARCH 1992   GMT 10:24   40°00.0'N  070°00.0'W".
+std::string skyCaption(const SkyView& sky);
+
 // The picture of a sky, kSkyWidth x kSkyHeight (it keeps a copy of the sky).
 Drawing drawSky(const SkyView& sky);
 // What it draws, on a canvas of that size.

@@ -202,3 +202,30 @@ TEST(SkyPicture, NoThreeQualifyIsSaid) {
   projected(70, 10, x, y);
   EXPECT_TRUE(markCentre(p, x, y, 9, rgbOf(kSkyStarColour), 0, cx, cy));
 }
+
+TEST(SkyPicture, CaptionGivesTheDateTheListTimeFallsOn) {
+  struct Case {
+    float month, day, year, ut, lat, lon;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {3, 15, 1992, 10.40118f, 40, -70,
+       "SPECIFIC TIME   15 MARCH 1992   GMT 10:24   40\u00b000.0'N  070\u00b000.0'W"},
+      {3, 15, 1992, 24, -33.5f, 151.25f,
+       "SPECIFIC TIME   16 MARCH 1992   GMT 00:00   33\u00b030.0'S  151\u00b015.0'E"},
+      {3, 1, 1992, -0.5f, 0, 0, "SPECIFIC TIME   29 FEBRUARY 1992   GMT 23:30   00\u00b000.0'N  000\u00b000.0'E"},
+      {12, 31, 1999, 25.25f, 10.999999f, -0.01f,
+       "SPECIFIC TIME   1 JANUARY 2000   GMT 01:15   11\u00b000.0'N  000\u00b000.6'W"},
+  };
+  for (const Case& c : cases) {
+    SkyView sky;
+    sky.title = "SPECIFIC TIME";
+    sky.month = c.month;
+    sky.day = c.day;
+    sky.year = c.year;
+    sky.utHours = c.ut;
+    sky.latitudeDeg = c.lat;
+    sky.longitudeDeg = c.lon;
+    EXPECT_EQ(skyCaption(sky), c.caption);
+  }
+}
