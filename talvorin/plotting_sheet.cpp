@@ -339,8 +339,9 @@ void paintPlottingSheet(Canvas& c, const FixSheet& s) {
     sheetPoint(g, printedDeg(s.latDeg), printedDeg(s.lonDeg), x, y);
     drawRing(c, x, y, 9, kSheetFixColour, 2.0);
     drawDisc(c, x, y, 4, kSheetFixColour);
-    drawText(c, x + 12, y + 18, s.crossings.size() > 1 ? "FIX (AVERAGE)" : "FIX", 13, kSheetFixColour,
-             Anchor::Left, true);
+    // Below and to the left, clear of the pair labels above and to the right.
+    drawText(c, x - 10, y + 24, s.crossings.size() > 1 ? "FIX (AVERAGE)" : "FIX", 13, kSheetFixColour,
+             Anchor::Right, true);
   }
   unclip(c);
   for (const SheetLine& l : s.lines) drawLineLabel(c, g, l);
