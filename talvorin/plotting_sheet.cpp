@@ -126,14 +126,25 @@ void drawArrowHead(Canvas& c, double x, double y, double dirX, double dirY, Colo
               colour);
 }
 
+// The multiples of the step [arcmin] from `low` to `high`; none when the
+// range is not a number, and never more than a sheet can show.
+std::vector<double> gridMinutes(double low, double high, double step) {
+  std::vector<double> minutes;
+  if (!(step > 0) || !std::isfinite(low) || !std::isfinite(high)) return minutes;
+  const double first = std::ceil(low / step);
+  for (int k = 0; k < 400 && (first + k) * step <= high + 1e-9; ++k) minutes.push_back((first + k) * step);
+  return minutes;
+}
+
 void drawGrid(Canvas& c, const SheetGeometry& g) {
   // Latitude lines, a minute of latitude being a mile.
   const double latStep = niceStep(g.pixelsPerMile, 55);
   const double northTop = (g.apY - kSheetTop) / g.pixelsPerMile;
   const double northBottom = (g.apY - kSheetBottom) / g.pixelsPerMile;
-  const double latTop = g.assumedLatDeg * 60.0 + northTop, latBottom = g.assumedLatDeg * 60.0 + northBottom;
-  for (double m = std::ceil(latBottom / latStep) * latStep; m <= latTop + 1e-9; m += latStep) {
-    if (std::fabs(m) > 90.0 * 60.0 + 1e-9) continue;  // beyond a pole
+  // Nothing beyond the poles.
+  const double latTop = std::min(g.assumedLatDeg * 60.0 + northTop, 90.0 * 60.0);
+  const double latBottom = std::max(g.assumedLatDeg * 60.0 + northBottom, -90.0 * 60.0);
+  for (double m : gridMinutes(latBottom, latTop, latStep)) {
     const double y = g.apY - (m - g.assumedLatDeg * 60.0) * g.pixelsPerMile;
     drawLine(c, kSheetLeft, y, kSheetRight, y, kGridColour, 1.0);
     drawText(c, kSheetLeft - 6, y + 4, gridLabel(m, 'N', 'S'), 11, kGridText, Anchor::Right);
@@ -141,9 +152,12 @@ void drawGrid(Canvas& c, const SheetGeometry& g) {
   // Longitude lines, a minute of longitude cos(latitude) miles long.
   const double lonPixels = g.pixelsPerMile * g.cosLatitude;
   const double lonStep = niceStep(lonPixels, 70);
-  const double lonLeft = g.assumedLonDeg * 60.0 + (kSheetLeft - g.apX) / lonPixels;
-  const double lonRight = g.assumedLonDeg * 60.0 + (kSheetRight - g.apX) / lonPixels;
-  for (double m = std::ceil(lonLeft / lonStep) * lonStep; m <= lonRight + 1e-9; m += lonStep) {
+  // No more than once round the globe either way.
+  const double lonLeft =
+      std::max(g.assumedLonDeg * 60.0 + (kSheetLeft - g.apX) / lonPixels, g.assumedLonDeg * 60.0 - 21600.0);
+  const double lonRight =
+      std::min(g.assumedLonDeg * 60.0 + (kSheetRight - g.apX) / lonPixels, g.assumedLonDeg * 60.0 + 21600.0);
+  for (double m : gridMinutes(lonLeft, lonRight, lonStep)) {
     const double x = g.apX + (m - g.assumedLonDeg * 60.0) * lonPixels;
     drawLine(c, x, kSheetTop, x, kSheetBottom, kGridColour, 1.0);
     // The date line is neither east nor west.

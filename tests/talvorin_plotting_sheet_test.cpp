@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "picture_file.h"
 #include "picture_pixels.h"
 #include "plotting_sheet.h"
 #include "scratch_directory.h"
@@ -275,4 +276,28 @@ TEST(PlottingSheet, TheSessionTestsSeriesOfThreeStars) {
   sheetPoint(g, lat, lon, fx, fy);
   ASSERT_TRUE(markCentre(p, fx, fy, 11, rgbOf(kSheetFixColour), 40, cx, cy));
   EXPECT_LE(std::hypot(cx - fx, cy - fy), 2.0);
+}
+
+TEST(PlottingSheet, AbsurdLinesAreDrawnWithoutEndlessGrids) {
+  // Sextant data far out of reason (a height of eye of 3E+38 feet, found by
+  // the fuzzer) leave lines and crossings at astronomical distances, or none
+  // that is a number: the sheet is still drawn, or refused, at once.
+  const float huge = 3e33f, nan = std::nanf("");
+  struct Case {
+    float intercept, latOffset, lonOffset;
+  };
+  const Case cases[] = {{huge, huge, -huge}, {1e-30f, 1e-30f, 1e-30f}, {nan, nan, nan}, {0.1f, huge, 0}};
+  for (const Case& c : cases) {
+    FixState state;
+    state.slots[0] = {c.intercept, 10, "ONE"};
+    state.slots[1] = {-c.intercept, 250, "TWO"};
+    state.pairs[kPair12] = {c.latOffset, c.lonOffset, 1};
+    const FixSheet sheet = fixSheetOf(state, 40, -70, true, 40 + c.latOffset, -70 + c.lonOffset);
+    try {
+      const Pixels p = decodePng(pngBytes(drawPlottingSheet(sheet)));
+      EXPECT_EQ(p.width, kSheetWidth);
+    } catch (const PictureError&) {
+      // cairo may refuse coordinates that are no numbers; the dialogue goes on.
+    }
+  }
 }
