@@ -134,9 +134,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 list(JOIN NAV_DEBIAN_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
+# Runtime dependencies: read off the built programs by dpkg-shlibdeps where it
+# is installed (it finds libpng, cairo, SDL2 and the C++ runtime with their
+# versions; the font of the pictures is named here; SDL2 is only recommended,
+# being loaded at run time);
+# otherwise named from the libraries the programs link.
 find_program(NAV_DPKG_SHLIBDEPS dpkg-shlibdeps)
+# The pictures' labels need a font that no library brings in.
+set(NAV_FONT_PACKAGE fonts-dejavu-core)
 if(NAV_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS ${NAV_FONT_PACKAGE})
 else()
   # Every library a target links, following the project's own libraries.
   function(nav_linked_libraries target out)
@@ -174,6 +182,9 @@ else()
       string(APPEND depends ", ${package}")
     endif()
   endforeach()
+  if(linked MATCHES "cairo")
+    string(APPEND depends ", ${NAV_FONT_PACKAGE}")
+  endif()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS ${depends})
 endif()
 

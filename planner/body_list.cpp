@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "planner_session.h"
+#include "sight_plan.h"
 
 namespace nav {
 
@@ -107,6 +108,7 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
   printText(c, "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT=");
   printNumber(c, t.ut);
   printLine(c, "HRS");
+  std::vector<ListedBody> listed;  // the lines printed, for the sight plan after the list
 
   // Listed up to the first line that fits the sight; the bodies after it are
   // still compared, without a line of their own.
@@ -120,19 +122,28 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
       const ListLine line = starListLine(star, t, lat, lon);
       if (!isListed(line)) continue;
       const bool listing = fitted.lines.empty();
+      if (listing) listed.push_back({n, line});
       if (!takeLine(c, s, line, fitted) && listing) pageAfterStar(c);
     }
   }
 
   for (Planet p : kPlanets) {
     const ListLine line = planetListLine(p, t, lat, lon);
-    if (isListed(line)) takeLine(c, s, line, fitted);
+    if (!isListed(line)) continue;
+    if (fitted.lines.empty()) listed.push_back({bodyNumber(p), line});
+    takeLine(c, s, line, fitted);
   }
 
   const ListLine line = moonListLine(t, lat, lon);
-  if (isListed(line)) takeLine(c, s, line, fitted);
+  if (isListed(line)) {
+    if (fitted.lines.empty()) listed.push_back({0, line});
+    takeLine(c, s, line, fitted);
+  }
 
-  if (fitted.lines.empty()) return BodyListEnd::Ended;
+  if (fitted.lines.empty()) {
+    if (listHasSightPlan(choiceValue(s))) showSightPlan(c, s, listed);
+    return BodyListEnd::Ended;
+  }
   reportFitted(c, fitted);
   return BodyListEnd::Matched;
 }

@@ -2,7 +2,7 @@
 # Installs the build tools and test libraries when this machine lacks them
 # (Debian packages). Does nothing when all are present. Building and installing
 # the programs alone needs only the compiler, CMake and the headers of the
-# libraries they use (libpng, SDL2); the rest is for the tests and benchmarks.
+# libraries they use (libpng, cairo, SDL2); the rest is for the tests and benchmarks.
 set -e
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
@@ -13,6 +13,11 @@ command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/erfa.h ] || missing+=(liberfa-dev)
 # ZOLTRANE writes its chart as a PNG picture.
 [ -f /usr/include/png.h ] || missing+=(libpng-dev)
+# PLANNER's sky and TALVORIN's plotting sheet are drawn with cairo (found with
+# pkg-config) and labelled in DejaVu Sans.
+[ -f /usr/include/cairo/cairo.h ] || missing+=(libcairo2-dev)
+command -v pkg-config >/dev/null || missing+=(pkg-config)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || missing+=(fonts-dejavu-core)
 # ZOLTRANE's chart window (SDL2's headers; the library is loaded at run time,
 # Debian's libsdl2-2.0-0 comes with them); its test runs it under a virtual X server,
 # looks at it as an X client (Xlib) and types into it (xdotool).

@@ -3,6 +3,7 @@
 #include "console.h"
 #include "moon.h"
 #include "numbers.h"
+#include "plotting_sheet.h"
 #include "planets.h"
 #include "result_lines.h"
 #include "session_steps.h"
@@ -191,7 +192,9 @@ Step sightData(Console& c, TalvorinSession& s) {
 
 Step intercept(Console& c, TalvorinSession& s) {
   const ReducedSight sight{s.bodyName, s.ho, s.horizon};
-  const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts());
+  // Each computed position is also drawn on the plotting sheet.
+  const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
+                                            AzimuthShown::Rounded, writePlottingSheet);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
 }

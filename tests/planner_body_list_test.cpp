@@ -209,6 +209,8 @@ TEST(PlannerBodyList, TheStarPartEndsAfterPolarisForTheSpecificTimeList) {
     int stars = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
       if (lines[i] == "TO CONTINUE PRESS ANY KEY") continue;
+      // The best sights follow the list (the list of a time has them).
+      if (lines[i].rfind("BEST ", 0) == 0) continue;
       const std::string name = lines[i].substr(0, 15);
       if (inStars && isCatalogueName(name, 1, 58)) {
         ++stars;

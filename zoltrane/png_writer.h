@@ -3,11 +3,11 @@
 // so that the page keeps the proportions of the 4:3 display it was meant for.
 #pragma once
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "chart_screen.h"
+#include "picture_file.h"
 
 namespace nav {
 
@@ -29,18 +29,8 @@ std::vector<unsigned char> pictureColours(const ChartPage& page);
 // each colour number through kPalette: what the chart window puts on screen.
 std::vector<unsigned char> renderPicture(const ChartPage& page);
 
-// Any failure to encode or write the picture; what() names the file and the reason.
-struct PictureError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// The PNG file's bytes for a page (4-bit palette image). Throws PictureError.
+// The PNG file's bytes for a page (4-bit palette image). Throws PictureError
+// (picture_file.h, which also writes the bytes as the picture file).
 std::vector<unsigned char> encodePicture(const ChartPage& page);
-
-// Writes the bytes as `path` atomically: into a new temporary file of the same
-// folder (created exclusively, so no other file is ever overwritten), then
-// renamed over `path`. On failure the temporary file is removed, `path` is left
-// as it was, and PictureError is thrown.
-void writePictureFile(const std::string& path, const std::vector<unsigned char>& bytes);
 
 }  // namespace nav

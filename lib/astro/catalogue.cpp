@@ -367,4 +367,57 @@ EquatorialPlace precessedPlace(const CataloguePlace& place, float t2000) {
                          .declinationRad = (decShift / 3600.0f + place.decDeg) / kDegPerRad};
 }
 
+// Visual magnitudes of rows 1..290, in order of number (row n at index n - 1),
+// for marks sized by brightness and for preferring the brighter of two sights:
+// the Yale Bright Star Catalogue's V magnitudes, good to about 0.05 (ACRUX and
+// RIGIL KENTAURUS the combined light of the pair; ANTARES and BETELGEUSE vary).
+// clang-format off
+const float kStarMagnitudes[kCatalogueRows] = {
+    2.88f, 0.46f, 0.77f, 1.50f, 0.85f, 1.77f, 1.86f, 1.74f, 1.70f, 1.98f,  // 1..10
+    2.23f, 2.06f, 0.77f, 2.39f, 0.96f, -0.04f, 1.92f, 1.86f, 1.64f, 0.50f,  // 11..20
+    -0.72f, 0.08f, 1.25f, 2.14f, 2.04f, 1.79f, 1.65f, 2.23f, 2.39f, 1.16f,  // 21..30
+    1.63f, 2.59f, 0.61f, 2.00f, 1.85f, 2.08f, 2.49f, 2.53f, 2.06f, 1.68f,  // 31..40
+    1.79f, 2.02f, 1.94f, 1.14f, 0.38f, 2.08f, 1.35f, 0.12f, -0.27f, 2.43f,  // 41..50
+    2.23f, 1.63f, -1.46f, 0.98f, 2.21f, 0.03f, 2.75f, 2.02f, 2.27f, 2.83f,  // 51..60
+    2.80f, 3.27f, 2.04f, 3.44f, 2.47f, 3.31f, 3.45f, 2.06f, 2.68f, 3.41f,  // 61..70
+    3.50f, 3.41f, 3.38f, 2.64f, 2.86f, 2.26f, 3.00f, 3.04f, 3.47f, 2.93f,  // 71..80
+    3.39f, 2.12f, 3.01f, 3.24f, 2.87f, 2.85f, 2.89f, 2.95f, 3.47f, 3.35f,  // 81..90
+    3.40f, 3.27f, 3.19f, 2.69f, 2.99f, 3.19f, 3.17f, 2.79f, 3.31f, 3.36f,  // 91..100
+    2.84f, 2.23f, 2.58f, 3.54f, 2.77f, 3.00f, 2.64f, 2.05f, 2.06f, 3.12f,  // 101..110
+    1.90f, 2.62f, 3.28f, 3.02f, 1.98f, 2.88f, 1.93f, 3.17f, 2.98f, 3.36f,  // 111..120
+    3.27f, 2.93f, 3.47f, 3.02f, 1.84f, 2.70f, 2.45f, 2.90f, 3.25f, 1.98f,  // 121..130
+    3.34f, 3.47f, 2.25f, 2.81f, 1.78f, 3.36f, 1.96f, 3.38f, 3.11f, 3.14f,  // 131..140
+    2.21f, 3.44f, 2.25f, 3.13f, 2.50f, 3.13f, 3.17f, 2.98f, 3.01f, 3.32f,  // 141..150
+    3.44f, 3.40f, 3.45f, 2.61f, 3.05f, 3.32f, 2.76f, 2.69f, 3.11f, 2.37f,  // 151..160
+    3.01f, 2.56f, 3.34f, 3.48f, 3.13f, 2.44f, 2.60f, 3.00f, 2.80f, 3.31f,  // 161..170
+    1.73f, 2.95f, 2.65f, 2.69f, 2.17f, 3.65f, 3.05f, 1.25f, 3.38f, 2.90f,  // 171..180
+    2.83f, 3.00f, 2.75f, 2.27f, 3.37f, 2.30f, 3.41f, 3.04f, 2.68f, 2.55f,  // 181..190
+    0.61f, 3.27f, 3.03f, 2.31f, 1.33f, 2.30f, 3.19f, 2.70f, 2.68f, 3.13f,  // 191..200
+    3.50f, 3.29f, 3.41f, 3.47f, 2.61f, 2.89f, 3.05f, 3.22f, 3.37f, 3.29f,  // 201..210
+    2.78f, 2.65f, 2.85f, 2.89f, 3.41f, 2.32f, 2.62f, 2.74f, 3.24f, 2.89f,  // 211..220
+    2.74f, 2.77f, 2.82f, 2.56f, 2.81f, 2.29f, 3.08f, 3.20f, 3.13f, 3.17f,  // 221..230
+    3.33f, 3.48f, 3.14f, 3.16f, 3.27f, 2.85f, 3.34f, 2.79f, 2.69f, 2.95f,  // 231..240
+    1.87f, 2.41f, 2.77f, 3.42f, 3.03f, 3.21f, 3.34f, 2.99f, 3.11f, 2.70f,  // 241..250
+    3.26f, 2.81f, 3.17f, 3.45f, 3.24f, 2.60f, 2.99f, 3.44f, 3.32f, 2.89f,  // 251..260
+    3.07f, 3.36f, 3.08f, 2.87f, 2.72f, 3.47f, 3.23f, 3.08f, 2.20f, 3.11f,  // 261..270
+    3.42f, 3.43f, 2.46f, 3.20f, 2.44f, 3.23f, 2.91f, 2.87f, 3.01f, 2.96f,  // 271..280
+    3.35f, 2.86f, 3.40f, 2.10f, 2.94f, 3.49f, 3.48f, 3.27f, 2.42f, 3.21f,  // 281..290
+};
+// clang-format on
+
+float starMagnitude(BodyNumber n) {
+  if (n < 1 || n > kCatalogueRows) return 6.0f;
+  return kStarMagnitudes[n - 1];
+}
+
+float typicalPlanetMagnitude(Planet planet) {
+  switch (planet) {
+    case Planet::Venus: return -4.0f;
+    case Planet::Mars: return 0.7f;
+    case Planet::Jupiter: return -2.2f;
+    case Planet::Saturn: return 0.7f;
+  }
+  return 6.0f;
+}
+
 }  // namespace nav

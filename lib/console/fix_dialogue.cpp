@@ -115,7 +115,7 @@ bool designateLine(Console& c, FixState& state, const LineOfPosition& line,
 }
 
 FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
-                           float assumedLonDeg, const FixTexts& t) {
+                           float assumedLonDeg, const FixTexts& t, const FixShown& shown) {
   printBlank(c, t.blanksBeforeHeading);
   printLine(c, t.heading);
   for (int k = 0; k < 3; ++k) {
@@ -157,6 +157,7 @@ FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
       printLine(c, kComputedPosition);
       printPositionLine(c, "LATITUDE=", lat);
       printPositionLine(c, "LONGITUDE=", lon);
+      if (shown) shown(state, assumedLatDeg, assumedLonDeg, lat, lon);
     } else {
       printLine(c, kNoFix);
     }

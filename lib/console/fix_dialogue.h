@@ -2,6 +2,7 @@
 // second or third of the fix, and the choice of pairs with the computed
 // position. Each program passes its own texts.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,17 @@ bool designateLine(Console& console, FixState& state, const LineOfPosition& line
 
 enum class FixOutcome { AnotherSeries, Quit };
 
+// Told of each computed position as it is shown: the slots and pair results
+// as they stand, the assumed position and the position [deg]. A program that
+// draws the fix passes one; it writes nothing on the console.
+using FixShown = std::function<void(const FixState& state, float assumedLatDeg,
+                                    float assumedLonDeg, float latDeg, float lonDeg)>;
+
 // The pair-fix dialogue from the assumed position of the last sight [deg,
 // south and west negative]: the choice of pairs, the computed position, the
 // other pairs, and the question of another series.
 FixOutcome pairFixDialogue(Console& console, FixState& state, float assumedLatDeg,
-                           float assumedLonDeg, const FixTexts& texts);
+                           float assumedLonDeg, const FixTexts& texts,
+                           const FixShown& shown = {});
 
 }  // namespace nav

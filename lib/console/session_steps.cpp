@@ -42,7 +42,7 @@ float readObservedAltitude(Console& c, SightMemory& memory, const SightDataTexts
 
 AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight& sight,
                              const Observation& assumed, const SessionTexts& texts,
-                             AzimuthShown shown) {
+                             AzimuthShown shown, const FixShown& fixShown) {
   const float intercept = printIntercept(c, sight.name, sight.ho, sight.horizon, shown);
   printBlank(c, 2);
   printLine(c, "STRIKE ANY KEY TO CONTINUE");
@@ -57,7 +57,7 @@ AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight&
   const LineOfPosition line{intercept, sight.horizon.zn, sight.name};
   if (!designateLine(c, series.fix, line, texts.fix)) return AfterIntercept::NextSight;
   const FixOutcome outcome =
-      pairFixDialogue(c, series.fix, assumed.latitude, assumed.longitude, texts.fix);
+      pairFixDialogue(c, series.fix, assumed.latitude, assumed.longitude, texts.fix, fixShown);
   return outcome == FixOutcome::AnotherSeries ? AfterIntercept::AnotherSeries
                                               : AfterIntercept::Quit;
 }

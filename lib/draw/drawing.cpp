@@ -1,0 +1,251 @@
+#include "drawing.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <cstdint>
+
+#include <cairo-svg.h>
+#include <fontconfig/fontconfig.h>
+
+#include "picture_file.h"
+#include "png_encoder.h"
+
+namespace nav {
+
+namespace {
+
+const char* const kFontFamily = "DejaVu Sans";
+
+void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red, c.green, c.blue); }
+
+void setDash(cairo_t* cr, double dash) {
+  if (dash > 0) {
+    cairo_set_dash(cr, &dash, 1, 0);
+  } else {
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+}
+
+void circlePath(cairo_t* cr, double x, double y, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
+}
+
+void selectFont(cairo_t* cr, double size, bool bold) {
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
+  try {
+    bytes->insert(bytes->end(), data, data + length);
+  } catch (...) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct Reader {
+  const std::vector<unsigned char>* bytes;
+  std::size_t at = 0;
+};
+
+cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* r = static_cast<Reader*>(closure);
+  if (r->bytes->size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+  std::copy_n(r->bytes->begin() + static_cast<std::ptrdiff_t>(r->at), length, data);
+  r->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void check(cairo_status_t status, const char* what) {
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw PictureError(std::string("cannot ") + what + ": " + cairo_status_to_string(status));
+}
+
+// Draws the drawing on a target surface.
+void paintOn(const Drawing& d, cairo_surface_t* target) {
+  cairo_t* cr = cairo_create(target);
+  Canvas canvas(cr);
+  try {
+    if (d.paint) d.paint(canvas);
+  } catch (...) {
+    cairo_destroy(cr);
+    throw;
+  }
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  check(status, "draw the picture");
+}
+
+// Cairo and fontconfig keep fonts and caches for the whole run. They are given
+// back when the program ends (nothing is drawn then), so that a leak checker
+// sees only what was really lost.
+void releaseFontsAtExit() {
+  static const bool registered = [] {
+    std::atexit([] {
+      cairo_debug_reset_static_data();
+      FcFini();
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+Canvas::Canvas(cairo_t* cr) : cr_(cr) {
+  releaseFontsAtExit();
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+}
+
+void fillCanvas(Canvas& canvas, Colour colour) {
+  setColour(canvas.cr(), colour);
+  cairo_paint(canvas.cr());
+}
+
+void drawLine(Canvas& canvas, double x1, double y1, double x2, double y2, Colour colour,
+              double width, double dash) {
+  cairo_t* cr = canvas.cr();
+  setColour(cr, colour);
+  setDash(cr, dash);
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  cairo_stroke(cr);
+}
+
+void drawRing(Canvas& canvas, double x, double y, double r, Colour colour, double width,
+              double dash) {
+  cairo_t* cr = canvas.cr();
+  setColour(cr, colour);
+  setDash(cr, dash);
+  cairo_set_line_width(cr, width);
+  circlePath(cr, x, y, r);
+  cairo_stroke(cr);
+}
+
+void drawDisc(Canvas& canvas, double x, double y, double r, Colour colour) {
+  cairo_t* cr = canvas.cr();
+  setColour(cr, colour);
+  circlePath(cr, x, y, r);
+  cairo_fill(cr);
+}
+
+void clipTo(Canvas& canvas, double x, double y, double width, double height) {
+  cairo_t* cr = canvas.cr();
+  cairo_reset_clip(cr);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_clip(cr);
+}
+
+void unclip(Canvas& canvas) { cairo_reset_clip(canvas.cr()); }
+
+void drawPolygon(Canvas& canvas, const std::vector<double>& xy, Colour colour) {
+  if (xy.size() < 6) return;
+  cairo_t* cr = canvas.cr();
+  setColour(cr, colour);
+  cairo_move_to(cr, xy[0], xy[1]);
+  for (std::size_t k = 2; k + 1 < xy.size(); k += 2) cairo_line_to(cr, xy[k], xy[k + 1]);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+double textWidth(Canvas& canvas, const std::string& text, double size, bool bold) {
+  cairo_t* cr = canvas.cr();
+  selectFont(cr, size, bold);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  return extents.x_advance;
+}
+
+void drawText(Canvas& canvas, double x, double y, const std::string& text, double size,
+              Colour colour, Anchor anchor, bool bold) {
+  cairo_t* cr = canvas.cr();
+  const double width = anchor == Anchor::Left ? 0 : textWidth(canvas, text, size, bold);
+  selectFont(cr, size, bold);
+  setColour(cr, colour);
+  cairo_move_to(cr, anchor == Anchor::Left ? x : anchor == Anchor::Centre ? x - width / 2 : x - width, y);
+  cairo_show_text(cr, text.c_str());
+  cairo_new_path(cr);
+}
+
+std::vector<unsigned char> pngBytes(const Drawing& d) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height), cairo_surface_destroy);
+  check(cairo_surface_status(image.get()), "make the picture");
+  paintOn(d, image.get());
+  cairo_surface_flush(image.get());
+  // Cairo's pixels (native 32-bit words) as rows of red, green, blue.
+  const int stride = cairo_image_surface_get_stride(image.get());
+  const unsigned char* data = cairo_image_surface_get_data(image.get());
+  const std::size_t rowBytes = static_cast<std::size_t>(d.width) * 3;
+  std::vector<unsigned char> rgb(rowBytes * static_cast<std::size_t>(d.height));
+  std::vector<const unsigned char*> rows;
+  for (int y = 0; y < d.height; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    unsigned char* out = &rgb[static_cast<std::size_t>(y) * rowBytes];
+    for (int x = 0; x < d.width; ++x) {
+      out[3 * x] = static_cast<unsigned char>(in[x] >> 16);
+      out[3 * x + 1] = static_cast<unsigned char>(in[x] >> 8);
+      out[3 * x + 2] = static_cast<unsigned char>(in[x]);
+    }
+    rows.push_back(out);
+  }
+  PngLayout layout;
+  layout.width = d.width;
+  layout.height = d.height;
+  return encodePng(layout, rows, "the picture");
+}
+
+std::vector<unsigned char> svgBytes(const Drawing& d) {
+  std::vector<unsigned char> bytes;
+  cairo_surface_t* svg = cairo_svg_surface_create_for_stream(appendBytes, &bytes, d.width, d.height);
+  check(cairo_surface_status(svg), "make the picture");
+  try {
+    paintOn(d, svg);
+  } catch (...) {
+    cairo_surface_destroy(svg);
+    throw;
+  }
+  cairo_surface_finish(svg);
+  const cairo_status_t status = cairo_surface_status(svg);
+  cairo_surface_destroy(svg);
+  check(status, "encode the picture");
+  return bytes;
+}
+
+Pixels decodePng(const std::vector<unsigned char>& png) {
+  Reader reader{&png};
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+      cairo_image_surface_create_from_png_stream(readBytes, &reader), cairo_surface_destroy);
+  check(cairo_surface_status(image.get()), "read the picture");
+  cairo_surface_flush(image.get());
+  Pixels p;
+  p.width = cairo_image_surface_get_width(image.get());
+  p.height = cairo_image_surface_get_height(image.get());
+  const int stride = cairo_image_surface_get_stride(image.get());
+  const unsigned char* data = cairo_image_surface_get_data(image.get());
+  p.rgb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
+  std::size_t k = 0;
+  for (int y = 0; y < p.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < p.width; ++x) {
+      const std::uint32_t v = row[x];  // native-endian 0xAARRGGBB
+      p.rgb[k++] = static_cast<unsigned char>(v >> 16);
+      p.rgb[k++] = static_cast<unsigned char>(v >> 8);
+      p.rgb[k++] = static_cast<unsigned char>(v);
+    }
+  }
+  return p;
+}
+
+void writeDrawingFiles(const Drawing& d, const std::string& pngPath, const std::string& svgPath) {
+  writePictureFile(pngPath, pngBytes(d));
+  writePictureFile(svgPath, svgBytes(d));
+}
+
+}  // namespace nav

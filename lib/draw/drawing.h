@@ -1,0 +1,95 @@
+// Drawings for the navigator, made with cairo: one drawing routine rendered
+// as a PNG (anti-aliased pixels) or an SVG (lines and text for printing) of
+// the same drawing. Also the few drawing helpers the pictures
+// share: colours, lines, rings, dots and labels in DejaVu Sans. Nothing here
+// computes a position; the pictures hand in pixel coordinates.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+namespace nav {
+
+class Canvas;
+
+// A drawing ready to render: its size in pixels and the routine that draws
+// the whole of it on a canvas, each time the same. (Drawn anew on each
+// target, not recorded once and replayed: cairo 1.16 keeps a recording
+// replayed into an SVG alive for good.)
+struct Drawing {
+  int width = 0;   // [px]
+  int height = 0;  // [px]
+  std::function<void(Canvas&)> paint;
+};
+
+// Red, green, blue, each 0..1.
+struct Colour {
+  double red = 0, green = 0, blue = 0;
+};
+
+// A colour from its 8-bit red, green and blue, as the PNG's pixels show it.
+constexpr Colour colour8(int red, int green, int blue) {
+  return Colour{red / 255.0, green / 255.0, blue / 255.0};
+}
+
+// Where a label stands against its point.
+enum class Anchor { Left, Centre, Right };
+
+// What a drawing draws on: a cairo context on the target surface (pixels or
+// SVG), lines with round ends.
+class Canvas {
+ public:
+  explicit Canvas(cairo_t* cr);
+  cairo_t* cr() const { return cr_; }
+
+ private:
+  cairo_t* cr_;
+};
+
+// The whole canvas in one colour.
+void fillCanvas(Canvas& canvas, Colour colour);
+
+// Straight line [px], `width` pixels wide; dashed with dashes and gaps of
+// `dash` pixels when dash > 0.
+void drawLine(Canvas& canvas, double x1, double y1, double x2, double y2, Colour colour,
+              double width, double dash = 0);
+// Circle of radius r [px] stroked `width` pixels wide.
+void drawRing(Canvas& canvas, double x, double y, double r, Colour colour, double width,
+              double dash = 0);
+// Filled disc of radius r [px].
+void drawDisc(Canvas& canvas, double x, double y, double r, Colour colour);
+// Text in DejaVu Sans of `size` pixels: its baseline at y, its left end, middle
+// or right end at x. Bold when asked. UTF-8.
+void drawText(Canvas& canvas, double x, double y, const std::string& text, double size,
+              Colour colour, Anchor anchor = Anchor::Left, bool bold = false);
+// Drawing from now on stays inside the rectangle [px] until unclip.
+void clipTo(Canvas& canvas, double x, double y, double width, double height);
+void unclip(Canvas& canvas);
+// Filled polygon through the points [px], x and y in turn.
+void drawPolygon(Canvas& canvas, const std::vector<double>& xy, Colour colour);
+// The width of that text [px].
+double textWidth(Canvas& canvas, const std::string& text, double size, bool bold = false);
+
+// The drawing as a PNG file's bytes (24-bit colour, width x height).
+// Throws PictureError.
+std::vector<unsigned char> pngBytes(const Drawing& drawing);
+// The drawing as an SVG file's bytes. Throws PictureError.
+std::vector<unsigned char> svgBytes(const Drawing& drawing);
+
+// Pixels of a picture, red, green, blue, 3 bytes a pixel, rows from the top.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+};
+// The pixels of PNG bytes (for tests and viewers of the files). Throws
+// PictureError when the bytes are no PNG.
+Pixels decodePng(const std::vector<unsigned char>& png);
+
+// Writes the drawing as `pngPath` and `svgPath`, each replaced in one step
+// (picture_file.h). Throws PictureError naming the file that failed.
+void writeDrawingFiles(const Drawing& drawing, const std::string& pngPath,
+                       const std::string& svgPath);
+
+}  // namespace nav

@@ -1,0 +1,23 @@
+// A picture file the programs write for the navigator (ZOLTRANE.PNG,
+// PLANNER.PNG, ...), replaced in one step so that a viewer never reads half a
+// picture and nothing that stands at the name is written through.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nav {
+
+// Any failure to encode or write a picture; what() names the file and the reason.
+struct PictureError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Writes the bytes as `path` atomically: into a new temporary file of the same
+// folder (created exclusively, so no other file is ever overwritten), then
+// renamed over `path`. A link standing at `path` is replaced, never followed;
+// a directory there is refused by the rename. On failure the temporary file is
+// removed, `path` is left as it was, and PictureError is thrown.
+void writePictureFile(const std::string& path, const std::vector<unsigned char>& bytes);
+
+}  // namespace nav

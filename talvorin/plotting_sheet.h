@@ -1,0 +1,92 @@
+// TALVORIN's plotting sheet of a fix, as a navigator would plot it by hand:
+// the assumed position, each body's azimuth line with its intercept toward
+// or away and its line of position at right angles to it, the crossing of
+// each pair of lines held and the position they give, labelled; a grid of
+// latitude and longitude in minutes with the longitude scale shortened by the
+// cosine of the latitude, a scale bar in nautical miles, and the position
+// written as TALVORIN prints it. Written as TALVORIN.PNG with TALVORIN.SVG
+// beside it whenever the pair-fix dialogue shows a computed position.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "drawing.h"
+#include "fix.h"
+
+namespace nav {
+
+inline constexpr const char* kTalvorinPicture = "TALVORIN.PNG";
+inline constexpr const char* kTalvorinDrawing = "TALVORIN.SVG";
+
+// One line of position of the fix.
+struct SheetLine {
+  int slot = 0;          // 1, 2 or 3: the body's designation
+  std::string name;      // as on the result lines (trailing spaces are not drawn)
+  float interceptDeg = 0;  // [deg] Ho - Hc, positive toward the body
+  float znDeg = 0;         // [deg] true azimuth
+};
+
+// The crossing of one pair of lines, as offsets from the assumed position.
+struct SheetCrossing {
+  std::string label;       // "12", "13" or "23"
+  float latOffsetDeg = 0;  // [deg] northward
+  float lonOffsetDeg = 0;  // [deg] eastward arc along the parallel
+};
+
+// What the sheet shows.
+struct FixSheet {
+  float assumedLatDeg = 0;  // [deg] north positive
+  float assumedLonDeg = 0;  // [deg] east positive
+  std::vector<SheetLine> lines;          // the lines of the pairs held
+  std::vector<SheetCrossing> crossings;  // the pairs held
+  bool positionShown = false;  // a position was computed (and printed)
+  float latDeg = 0, lonDeg = 0;  // [deg] that position, as computed; the sheet
+                                 // plots it where it falls as printed (whole
+                                 // minutes), the pair crossings where computed
+};
+
+// The sheet of the pair fixes as the dialogue holds them, from the assumed
+// position, with the position printed (when there is one).
+FixSheet fixSheetOf(const FixState& state, float assumedLatDeg, float assumedLonDeg,
+                    bool positionShown, float latDeg, float lonDeg);
+
+inline constexpr int kSheetWidth = 900;   // [px]
+inline constexpr int kSheetHeight = 860;  // [px]
+// The plotting area [px]; the caption lies below it.
+inline constexpr double kSheetLeft = 80, kSheetTop = 40, kSheetRight = 860, kSheetBottom = 680;
+
+// Colours a reader of the picture can tell apart (tests look for them).
+inline constexpr Colour kSheetFixColour = colour8(204, 0, 0);  // the position's mark
+inline constexpr Colour kSheetLineColours[3] = {colour8(0, 102, 204), colour8(0, 136, 51),
+                                                colour8(204, 102, 0)};  // body #1, #2, #3
+
+// How the sheet lies on the picture: the pixels of the assumed position, the
+// pixels to a nautical mile (a minute of latitude) and the cosine that
+// shortens a minute of longitude, that of the latitude midway between the
+// assumed position and the fix (the same as the fix's own).
+struct SheetGeometry {
+  double apX = 0, apY = 0;    // [px]
+  double pixelsPerMile = 1;   // [px / nmi]
+  double cosLatitude = 1;
+  double reachMiles = 1;      // [nmi] length of the azimuth arrows from the assumed position
+  float assumedLatDeg = 0, assumedLonDeg = 0;
+};
+
+SheetGeometry sheetGeometry(const FixSheet& sheet);
+
+// The pixel of a latitude and longitude on the sheet [deg -> px].
+void sheetPoint(const SheetGeometry& g, double latDeg, double lonDeg, double& x, double& y);
+
+// The picture of the sheet, kSheetWidth x kSheetHeight (it keeps a copy of
+// the sheet).
+Drawing drawPlottingSheet(const FixSheet& sheet);
+// What it draws, on a canvas of that size.
+void paintPlottingSheet(Canvas& canvas, const FixSheet& sheet);
+
+// The sheet of a position the dialogue shows, written as TALVORIN.PNG and
+// TALVORIN.SVG in the current folder; a failure is reported on standard
+// error and the dialogue goes on.
+void writePlottingSheet(const FixState& state, float assumedLatDeg, float assumedLonDeg,
+                        float latDeg, float lonDeg);
+
+}  // namespace nav
