@@ -23,20 +23,22 @@ float askRanged(Console& c, const RangedQuestion& q, std::size_t width) {
 // 1. Start: the banner and the introduction.
 PlannerStep start(Console& c) {
   clearScreen(c);
-  printLine(c, std::string(20, ' ') + "******" + std::string(11, ' ') + "******");
-  printLine(c, "   ************************ PLANNER ***************************");
-  printLine(c, std::string(10, ' ') + "******" + kNotice + "******");
-  printLine(c, "PLANNER PROVIDES THE CELESTIAL DATA REQUIRED FOR A TYPICAL ");
-  printLine(c, "NAVIGATOR'S DAY AT SEA. PLANNER WILL COMPUTE: MOONRISE, MOONSET;");
-  printLine(c, "MOON TRANSIT, MOON PHASE; SUNRISE, SUNSET, TWILIGHT TIMES AND LAN.");
-  printLine(c, "SUN & MOON RISE AND SET TIMES INCLUDE ZN FOR COMPASS CHECKS.");
-  printLine(c, "THE STARS, PLANETS AND MOON ARE LISTED WITH HC AND ZN AT TWILIGHT");
-  printLine(c, "AND EVENING SUNSET OR AT YOUR SPECIFIED TIME FOR SIGHT PLANNING.");
-  printLine(c, "KESTRILON IDENTIFIES UNKNOWN BODIES SIGHTED.");
-  printBlank(c);
-  printLine(c, "DATA YOU MUST INPUT ARE: DATE, GMT TIME, LATITUDE, LONGITUDE, PLUS");
-  printLine(c, "SEXTANT VALUES IF YOU WANT TO IDENTIFY AN UNKNOWN BODY.");
-  printBlank(c);
+  printLines(c, {
+      std::string(20, ' ') + "******" + std::string(11, ' ') + "******",
+      "   ************************ PLANNER ***************************",
+      std::string(10, ' ') + "******" + kNotice + "******",
+      "PLANNER PROVIDES THE CELESTIAL DATA REQUIRED FOR A TYPICAL ",
+      "NAVIGATOR'S DAY AT SEA. PLANNER WILL COMPUTE: MOONRISE, MOONSET;",
+      "MOON TRANSIT, MOON PHASE; SUNRISE, SUNSET, TWILIGHT TIMES AND LAN.",
+      "SUN & MOON RISE AND SET TIMES INCLUDE ZN FOR COMPASS CHECKS.",
+      "THE STARS, PLANETS AND MOON ARE LISTED WITH HC AND ZN AT TWILIGHT",
+      "AND EVENING SUNSET OR AT YOUR SPECIFIED TIME FOR SIGHT PLANNING.",
+      "KESTRILON IDENTIFIES UNKNOWN BODIES SIGHTED.",
+      "",
+      "DATA YOU MUST INPUT ARE: DATE, GMT TIME, LATITUDE, LONGITUDE, PLUS",
+      "SEXTANT VALUES IF YOU WANT TO IDENTIFY AN UNKNOWN BODY.",
+      "",
+  });
   return PlannerStep::Ready;
 }
 
@@ -57,14 +59,17 @@ PlannerStep ready(Console& c) {
 PlannerStep menu(Console& c, PlannerSession& s) {
   s = PlannerSession{};
   clearScreen(c);
-  printBlank(c, 2);
-  printLine(c, std::string(18, ' ') + "[  ENTER YOUR SELECTION  ]");
-  printBlank(c);
-  printLine(c, " 1.) SUN; RISE,SET,LAN,DEC,MORNING TWILIGHT AND SUNSET BODY LIST.");
-  printLine(c, " 2.) MOON; RISE,SET,TRANSIT TIMES,DEC, AND PHASE DATA.");
-  printLine(c, " 3.) SPECIFIC TIME LIST OF BODIES WITH NAMES, HC AND ZN .");
-  printLine(c, " 4.) KESTRILON?; UNKNOWN BODY IDENTIFICATION.");
-  printLine(c, " 5.) QUIT.");
+  printLines(c, {
+      "",
+      "",
+      std::string(18, ' ') + "[  ENTER YOUR SELECTION  ]",
+      "",
+      " 1.) SUN; RISE,SET,LAN,DEC,MORNING TWILIGHT AND SUNSET BODY LIST.",
+      " 2.) MOON; RISE,SET,TRANSIT TIMES,DEC, AND PHASE DATA.",
+      " 3.) SPECIFIC TIME LIST OF BODIES WITH NAMES, HC AND ZN .",
+      " 4.) KESTRILON?; UNKNOWN BODY IDENTIFICATION.",
+      " 5.) QUIT.",
+  });
   return PlannerStep::Choice;
 }
 

@@ -249,6 +249,10 @@ void printBlank(Console& c, int count) {
   for (int i = 0; i < count; ++i) c.endLine();
 }
 
+void printLines(Console& c, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) printLine(c, line);
+}
+
 void printAt(Console& c, int column) {
   int position = c.column() + 1;
   if (position > column) {
