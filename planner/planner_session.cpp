@@ -7,7 +7,7 @@
 #include "numbers.h"
 #include "observation_dialogue.h"
 #include "sun_events.h"
-#include "texts.h"
+#include "planner_texts.h"
 
 namespace nav {
 

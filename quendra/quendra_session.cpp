@@ -7,7 +7,7 @@
 #include "horizon.h"
 #include "result_lines.h"
 #include "session_steps.h"
-#include "texts.h"
+#include "quendra_texts.h"
 
 namespace nav {
 

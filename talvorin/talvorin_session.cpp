@@ -8,7 +8,7 @@
 #include "result_lines.h"
 #include "session_steps.h"
 #include "sun.h"
-#include "texts.h"
+#include "talvorin_texts.h"
 
 namespace nav {
 

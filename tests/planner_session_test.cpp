@@ -10,8 +10,8 @@
 #include "console.h"
 #include "numbers.h"
 #include "planner_session.h"
+#include "planner_texts.h"
 #include "session_run.h"
-#include "texts.h"
 
 using namespace nav;
 

@@ -9,7 +9,7 @@
 #include "console.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
-#include "texts.h"
+#include "zoltrane_texts.h"
 
 namespace nav {
 
