@@ -8,6 +8,7 @@
 #include "observation_dialogue.h"
 #include "sun_events.h"
 #include "planner_texts.h"
+#include "text_format.h"
 
 namespace nav {
 

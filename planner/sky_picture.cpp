@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "numbers.h"
+#include "text_format.h"
 
 namespace nav {
 

@@ -8,6 +8,7 @@
 
 #include "numbers.h"
 #include "picture_file.h"
+#include "text_format.h"
 
 namespace nav {
 

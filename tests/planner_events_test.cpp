@@ -13,6 +13,7 @@
 #include "numbers.h"
 #include "planner_session.h"
 #include "sun_events.h"
+#include "text_format.h"
 
 namespace nav {
 namespace {

@@ -18,6 +18,7 @@
 #include "screen.h"
 #include "session_run.h"
 #include "stars.h"
+#include "text_format.h"
 #include "time_at.h"
 #include "time_quantities.h"
 

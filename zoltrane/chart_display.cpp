@@ -3,8 +3,8 @@
 #include <ostream>
 #include <utility>
 
-#include "numbers.h"
 #include "png_writer.h"
+#include "text_format.h"
 
 namespace nav {
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "keyboard.h"
-#include "numbers.h"
+#include "text_format.h"
 
 namespace nav {
 

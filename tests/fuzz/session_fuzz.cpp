@@ -13,6 +13,7 @@
 
 #include "console.h"
 #include "stars.h"
+#include "text_format.h"
 
 // Every number on its way to the screen passes here first (the link redirects
 // the calls of nav::formatNumber): a value that is not finite is a fault of the
