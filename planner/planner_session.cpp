@@ -1,13 +1,13 @@
 #include "planner_session.h"
 
-#include "body_list.h"
+#include "body_list_screen.h"
 #include "console.h"
 #include "kestrilon.h"
-#include "moon_events.h"
+#include "moon_screen.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
-#include "sun_events.h"
 #include "planner_texts.h"
+#include "sun_screen.h"
 #include "text_format.h"
 
 namespace nav {
@@ -162,8 +162,6 @@ PlannerStep signOff(Console& c) {
 }
 
 }  // namespace
-
-float choiceValue(const PlannerSession& s) { return static_cast<float>(textValue(s.choice)); }
 
 void readPlanningData(Console& c, PlannerSession& s) {
   const PlanningDataTexts& x = plannerPlanningDataTexts();

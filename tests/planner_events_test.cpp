@@ -9,10 +9,10 @@
 
 #include "console.h"
 #include "events.h"
-#include "moon_events.h"
+#include "moon_screen.h"
 #include "numbers.h"
 #include "planner_session.h"
-#include "sun_events.h"
+#include "sun_screen.h"
 #include "text_format.h"
 
 namespace nav {

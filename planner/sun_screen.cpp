@@ -1,10 +1,10 @@
-#include "sun_events.h"
+#include "sun_screen.h"
 
 #include <vector>
 
 #include "console.h"
 #include "numbers.h"
-#include "planner_session.h"
+#include "planner_session_record.h"
 #include "result_lines.h"
 
 namespace nav {

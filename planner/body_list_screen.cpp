@@ -1,10 +1,10 @@
-#include "body_list.h"
+#include "body_list_screen.h"
 
 #include <cstddef>
 #include <vector>
 
 #include "console.h"
-#include "planner_session.h"
+#include "planner_session_record.h"
 #include "result_lines.h"
 #include "sight_plan.h"
 
