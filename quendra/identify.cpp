@@ -85,9 +85,11 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
   const ObserverFrame frame =
       observerFrame(input.time.ghaAries, input.latitude, input.longitude);
   const AltitudeFloor floor = listingFloor();
+  // All the stars in one read of the file, before the list starts.
+  const StarFileRecords records = readStarFile(file);
 
   for (BodyNumber n = kFirstNavigationalStar; n <= kLastStar; ++n) {
-    const StarRecord record = readStarRecord(file, n);
+    const StarRecord& record = records.stars[static_cast<std::size_t>(n - 1)];
     const std::optional<HorizonCoordinates> h =
         starSearchHorizon(record, input.time.t2000, frame, floor);
     if (!h) continue;  // below the listing threshold
