@@ -69,4 +69,20 @@ void BM_WriteAndReadAllStars(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAndReadAllStars)->Unit(benchmark::kMicrosecond);
 
+// The same as one pass: all 290 records in one locked read, each checked.
+void BM_WriteAndReadAllStarsInOnePass(benchmark::State& state) {
+  const bench::ScratchDirectory scratch;
+  if (scratch.path.empty()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  const std::string path = (scratch.path / "STAR2000").string();
+  for (auto _ : state) {
+    nav::StarFile file = nav::writeStarFile(nav::kQuendraStars, path);
+    nav::StarFileRecords records = nav::readStarFile(file);
+    benchmark::DoNotOptimize(records);
+  }
+}
+BENCHMARK(BM_WriteAndReadAllStarsInOnePass)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

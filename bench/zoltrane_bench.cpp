@@ -16,6 +16,7 @@
 #include "chart.h"
 #include "chart_display.h"
 #include "console.h"
+#include "png_writer.h"
 #include "zoltrane_session.h"
 
 namespace {
@@ -60,6 +61,26 @@ void BM_DrawChartAndPicture(benchmark::State& state) {
   benchmark::DoNotOptimize(s.visible);
 }
 BENCHMARK(BM_DrawChartAndPicture)->Unit(benchmark::kMillisecond);
+
+// The chart's picture alone: the page encoded as PNG, in memory.
+void BM_EncodeChartPicture(benchmark::State& state) {
+  InTempDir dir;
+  std::istringstream in;
+  std::ostringstream out;
+  nav::Console console(in, out);
+  nav::ChartDisplay display(console);
+  nav::ChartSession s = northPolarSession();
+  nav::drawChart(display, s);
+  const nav::ChartPage& page = display.screen.pages[0];
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::vector<unsigned char> png = nav::encodePicture(page);
+    bytes = png.size();
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeChartPicture)->Unit(benchmark::kMicrosecond);
 
 const char* const kSessionReplies =
     "\n3\n15\n1992\n40\n0\n-70\n0\n16\n0\n0\n90\n"  // data and projection

@@ -55,7 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 # Runtime dependencies: read off the built programs by dpkg-shlibdeps where it
-# is installed (it finds libpng, SDL2 and the C++ runtime with their versions);
+# is installed (it finds zlib, SDL2 and the C++ runtime with their versions);
 # otherwise named from the libraries the programs link.
 find_program(NAV_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NAV_DPKG_SHLIBDEPS)
@@ -89,8 +89,8 @@ else()
     endif()
   endforeach()
   set(depends "libc6, libgcc-s1, libstdc++6")
-  if(linked MATCHES "PNG|png")
-    string(APPEND depends ", libpng16-16")
+  if(linked MATCHES "ZLIB|zlib")
+    string(APPEND depends ", zlib1g")
   endif()
   if(linked MATCHES "SDL2")
     string(APPEND depends ", libsdl2-2.0-0")

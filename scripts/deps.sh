@@ -7,7 +7,8 @@ command -v cmake >/dev/null || missing+=(cmake)
 command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
-# ZOLTRANE writes its chart as a PNG picture.
+# ZOLTRANE compresses its chart picture with zlib; the tests read it back with libpng.
+[ -f /usr/include/zlib.h ] || missing+=(zlib1g-dev)
 [ -f /usr/include/png.h ] || missing+=(libpng-dev)
 # ZOLTRANE's chart window (SDL2); its test runs it under a virtual X server,
 # looks at it as an X client (Xlib) and types into it (xdotool).

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <png.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <zlib.h>
 #include <unistd.h>
 
 namespace nav {
@@ -45,64 +49,22 @@ std::vector<unsigned char> renderPicture(const ChartPage& page) {
 namespace {
 
 constexpr std::size_t kRowBytes = kPictureWidth / 2;  // two 4-bit pixels a byte
+constexpr std::size_t kFilteredRowBytes = kRowBytes + 1;  // each row after its filter byte
 
-// What libpng's callbacks need: the growing file and the last error.
-struct Sink {
-  std::vector<unsigned char> bytes;
-  char error[200] = "";
-};
-
-void collect(png_structp png, png_bytep data, size_t length) {
-  Sink* sink = static_cast<Sink*>(png_get_io_ptr(png));
-  try {
-    sink->bytes.insert(sink->bytes.end(), data, data + length);
-  } catch (...) {
-    png_error(png, "out of memory");
-  }
+void putUint32(std::vector<unsigned char>& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<unsigned char>((value >> shift) & 0xFFu));
 }
 
-void noFlush(png_structp) {}
-
-void onError(png_structp png, png_const_charp message) {
-  Sink* sink = static_cast<Sink*>(png_get_error_ptr(png));
-  std::snprintf(sink->error, sizeof sink->error, "%s", message);
-  png_longjmp(png, 1);
-}
-
-void onWarning(png_structp, png_const_charp) {}
-
-// libpng reports its errors by a long jump back here; nothing that needs a
-// destructor lives in this frame.
-bool encode(Sink& sink, png_bytep* rows) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, onError, onWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, &sink, collect, noFlush);
-  png_set_IHDR(png, info, kPictureWidth, kPictureHeight, 4, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    palette[i].red = kPalette[static_cast<std::size_t>(i)][0];
-    palette[i].green = kPalette[static_cast<std::size_t>(i)][1];
-    palette[i].blue = kPalette[static_cast<std::size_t>(i)][2];
-  }
-  png_set_PLTE(png, info, palette, 16);
-  // A palette picture of large single-colour areas packs best unfiltered, and
-  // quickly at a low compression level.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 3);
-  png_set_rows(png, info, rows);
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+// One chunk: length, type, data, and the CRC of type and data.
+void putChunk(std::vector<unsigned char>& out, const char (&type)[5], const unsigned char* data,
+              std::size_t length) {
+  putUint32(out, static_cast<std::uint32_t>(length));
+  const std::size_t typeAt = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (length > 0) out.insert(out.end(), data, data + length);
+  const uLong crc = ::crc32(0L, out.data() + typeAt, static_cast<uInt>(length + 4));
+  putUint32(out, static_cast<std::uint32_t>(crc));
 }
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, const std::string& why) {
@@ -111,32 +73,127 @@ bool encode(Sink& sink, png_bytep* rows) {
 
 }  // namespace
 
-std::vector<unsigned char> encodePicture(const ChartPage& page) {
-  // The picture's colour numbers packed two pixels a byte, the high nibble first.
-  const std::vector<unsigned char> colours = pictureColours(page);
-  std::vector<unsigned char> packed(kRowBytes * kPictureHeight);
-  for (std::size_t i = 0; i < packed.size(); ++i)
-    packed[i] =
-        static_cast<unsigned char>(((colours[2 * i] & 0x0F) << 4) | (colours[2 * i + 1] & 0x0F));
-  std::vector<png_bytep> rows(kPictureHeight);
-  for (int y = 0; y < kPictureHeight; ++y)
-    rows[static_cast<std::size_t>(y)] = &packed[static_cast<std::size_t>(y) * kRowBytes];
-
-  Sink sink;
-  sink.bytes.reserve(64 * 1024);
-  if (!encode(sink, rows.data()))
-    throw PictureError(std::string("cannot encode the chart picture: ") +
-                       (sink.error[0] ? sink.error : "libpng failed"));
-  return std::move(sink.bytes);
+// The picture is mostly black with thin lines and text: runs of one byte,
+// which run-length matching packs nearly as tightly as a full search, at the
+// fastest level.
+PictureStream::PictureStream() {
+  z_stream* z = new z_stream{};
+  if (::deflateInit2(z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
+    delete z;
+    return;
+  }
+  stream = z;
 }
 
+PictureStream::~PictureStream() {
+  if (!stream) return;
+  ::deflateEnd(static_cast<z_stream*>(stream));
+  delete static_cast<z_stream*>(stream);
+}
+
+std::vector<unsigned char> encodePicture(const ChartPage& page, PictureStream& compression) {
+  if (!compression.stream) throw PictureError("cannot encode the chart picture: no zlib stream");
+  z_stream& z = *static_cast<z_stream*>(compression.stream);
+
+  // The picture's rows, each after filter byte 0 (none), the colour numbers
+  // packed two pixels a byte, the high nibble first.
+  std::vector<unsigned char> rows(kFilteredRowBytes * kPictureHeight);
+  for (int y = 0; y < kPictureHeight; ++y) {
+    const unsigned char* from =
+        page.pixels.data() + static_cast<std::size_t>(pageRowOfPictureRow(y)) * kScreenWidth;
+    unsigned char* to = rows.data() + static_cast<std::size_t>(y) * kFilteredRowBytes;
+    to[0] = 0;
+    for (std::size_t i = 0; i < kRowBytes; ++i)
+      to[1 + i] = static_cast<unsigned char>(((from[2 * i] & 0x0F) << 4) | (from[2 * i + 1] & 0x0F));
+  }
+
+  std::vector<unsigned char> packed(::deflateBound(&z, static_cast<uLong>(rows.size())));
+  if (::deflateReset(&z) != Z_OK) throw PictureError("cannot encode the chart picture: zlib reset");
+  z.next_in = rows.data();
+  z.avail_in = static_cast<uInt>(rows.size());
+  z.next_out = packed.data();
+  z.avail_out = static_cast<uInt>(packed.size());
+  if (::deflate(&z, Z_FINISH) != Z_STREAM_END)
+    throw PictureError(std::string("cannot encode the chart picture: ") +
+                       (z.msg ? z.msg : "zlib failed"));
+  packed.resize(z.total_out);
+
+  std::vector<unsigned char> png;
+  png.reserve(packed.size() + 128);
+  const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  png.insert(png.end(), signature, signature + 8);
+  // Width, height, 4 bits a pixel, palette colour, deflate, adaptive filters, no interlace.
+  std::vector<unsigned char> header;
+  putUint32(header, kPictureWidth);
+  putUint32(header, kPictureHeight);
+  header.insert(header.end(), {4, 3, 0, 0, 0});
+  putChunk(png, "IHDR", header.data(), header.size());
+  unsigned char palette[16 * 3];
+  for (std::size_t i = 0; i < 16; ++i)
+    for (std::size_t c = 0; c < 3; ++c) palette[3 * i + c] = kPalette[i][c];
+  putChunk(png, "PLTE", palette, sizeof palette);
+  putChunk(png, "IDAT", packed.data(), packed.size());
+  putChunk(png, "IEND", nullptr, 0);
+  return png;
+}
+
+std::vector<unsigned char> encodePicture(const ChartPage& page) {
+  PictureStream compression;
+  return encodePicture(page, compression);
+}
+
+namespace {
+
+// INT, TERM and HUP held back while a temporary picture exists, so that the
+// program is never ended with one left behind: a signal that comes meanwhile
+// is delivered once the picture is renamed or removed.
+struct QuitSignalsHeld {
+  sigset_t old{};
+  bool held = false;
+  QuitSignalsHeld() {
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    sigaddset(&quit, SIGHUP);
+    held = ::pthread_sigmask(SIG_BLOCK, &quit, &old) == 0;
+  }
+  ~QuitSignalsHeld() {
+    if (held) ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  }
+  QuitSignalsHeld(const QuitSignalsHeld&) = delete;
+  QuitSignalsHeld& operator=(const QuitSignalsHeld&) = delete;
+};
+
+// The process number of a temporary picture's name "<picture>.<pid>-<n>.tmp",
+// or 0 when the name is no such temporary of this picture.
+long temporaryOwner(const std::string& name, const std::string& picture) {
+  const std::string suffix = ".tmp";
+  if (name.size() <= picture.size() + 1 + suffix.size() || name.compare(0, picture.size(), picture) != 0 ||
+      name[picture.size()] != '.' ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return 0;
+  const std::string middle =
+      name.substr(picture.size() + 1, name.size() - picture.size() - 1 - suffix.size());
+  const std::size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() || dash > 9) return 0;
+  const auto digits = [](const std::string& text) {
+    return text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return 0;
+  return std::stol(middle.substr(0, dash));
+}
+
+}  // namespace
+
 void writePictureFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+  const QuitSignalsHeld held;
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
     temporary = path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt >= 99)) fail("create", temporary, std::strerror(errno));
+    if (fd < 0 && (errno != EEXIST || attempt >= 99)) fail("write", path, std::strerror(errno));
   }
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -146,20 +203,43 @@ void writePictureFile(const std::string& path, const std::vector<unsigned char>&
       const std::string why = n < 0 ? std::strerror(errno) : "nothing written";
       ::close(fd);
       ::unlink(temporary.c_str());
-      fail("write", temporary, why);
+      fail("write", path, why);
     }
     done += static_cast<std::size_t>(n);
   }
   if (::close(fd) != 0) {
     const std::string why = std::strerror(errno);
     ::unlink(temporary.c_str());
-    fail("write", temporary, why);
+    fail("write", path, why);
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const std::string why = std::strerror(errno);
     ::unlink(temporary.c_str());
     fail("replace", path, why);
   }
+}
+
+int removeLeftoverPictures(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string picture = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const long owner = temporaryOwner(name, picture);
+    if (owner <= 0 || owner == static_cast<long>(::getpid())) continue;
+    // Only a file of this user's whose writer has ended.
+    if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+    struct stat st{};
+    if (::fstatat(::dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
+    if (::unlinkat(::dirfd(dir), name.c_str(), 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace nav

@@ -34,13 +34,33 @@ struct PictureError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The PNG file's bytes for a page (4-bit palette image). Throws PictureError.
+// One compression stream kept for every picture of a run (made once, reset
+// for each picture). Move-less: it belongs to the display that writes.
+struct PictureStream {
+  void* stream = nullptr;  // the zlib stream; null when zlib could not set one up
+  PictureStream();
+  ~PictureStream();
+  PictureStream(const PictureStream&) = delete;
+  PictureStream& operator=(const PictureStream&) = delete;
+};
+
+// The PNG file's bytes for a page (4-bit palette image, rows unfiltered),
+// compressed through the given stream, or through a stream of its own.
+// Throws PictureError.
+std::vector<unsigned char> encodePicture(const ChartPage& page, PictureStream& compression);
 std::vector<unsigned char> encodePicture(const ChartPage& page);
 
 // Writes the bytes as `path` atomically: into a new temporary file of the same
-// folder (created exclusively, so no other file is ever overwritten), then
-// renamed over `path`. On failure the temporary file is removed, `path` is left
-// as it was, and PictureError is thrown.
+// folder, "<path>.<pid>-<n>.tmp" (created exclusively, so no other file is
+// ever overwritten), then renamed over `path`. INT, TERM and HUP are held
+// back while the temporary file exists. On failure the temporary file is
+// removed, `path` is left as it was, and PictureError is thrown ("cannot
+// write ZOLTRANE.PNG: No space left on device").
 void writePictureFile(const std::string& path, const std::vector<unsigned char>& bytes);
+
+// Removes the temporary pictures of `path` that writers which have ended
+// left behind (a program killed outright): regular files of this user's named
+// "<path>.<pid>-<n>.tmp" whose process is gone. Returns how many it removed.
+int removeLeftoverPictures(const std::string& path);
 
 }  // namespace nav

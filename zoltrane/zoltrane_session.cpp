@@ -223,6 +223,7 @@ ZoltraneStep runZoltraneStep(ChartDisplay& d, ChartSession& s, ZoltraneStep step
 int zoltraneSession(Console& console) {
   ChartDisplay display(console);
   display.warnings = &std::cerr;
+  removeLeftoverPictures(display.picturePath);  // of ZOLTRANEs killed outright
   return runZoltraneSession(display);
 }
 
