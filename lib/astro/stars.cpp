@@ -1,7 +1,6 @@
 // The STAR2000 scratch file and star places for the date.
 #include "stars.h"
 
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -143,14 +142,14 @@ int openStarFileAt(const std::string& path) {
 // lock outlives the call that took it:
 // - the file is written whole under an exclusive advisory lock (flock), so two
 //   programs' writes never mix;
-// - a record is read under a shared lock and compared, byte for byte, with the
-//   record this program writes for that star (number, name, place and flag).
-//   A record another program has laid there since is no failure: the file is
-//   written again and the record read once more, both under the exclusive
-//   lock, where no other program can write in between.
-// A pass over the file (the write of a list, a search or a chart and all its
-// reads) takes the shared lock once and reads all its records in one go. A
-// lock not had within a few seconds (another program stopped while holding
+// - the records are read under a shared lock, all of a list, a search or a
+//   chart in one read (a single star named later in one of its own), and
+//   each is compared, byte for byte, with the record this program writes for
+//   that star (number, name, place and flag). A record another program has
+//   laid there since is no failure: the file is written again and the
+//   records read once more, both under the exclusive lock, where no other
+//   program can write in between.
+// A lock not had within a few seconds (another program stopped while holding
 // it, a user holding it on purpose, a file system that keeps none) is done
 // without, and the handle remembers it: later locks on the same handle are
 // tried once and not waited for, so no pass waits more than once, and the
