@@ -1,8 +1,8 @@
-// ZOLTRANE: one whole chart (STAR2000 written, 290 records read back one by one
-// and projected, axes, title and observer mark) with its picture encoded and
-// written, and a whole piped session (north polar chart of 1992 March 15,
-// 16 h GMT from 40 N 70 W: two stars, a planet and the sign-off), each in a
-// temporary directory. Built when the program's session library is linked in.
+// ZOLTRANE: one whole chart (STAR2000 written, 290 records read back in one
+// read and projected, axes, title and observer mark) with its picture encoded
+// and written, the picture alone encoded afresh, and a whole piped session
+// (north polar chart of 1992 March 15, 16 h GMT from 40 N 70 W: two stars, a
+// planet and the sign-off), each in a temporary directory. Built when the program's session library is linked in.
 #if __has_include("zoltrane_session.h")
 
 #include <unistd.h>
@@ -52,9 +52,12 @@ void BM_DrawChartAndPicture(benchmark::State& state) {
   nav::Console console(in, out);
   nav::ChartDisplay display(console);
   nav::ChartSession s = northPolarSession();
+  unsigned char mark = 0;
   for (auto _ : state) {
     nav::clearPage(display);
     nav::drawChart(display, s);
+    // A page like the last one is not written again: one pixel differs.
+    nav::plotPoint(display.screen, {0, 0}, mark ^= 1);
     nav::writePictureIfChanged(display);
     out.str("");
   }

@@ -75,10 +75,10 @@ void putChunk(std::vector<unsigned char>& out, const char (&type)[5], const unsi
 
 // The picture is mostly black with thin lines and text: runs of one byte,
 // which run-length matching packs nearly as tightly as a full search, at the
-// fastest level.
+// fastest level. A raw stream: the bands are joined under one zlib header.
 PictureStream::PictureStream() {
   z_stream* z = new z_stream{};
-  if (::deflateInit2(z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
+  if (::deflateInit2(z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
     delete z;
     return;
   }
@@ -91,32 +91,89 @@ PictureStream::~PictureStream() {
   delete static_cast<z_stream*>(stream);
 }
 
-std::vector<unsigned char> encodePicture(const ChartPage& page, PictureStream& compression) {
-  if (!compression.stream) throw PictureError("cannot encode the chart picture: no zlib stream");
-  z_stream& z = *static_cast<z_stream*>(compression.stream);
+namespace {
 
-  // The picture's rows, each after filter byte 0 (none), the colour numbers
-  // packed two pixels a byte, the high nibble first.
-  std::vector<unsigned char> rows(kFilteredRowBytes * kPictureHeight);
-  for (int y = 0; y < kPictureHeight; ++y) {
+constexpr int kBandRows = 16;  // picture rows a band
+constexpr int kBands = kPictureHeight / kBandRows;
+static_assert(kPictureHeight % kBandRows == 0);
+
+// Picture rows y0..y0 + kBandRows - 1, each after filter byte 0 (none), the
+// colour numbers packed two pixels a byte, the high nibble first.
+void packBand(const ChartPage& page, int y0, std::vector<unsigned char>& rows) {
+  rows.resize(kFilteredRowBytes * kBandRows);
+  for (int k = 0; k < kBandRows; ++k) {
     const unsigned char* from =
-        page.pixels.data() + static_cast<std::size_t>(pageRowOfPictureRow(y)) * kScreenWidth;
-    unsigned char* to = rows.data() + static_cast<std::size_t>(y) * kFilteredRowBytes;
+        page.pixels.data() + static_cast<std::size_t>(pageRowOfPictureRow(y0 + k)) * kScreenWidth;
+    unsigned char* to = rows.data() + static_cast<std::size_t>(k) * kFilteredRowBytes;
     to[0] = 0;
     for (std::size_t i = 0; i < kRowBytes; ++i)
       to[1 + i] = static_cast<unsigned char>(((from[2 * i] & 0x0F) << 4) | (from[2 * i + 1] & 0x0F));
   }
+}
 
-  std::vector<unsigned char> packed(::deflateBound(&z, static_cast<uLong>(rows.size())));
+// One band compressed on its own and ended on a byte boundary by a full
+// flush, so that the bands of a picture, joined, are one deflate stream.
+std::vector<unsigned char> compressBand(z_stream& z, std::vector<unsigned char>& rows) {
+  std::vector<unsigned char> out(::deflateBound(&z, static_cast<uLong>(rows.size())) + 16);
   if (::deflateReset(&z) != Z_OK) throw PictureError("cannot encode the chart picture: zlib reset");
   z.next_in = rows.data();
   z.avail_in = static_cast<uInt>(rows.size());
-  z.next_out = packed.data();
-  z.avail_out = static_cast<uInt>(packed.size());
-  if (::deflate(&z, Z_FINISH) != Z_STREAM_END)
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  const int result = ::deflate(&z, Z_FULL_FLUSH);
+  if (result != Z_OK || z.avail_in != 0 || z.avail_out == 0)
     throw PictureError(std::string("cannot encode the chart picture: ") +
                        (z.msg ? z.msg : "zlib failed"));
-  packed.resize(z.total_out);
+  out.resize(out.size() - z.avail_out);
+  return out;
+}
+
+// The rows of page row span of a band are as they were in the last picture.
+bool bandUnchanged(const PictureStream& last, const ChartPage& page, int y0) {
+  if (last.pixels.size() != page.pixels.size()) return false;
+  const std::size_t first = static_cast<std::size_t>(pageRowOfPictureRow(y0)) * kScreenWidth;
+  const std::size_t end =
+      static_cast<std::size_t>(pageRowOfPictureRow(y0 + kBandRows - 1) + 1) * kScreenWidth;
+  return std::memcmp(last.pixels.data() + first, page.pixels.data() + first, end - first) == 0;
+}
+
+}  // namespace
+
+std::vector<unsigned char> encodePicture(const ChartPage& page, PictureStream& compression) {
+  if (!compression.stream) throw PictureError("cannot encode the chart picture: no zlib stream");
+  z_stream& z = *static_cast<z_stream*>(compression.stream);
+
+  // Bands that differ from the last picture's are compressed anew.
+  const bool reuse = compression.bands.size() == static_cast<std::size_t>(kBands);
+  std::vector<std::vector<unsigned char>> bands(static_cast<std::size_t>(kBands));
+  std::vector<unsigned long> checksums(static_cast<std::size_t>(kBands));
+  std::vector<unsigned char> rows;
+  for (int b = 0; b < kBands; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b);
+    if (reuse && bandUnchanged(compression, page, b * kBandRows)) {
+      bands[i] = compression.bands[i];  // a few hundred bytes; kept whole should zlib fail below
+      checksums[i] = compression.checksums[i];
+      continue;
+    }
+    packBand(page, b * kBandRows, rows);
+    checksums[i] = ::adler32(::adler32(0L, Z_NULL, 0), rows.data(), static_cast<uInt>(rows.size()));
+    bands[i] = compressBand(z, rows);
+  }
+  compression.bands = std::move(bands);
+  compression.checksums = std::move(checksums);
+  compression.pixels = page.pixels;
+
+  // The zlib stream: its header (deflate, 32 KB window), the bands, an empty
+  // last block, and the Adler-32 sum of all the rows.
+  std::vector<unsigned char> packed = {0x78, 0x01};
+  uLong sum = ::adler32(0L, Z_NULL, 0);
+  const uLong bandLength = static_cast<uLong>(kFilteredRowBytes * kBandRows);
+  for (std::size_t i = 0; i < compression.bands.size(); ++i) {
+    packed.insert(packed.end(), compression.bands[i].begin(), compression.bands[i].end());
+    sum = ::adler32_combine(sum, compression.checksums[i], static_cast<z_off_t>(bandLength));
+  }
+  packed.insert(packed.end(), {0x03, 0x00});
+  putUint32(packed, static_cast<std::uint32_t>(sum));
 
   std::vector<unsigned char> png;
   png.reserve(packed.size() + 128);

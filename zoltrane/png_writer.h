@@ -35,9 +35,15 @@ struct PictureError : std::runtime_error {
 };
 
 // One compression stream kept for every picture of a run (made once, reset
-// for each picture). Move-less: it belongs to the display that writes.
+// for each band of rows), with the last picture's bands: the picture is
+// compressed in bands of rows, each on its own, so that a picture that
+// differs from the last one in a few rows (a prompt, a reply) compresses
+// only those bands again. Not copyable: it belongs to the display that writes.
 struct PictureStream {
-  void* stream = nullptr;  // the zlib stream; null when zlib could not set one up
+  void* stream = nullptr;  // the zlib stream (raw deflate); null when zlib could not set one up
+  std::vector<unsigned char> pixels;              // the page last encoded
+  std::vector<std::vector<unsigned char>> bands;  // its bands, compressed
+  std::vector<unsigned long> checksums;           // and their Adler-32 sums
   PictureStream();
   ~PictureStream();
   PictureStream(const PictureStream&) = delete;
