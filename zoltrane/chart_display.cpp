@@ -103,12 +103,12 @@ void writePictureIfChanged(ChartDisplay& d) {
   d.screen.shownChanged = false;
   const ChartPage& page = d.screen.pages[static_cast<std::size_t>(d.screen.shown)];
   // A prompt asked again where it stood leaves the page as it was.
-  if (page.pixels == d.writtenPixels) return;
+  if (d.pictureWritten && page.pixels == d.compression.pixels) return;
+  d.pictureWritten = false;
   try {
     writePictureFile(d.picturePath, encodePicture(page, d.compression));
-    d.writtenPixels = page.pixels;
+    d.pictureWritten = true;
   } catch (const PictureError& e) {
-    d.writtenPixels.clear();
     // The picture there shows an earlier page: better none than a stale one.
     const bool removed = ::unlink(d.picturePath.c_str()) == 0;
     if (!d.pictureFailed && d.warnings) {

@@ -19,7 +19,6 @@
 #pragma once
 #include <iosfwd>
 #include <string>
-#include <vector>
 
 #include "chart_screen.h"
 #include "console.h"
@@ -41,10 +40,10 @@ class ChartDisplay final : public ScreenObserver {
   // on without the picture). Null: not reported.
   std::ostream* warnings = nullptr;
   bool pictureFailed = false;
-  // The pixels of the picture last written (empty: none written yet, or the
-  // last write failed), and the compression stream kept for every picture.
-  std::vector<unsigned char> writtenPixels;
+  // The compression stream kept for every picture, which holds the page last
+  // encoded; that page is the picture on disk while pictureWritten holds.
   PictureStream compression;
+  bool pictureWritten = false;
 
   void charPlaced(int row, int column, char ch) override;
   void rowEnded(bool scrolled) override;
