@@ -223,11 +223,11 @@ ZoltraneStep runZoltraneStep(ChartDisplay& d, ChartSession& s, ZoltraneStep step
 int zoltraneSession(Console& console) {
   ChartDisplay display(console);
   display.warnings = &std::cerr;
-  removeLeftoverPictures(display.picturePath);  // of ZOLTRANEs killed outright
   return runZoltraneSession(display);
 }
 
 int runZoltraneSession(ChartDisplay& display) {
+  removeLeftoverPictures(display.picturePath);  // of ZOLTRANEs killed outright
   ChartSession session;
   ZoltraneStep step = ZoltraneStep::Banner;
   while (step != ZoltraneStep::End) step = runZoltraneStep(display, session, step);
