@@ -111,10 +111,15 @@ std::vector<std::string> strayFiles(const std::filesystem::path& dir,
 std::string repliesFrom(const std::uint8_t* data, std::size_t size) {
   std::string replies;
   replies.reserve(size);
+  std::size_t runBytes = 0;
   for (std::size_t i = 0; i < size; ++i) {
     if (i + 2 < size && data[i] == kRunMarker[0] && data[i + 1] == kRunMarker[1]) {
       const char repeated = replies.empty() ? 'A' : replies.back();
-      replies.append((static_cast<std::size_t>(data[i + 2]) + 1) * kRunUnit, repeated);
+      const std::size_t run = (static_cast<std::size_t>(data[i + 2]) + 1) * kRunUnit;
+      if (runBytes + run <= kMaxRunBytes) {
+        replies.append(run, repeated);
+        runBytes += run;
+      }
       i += 2;
       continue;
     }

@@ -34,9 +34,13 @@ namespace fuzz {
 // The marker of a run of bytes: 0xFF 0xFE k.
 constexpr unsigned char kRunMarker[2] = {0xFF, 0xFE};
 constexpr std::size_t kRunUnit = 64;  // [bytes] a run is (k + 1) units long
+// The most bytes the runs of one input add, so that a run stays quick; the
+// markers after that are dropped.
+constexpr std::size_t kMaxRunBytes = 256 * 1024;
 
 // The replies a session gets from the bytes of an input: the bytes as they
-// are, each run marker expanded (a marker at the very start repeats 'A').
+// are, each run marker expanded (a marker at the very start repeats 'A'),
+// up to kMaxRunBytes of runs in all.
 std::string repliesFrom(const std::uint8_t* data, std::size_t size);
 
 // True when the text holds "nan" or "inf" in any case.
