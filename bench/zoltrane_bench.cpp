@@ -2,7 +2,8 @@
 // read and projected, axes, title and observer mark) with its picture encoded
 // and written, the picture alone encoded afresh, and a whole piped session
 // (north polar chart of 1992 March 15, 16 h GMT from 40 N 70 W: two stars, a
-// planet and the sign-off), each in a temporary directory. Built when the program's session library is linked in.
+// planet and the sign-off), each in a temporary directory. Built when the
+// program's session library is linked in.
 #if __has_include("zoltrane_session.h")
 
 #include <unistd.h>

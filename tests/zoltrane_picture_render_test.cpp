@@ -70,14 +70,16 @@ TEST(ChartPictureRender, PicturesThroughOneStreamShowTheirOwnPages) {
   plotPoint(screen, {0, 0}, 4);         // red, in the first band
   plotPoint(screen, {639, 349}, kGreen);  // in the last band
   take();
-  for (int y = 0; y < kScreenHeight; ++y) plotPoint(screen, {float(y), float(y)}, 14);  // yellow, in every band
+  for (int y = 0; y < kScreenHeight; ++y)
+    plotPoint(screen, {float(y), float(y)}, 14);  // yellow, in every band
   take();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     EXPECT_EQ(decodedRgb(pictures[i]), expected[i]) << "picture " << i;
   }
   EXPECT_NE(expected[0], expected[1]);
   EXPECT_EQ(pictures[1], pictures[2]);
-  EXPECT_EQ(pictures.back(), encodePicture(screen.pages[0])) << "the same bytes as a fresh stream's";
+  EXPECT_EQ(pictures.back(), encodePicture(screen.pages[0]))
+      << "the same bytes as a fresh stream's";
 }
 
 }  // namespace

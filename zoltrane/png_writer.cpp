@@ -107,7 +107,8 @@ void packBand(const ChartPage& page, int y0, std::vector<unsigned char>& rows) {
     unsigned char* to = rows.data() + static_cast<std::size_t>(k) * kFilteredRowBytes;
     to[0] = 0;
     for (std::size_t i = 0; i < kRowBytes; ++i)
-      to[1 + i] = static_cast<unsigned char>(((from[2 * i] & 0x0F) << 4) | (from[2 * i + 1] & 0x0F));
+      to[1 + i] =
+          static_cast<unsigned char>(((from[2 * i] & 0x0F) << 4) | (from[2 * i + 1] & 0x0F));
   }
 }
 
@@ -226,8 +227,8 @@ struct QuitSignalsHeld {
 // or 0 when the name is no such temporary of this picture.
 long temporaryOwner(const std::string& name, const std::string& picture) {
   const std::string suffix = ".tmp";
-  if (name.size() <= picture.size() + 1 + suffix.size() || name.compare(0, picture.size(), picture) != 0 ||
-      name[picture.size()] != '.' ||
+  if (name.size() <= picture.size() + 1 + suffix.size() ||
+      name.compare(0, picture.size(), picture) != 0 || name[picture.size()] != '.' ||
       name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return 0;
   const std::string middle =
@@ -278,7 +279,8 @@ void writePictureFile(const std::string& path, const std::vector<unsigned char>&
 
 int removeLeftoverPictures(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   const std::string picture = slash == std::string::npos ? path : path.substr(slash + 1);
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return 0;

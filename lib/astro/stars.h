@@ -108,9 +108,10 @@ struct StarRecord {
 
 // Reads record n (1..rows) from the open file, under a shared advisory lock
 // (waited for as writeStarFile does), and checks it byte for byte against the
-// record this program writes for star n. Another program in the same folder may have rewritten the file since
-// (with 30- or 32-byte records): then the file is written again and the record
-// read once more under the exclusive lock. Throws StarFileError on a closed
+// record this program writes for star n. Another program in the same folder
+// may have rewritten the file since (with 30- or 32-byte records): then the
+// file is written again and the record read once more under the exclusive
+// lock. Throws StarFileError on a closed
 // file, a record number outside the rows written, a failed read or write, or a
 // record still short or wrong after the rewrite.
 StarRecord readStarRecord(const StarFile& file, int n);
