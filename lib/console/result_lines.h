@@ -27,7 +27,7 @@ struct HcZnColumns {
 };
 
 // The result line of a reduced sight, and the listing lines of the body
-// searches and of the sight plans.
+// search and of the body lists.
 inline constexpr HcZnColumns kResultColumns{16, 24, 29, 39, 46, 54};
 inline constexpr HcZnColumns kListingColumns{16, 23, 27, 31, 36, 45};
 
