@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "console.h"
-#include "quendra/quendra_texts.h"
+#include "quendra_texts.h"
 #include "screen.h"
 #include "sight.h"
 #include "sight_dialogue.h"
-#include "talvorin/talvorin_texts.h"
+#include "talvorin_texts.h"
 
 namespace nav {
 namespace {
