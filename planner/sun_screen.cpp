@@ -15,7 +15,7 @@ const EventTexts kMoonEventTexts{"VALUES FOR MOON, DATE", "MOON"};
 namespace {
 
 // The transit line's Hc: "HC=" at column 20, the minutes at 30.
-constexpr HcZnColumns kTransitColumns{.hc = 20, .minutes = 30};
+constexpr HcZnColumns kTransitColumns{.hcColumn = 20, .minutesColumn = 30};
 
 const char* const kMorningListQuestion =
     "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT MORNING TWILIGHT,Y/N";

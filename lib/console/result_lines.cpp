@@ -27,14 +27,14 @@ void placeAt(Console& c, int column) {
 }  // namespace
 
 void printHcPart(Console& c, const HcZnColumns& at, float degrees, float minutes) {
-  placeAt(c, at.hc);
+  placeAt(c, at.hcColumn);
   printText(c, "HC=");
   printNumber(c, degrees);
-  placeAt(c, at.hcDeg);
+  placeAt(c, at.hcDegColumn);
   printText(c, "DEG");
-  placeAt(c, at.minutes);
+  placeAt(c, at.minutesColumn);
   printNumber(c, minutes);
-  placeAt(c, at.min);
+  placeAt(c, at.minColumn);
   printText(c, "MIN");
 }
 
@@ -42,10 +42,10 @@ void printHcZnLine(Console& c, const HcZnColumns& at, const std::string& name, f
                    float minutes, float znShown) {
   printText(c, name);
   printHcPart(c, at, degrees, minutes);
-  placeAt(c, at.zn);
+  placeAt(c, at.znColumn);
   printText(c, "ZN=");
   printNumber(c, znShown);
-  placeAt(c, at.znDeg);
+  placeAt(c, at.znDegColumn);
   printLine(c, "DEG");
 }
 

@@ -18,12 +18,12 @@ inline constexpr const char* kImpossibleSight =
 // degrees, "DEG", the minutes, "MIN", "ZN=" and the azimuth, "DEG" (the line
 // then ends). A column of 0 puts its part right after the one before it.
 struct HcZnColumns {
-  int hc = 0;
-  int hcDeg = 0;
-  int minutes = 0;
-  int min = 0;
-  int zn = 0;
-  int znDeg = 0;
+  int hcColumn = 0;
+  int hcDegColumn = 0;
+  int minutesColumn = 0;
+  int minColumn = 0;
+  int znColumn = 0;
+  int znDegColumn = 0;
 };
 
 // The result line of a reduced sight, and the listing lines of the body
