@@ -116,7 +116,9 @@ std::string repliesFrom(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     if (i + 2 < size && data[i] == kRunMarker[0] && data[i + 1] == kRunMarker[1]) {
       const char repeated = replies.empty() ? 'A' : replies.back();
-      const std::size_t run = (static_cast<std::size_t>(data[i + 2]) + 1) * kRunUnit;
+      const std::size_t run =
+          repeated == '\n' ? kMaxLineEndRun
+                            : (static_cast<std::size_t>(data[i + 2]) + 1) * kRunUnit;
       if (runBytes + run <= kMaxRunBytes) {
         replies.append(run, repeated);
         runBytes += run;

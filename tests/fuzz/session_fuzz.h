@@ -37,10 +37,17 @@ constexpr std::size_t kRunUnit = 64;  // [bytes] a run is (k + 1) units long
 // The most bytes the runs of one input add, so that a run stays quick; the
 // markers after that are dropped.
 constexpr std::size_t kMaxRunBytes = 256 * 1024;
+// A run makes long replies, not many: a run of line ends is one unit long at
+// most. Thousands of replies that each turn ZOLTRANE's page over write a
+// picture each (a few seconds under the sanitizers, past the fuzzer's
+// timeout), and sessions that long are still reached through the input's own
+// length.
+constexpr std::size_t kMaxLineEndRun = kRunUnit;
 
 // The replies a session gets from the bytes of an input: the bytes as they
-// are, each run marker expanded (a marker at the very start repeats 'A'),
-// up to kMaxRunBytes of runs in all.
+// are, each run marker expanded (a marker at the very start repeats 'A'; a
+// run of line ends is kMaxLineEndRun long at most), up to kMaxRunBytes of
+// runs in all.
 std::string repliesFrom(const std::uint8_t* data, std::size_t size);
 
 // True when the text holds "nan" or "inf" in any case.
