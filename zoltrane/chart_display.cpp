@@ -61,7 +61,12 @@ void ChartDisplay::screenCleared() {
   if (screen.active != screen.shown) paintTerminal(*this);
 }
 
-void ChartDisplay::inputAwaited() { writePictureIfChanged(*this); }
+// A wait that will not wait (the next answer is already there, as when a file
+// of answers is piped in) leaves the picture for the next wait that does, or
+// for the end: nobody could look at a page that is gone at once.
+void ChartDisplay::inputAwaited() {
+  if (!console.replyAtHand()) writePictureIfChanged(*this);
+}
 
 void ChartDisplay::rowCleared(int row, int fromColumn) { clearCells(screen, row, fromColumn); }
 

@@ -240,7 +240,14 @@ int runZoltraneSession(ChartDisplay& display) {
   removeLeftoverPictures(display.picturePath);  // of ZOLTRANEs killed outright
   ChartSession session;
   ZoltraneStep step = ZoltraneStep::Banner;
-  while (step != ZoltraneStep::End) step = runZoltraneStep(display, session, step);
+  try {
+    while (step != ZoltraneStep::End) step = runZoltraneStep(display, session, step);
+  } catch (const InputEnded&) {
+    // The page last shown is the picture, as at a normal end (a wait that
+    // found its answer at hand may have left it unwritten).
+    writePictureIfChanged(display);
+    throw;
+  }
   writePictureIfChanged(display);
   closeStarFile(session.starFile);
   return 0;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include "keyboard.h"
@@ -31,7 +32,14 @@ Console::Console(std::istream& in, std::ostream& out, bool terminal)
     : in_(in),
       out_(out),
       terminal_(terminal),
-      keyboardFd_(terminal && &in == &std::cin ? STDIN_FILENO : -1) {}
+      keyboardFd_(terminal && &in == &std::cin ? STDIN_FILENO : -1),
+      inputFd_(&in == &std::cin ? STDIN_FILENO : -1) {}
+
+bool Console::replyAtHand() const {
+  if (terminal_ || inputFd_ < 0) return false;
+  pollfd ready{inputFd_, POLLIN, 0};
+  return ::poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN) != 0;
+}
 
 void Console::emit(char c) {
   out_.put(c);

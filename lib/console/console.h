@@ -111,6 +111,12 @@ class Console {
   bool terminal() const { return terminal_; }
   std::ostream& out() { return out_; }
 
+  // Whether the next reply is already at hand, so that a wait for it will not
+  // wait: answers read from standard input, a pipe or a file whose next
+  // bytes are there. Never on a terminal, where a person types, nor for
+  // another stream (a test's), which is taken as typed as it is asked for.
+  bool replyAtHand() const;
+
  private:
   void putChar(char c, bool echo);
   void newRow();
@@ -127,6 +133,8 @@ class Console {
   // The keyboard read raw (the program's own terminal), or -1: replies are
   // read from the input stream.
   int keyboardFd_;
+  // The descriptor behind the input stream (standard input), or -1.
+  int inputFd_;
   bool replyCut_ = false;
   std::string rowText_;     // what stands on the current row, for a redraw
   std::string typedAhead_;  // keys of a reply typed ahead over a key wait
