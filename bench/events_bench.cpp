@@ -2,7 +2,8 @@
 // correction, and twilight or the phase.
 #include <benchmark/benchmark.h>
 
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "twilight.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "result_lines.h"
 #include "session_steps.h"
 #include "sun.h"
+#include "nutation.h"
 #include "texts.h"
 
 namespace nav {

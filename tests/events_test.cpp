@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "horizon.h"
 #include "numbers.h"
 #include "reference.h"

@@ -17,6 +17,7 @@
 #include "time_at.h"
 #include "time_quantities.h"
 #include "sun.h"
+#include "nutation.h"
 
 namespace nav {
 namespace {

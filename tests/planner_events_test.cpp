@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "moon_events.h"
 #include "numbers.h"
 #include "planner_session.h"

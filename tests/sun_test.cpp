@@ -1,6 +1,8 @@
 // The Sun, the Kepler solver and the nutation against the worked values of the
 // short solar theory.
 #include "sun.h"
+#include "kepler.h"
+#include "nutation.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "time_quantities.h"
 #include "sun.h"
+#include "nutation.h"
 
 namespace nav {
 

@@ -5,6 +5,8 @@
 #include "numbers.h"
 #include "time_quantities.h"
 #include "sun.h"
+#include "kepler.h"
+#include "nutation.h"
 
 namespace nav {
 

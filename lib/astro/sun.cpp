@@ -1,4 +1,4 @@
-// The Sun by Newcomb's short solar theory, the Kepler solver and the nutation.
+// The Sun by Newcomb's short solar theory.
 //
 // Precision: single throughout, with the centuries T and T^2 in double. Every
 // product n x T is rounded to single before its whole revolutions are removed,
@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "kepler.h"
 #include "numbers.h"
 #include "time_quantities.h"
 
@@ -26,30 +27,7 @@ float revolutionFraction(double rate, double t) {
   return frac(product);
 }
 
-// Newton's step needs a handful of rounds for e < 0.1; the cap only keeps a
-// meaningless input (e >= 1, not a number) from looping for ever.
-constexpr int kKeplerRoundsMax = 100;
-
 }  // namespace
-
-// Eccentric anomaly E by Newton's method on E - e sin E = M0 (M0 = M reduced
-// to 0..2pi), stopped when the residual is below 1e-6 rad; true anomaly
-// nu = 2 atan(sqrt((1 + e) / (1 - e)) tan(E / 2)), negative for E beyond pi.
-KeplerSolution solveKepler(float meanAnomalyRad, float eccentricity) {
-  const float e = eccentricity;
-  const float m0 = meanAnomalyRad -
-                   static_cast<float>(floorInt(meanAnomalyRad / kFullCircleRad)) * kFullCircleRad;
-  float ea = m0;
-  for (int round = 0; round < kKeplerRoundsMax; ++round) {
-    const float f = ea - e * std::sin(ea) - m0;
-    if (std::fabs(f) < 0.000001f) break;
-    ea = ea - f / (1.0f - e * std::cos(ea));
-  }
-  KeplerSolution k;
-  k.eccentricAnomaly = ea;
-  k.trueAnomaly = 2.0f * std::atan(std::sqrt((1.0f + e) / (1.0f - e)) * std::tan(ea / 2.0f));
-  return k;
-}
 
 // Mean elements from 1900 January 0.5, Kepler's equation, and the periodic
 // terms of Venus, Jupiter and the Moon in longitude and radius vector. The
@@ -92,24 +70,6 @@ SunState sunPosition(double t1900) {
   s.radius = (1.0f - s.eccentricity * std::cos(s.eccentricAnomaly)) * 1.0000002f + s.deltaRadius;
   s.semiDiameter = 0.2666f / s.radius;
   return s;
-}
-
-// Nutation from the Sun's mean longitude and the Moon's node, two terms each;
-// T0 counted in single precision from 1900 January 0.5 to 0 h of the date.
-Nutation nutation(double jd) {
-  const float t0 = static_cast<float>((jd - 2415020.0) / 36525.0);
-  Nutation n;
-  float l = 279.6967f + 360.0f * frac(100.002136f * t0);
-  l = reduceAngle(l, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  float node = 259.1833f - 360.0f * frac(5.372617f * t0);
-  node = reduceAngle(node, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  n.meanLongitudeSun = l;
-  n.node = node;
-  const float nodeRad = node / kDegPerRad;
-  const float twoL = 2.0f * l / kDegPerRad;
-  n.deltaPsi = (-17.2f * std::sin(nodeRad) - 1.3f * std::sin(twoL)) / 3600.0f;
-  n.deltaEps = (9.2f * std::cos(nodeRad) + 0.5f * std::cos(twoL)) / 3600.0f;
-  return n;
 }
 
 // The Sun's geometric longitude to SHA and declination with the mean obliquity

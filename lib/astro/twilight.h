@@ -3,14 +3,14 @@
 // and sinking in the evening, whether or not the Sun rises that day. Civil
 // twilight is the Sun's centre at -6 deg, nautical twilight at -12 deg.
 //
-// The day is that of the Sun's events (events.h): the morning is the half day
+// The day is that of the Sun's events (rise_set.h): the morning is the half day
 // from the lower culmination 12 h before the transit up to the transit, the
 // evening the half day from the transit down to the lower culmination 12 h
 // after it. On each half the altitude runs one way, so a change of sign of the
 // altitude less the depression brackets the one crossing, found by halving.
 // Times are in hours from 0 h GMT of the date, like the events'.
 #pragma once
-#include "events.h"
+#include "rise_set.h"
 
 namespace nav {
 

@@ -57,7 +57,8 @@
 #include <vector>
 
 #include "bodies.h"
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "fix.h"
 #include "horizon.h"
 #include "identification.h"
@@ -67,6 +68,7 @@
 #include "sight.h"
 #include "stars.h"
 #include "sun.h"
+#include "nutation.h"
 #include "time_quantities.h"
 #include "twilight.h"
 
@@ -79,11 +81,8 @@ struct RequestError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The GMT instant and position of a request.
-struct Instant {
-  float month = 0, day = 0, year = 0;
-  float hour = 0, minute = 0, second = 0;
-};
+// The GMT instant of a request, as the library takes it.
+using Instant = CalendarInstant;
 
 float readNumber(std::istringstream& in, const char* what) {
   std::string token;
@@ -124,23 +123,12 @@ Instant readInstant(std::istringstream& in) {
   return t;
 }
 
-// The observation record of an instant and a position in decimal degrees.
-Observation observationAt(const Instant& t, float latitudeDeg, float longitudeDeg) {
+// The observation record of an instant and a position in decimal degrees,
+// filled as the dialogue fills it (whole degrees, no minutes).
+Observation observationOf(const Instant& t, float latitudeDeg, float longitudeDeg) {
   if (std::fabs(latitudeDeg) > 90.0f) throw RequestError("latitude outside -90..90");
   if (std::fabs(longitudeDeg) > 180.0f) throw RequestError("longitude outside -180..180");
-  Observation obs;
-  obs.month = t.month;
-  obs.day = t.day;
-  obs.year = t.year;
-  obs.yearText = std::to_string(static_cast<int>(t.year));
-  obs.latDeg = latitudeDeg;
-  obs.lonDeg = longitudeDeg;
-  obs.latitude = latitudeDeg;
-  obs.longitude = longitudeDeg;
-  obs.hour = t.hour;
-  obs.minute = t.minute;
-  obs.second = t.second;
-  return obs;
+  return observationAt(t, latitudeDeg, 0.0f, longitudeDeg, 0.0f);
 }
 
 // Which body a request names.
@@ -224,7 +212,7 @@ std::string answerHc(std::istringstream& in) {
   const Instant when = readInstant(in);
   const float lat = readNumber(in, "latitude");
   const float lon = readNumber(in, "longitude");
-  const Observation obs = observationAt(when, lat, lon);
+  const Observation obs = observationOf(when, lat, lon);
   const TimeQuantities t = computeTimeQuantities(obs);
   std::string out = "HC " + number(t.ghaAries);
   if (b.kind == ProbeBody::MoonList) {
@@ -283,7 +271,7 @@ std::string answerEvents(std::istringstream& in) {
   const Instant date = readDate(in);
   const float lat = readNumber(in, "latitude");
   const float lon = readNumber(in, "longitude");
-  const Observation obs = observationAt(date, lat, lon);
+  const Observation obs = observationOf(date, lat, lon);
   EventResult e;
   Twilight tw;
   if (body == "SUN") {
@@ -317,7 +305,7 @@ std::string answerFix(std::istringstream& in) {
   const Instant when = readInstant(in);
   const float apLat = readNumber(in, "assumed latitude");
   const float apLon = readNumber(in, "assumed longitude");
-  const Observation obs = observationAt(when, apLat, apLon);
+  const Observation obs = observationOf(when, apLat, apLon);
   const TimeQuantities t = computeTimeQuantities(obs);
 
   FixState all;
@@ -371,7 +359,7 @@ std::string answerIdentify(std::istringstream& in) {
   const float ic = readNumber(in, "index correction");
   const float eye = readNumber(in, "height of eye");
   const float estimate = readNumber(in, "azimuth estimate");
-  const Observation obs = observationAt(when, lat, lon);
+  const Observation obs = observationOf(when, lat, lon);
   const TimeQuantities t = computeTimeQuantities(obs);
   const ObserverFrame frame = observerFrame(t.ghaAries, obs.latitude, obs.longitude);
 

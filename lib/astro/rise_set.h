@@ -2,10 +2,8 @@
 // date, by the rise-transit-set method: the body's right ascension and
 // declination at 0 h GMT of the day before, the day itself and the day after are
 // interpolated to each event, and each event time is corrected in three rounds
-// (a fixed count, no convergence test). Also the short Sun place used for it,
-// the Moon's place with a fixed obliquity, the body's altitude curve over the
-// day (from which twilight.h finds twilight), the times as printed with the
-// GMT date they fall on, and the Moon's phase.
+// (a fixed count, no convergence test). Also the body's altitude curve over the
+// day, from which twilight.h finds twilight.
 //
 // The events of a date are those of one day of the body: its meridian transit
 // nearest the first estimate within the GMT date, the rising before that
@@ -14,22 +12,14 @@
 // about 90 deg of longitude); every time is counted in hours from 0 h GMT of
 // the date, below 0 or from 24 up when it falls on a neighbouring date.
 //
-// Precision: single throughout, except the Julian days and the two factors the
-// method keeps in double (the sidereal rate 360.985647 deg per day and the
-// Sun's equation-of-centre coefficient 1.9156746). Places are geocentric: no
+// Precision: single throughout, except the Julian days and the sidereal rate
+// 360.985647 deg per day, kept in double. Places are geocentric: no
 // aberration, no nutation in the Sun's place, no topocentric parallax beyond
 // what the Moon's standard altitude allows for.
 #pragma once
-#include "time_quantities.h"
+#include "event_places.h"
 
 namespace nav {
-
-// A body's place at 0 h GMT of one date.
-struct EventDay {
-  float ra = 0;   // [deg] right ascension, 0..360
-  float dec = 0;  // [rad] declination
-  float hp = 0;   // [deg] horizontal parallax (Moon only; 0 for the Sun)
-};
 
 // The altitude of the body's centre at the moment of rising or setting:
 // perParallax x hp + offsetDeg [deg].
@@ -86,36 +76,6 @@ struct EventResult {
   HorizonCrossing crossing = HorizonCrossing::RisesAndSets;
 };
 
-// Delta T [s] for the Julian day of 0 h of the date: a quadratic in centuries
-// from 1900 January 0.0.
-float deltaTSeconds(double jd);
-
-// The time quantities of 0 h GMT of the dates D - 1, D and D + 1. The day
-// count is linear in the day, so day 0 is the last day of the month before and
-// a day beyond the month's end runs on into the next month.
-struct WorkingDays {
-  TimeQuantities before, day, after;
-};
-WorkingDays workingDays(float month, float day, float year);
-
-// The Sun by a short theory (mean longitude, mean anomaly and a three-term
-// equation of centre; obliquity linear in time), for jd + ut.
-struct PlannerSunPlace {
-  float longitude = 0;  // [deg] ecliptic longitude, not reduced to 0..360
-  float obliquity = 0;  // [rad]
-  EventDay place;       // ra, dec; hp 0
-};
-PlannerSunPlace plannerSunPosition(const TimeQuantities& t);
-
-// The Moon by the lunar theory of the sight reductions for jd + ut, turned into
-// right ascension and declination with the fixed obliquity 23.441884 deg and no
-// nutation in obliquity.
-struct PlannerMoonPlace {
-  EventDay place;       // ra, dec, hp
-  float longitude = 0;  // [deg] ecliptic longitude (nutation included), as the theory gives it
-};
-PlannerMoonPlace plannerMoonPlace(const TimeQuantities& t);
-
 // H0 and the first estimates from the place of date D.
 EventEstimates firstEstimates(const EventInputs& in);
 
@@ -128,66 +88,12 @@ EventResult solveEvents(const EventInputs& in);
 // observation (its day is the entered date D; its time of day is not used).
 EventInputs sunEventInputs(const Observation& obs);
 EventInputs moonEventInputs(const Observation& obs);
+// The Moon's inputs from its places already worked out for the three days.
+EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m);
 
 // The body's altitude [deg] at a time [h from 0 h GMT of date D, any sign],
 // from the same interpolated place and sidereal time as the events (no
 // refraction, no parallax): the altitude curve of the day.
 float altitudeAt(const EventInputs& in, float hours);
-
-// A GMT date.
-struct CalendarDate {
-  int month = 0, day = 0, year = 0;
-};
-
-// The Gregorian date of the Julian day jd (of any time within the date).
-CalendarDate calendarDateOf(double jd);
-
-// A time of the date [h from 0 h, any sign] as the clock time [h, 0 to below
-// 24] of the GMT date it falls on, and how many dates that lies after the date
-// asked for (-1 the date before, +1 the date after).
-struct TimeOnItsDate {
-  float clockHours = 0;
-  int dayOffset = 0;
-};
-TimeOnItsDate onItsDate(float timeHours);
-
-// A time shown as a clock time of 0 to 24 h and the number of dates it lies
-// after the date asked for (-1 the date before, +1 the date after). Event
-// times round their minutes (half to even; 59.5 and more shows 60 with the
-// hour unchanged); twilight times cut them down to the whole minute below.
-struct ClockTime {
-  float hours = 0;
-  float minutes = 0;
-  int dayOffset = 0;
-};
-ClockTime eventClock(float timeHours);
-ClockTime twilightClock(float timeHours);
-
-// The Moon's phase from its elongation east of the Sun. Each quarter begins at
-// its own boundary: an elongation of exactly 0 is new, 90 the second quarter,
-// 180 full and 270 the fourth quarter (which runs to 360 included).
-enum class MoonQuarter { New, Second, Full, Fourth };
-
-struct MoonPhase {
-  float elongation = 0;  // [deg] E, 0..360
-  float age = 0;         // [days] roundHalfEven(E / 12.413)
-  MoonQuarter quarter = MoonQuarter::New;
-  float daysToNext = 0;  // [days] to the next quarter, rounded half to even
-};
-
-// From the Moon's and the Sun's ecliptic longitudes [deg]; 12.413 deg of
-// elongation per day.
-MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg);
-
-// The phase at 0 h GMT of D + 1, the midnight that ends the entered date.
-MoonPhase moonPhaseAfter(const Observation& obs);
-
-// A day's Moon computed whole: what the printing needs.
-struct MoonDay {
-  EventInputs inputs;
-  EventResult events;
-  MoonPhase phase;
-};
-MoonDay moonDay(const Observation& obs);
 
 }  // namespace nav

@@ -1,12 +1,9 @@
-// Rising, transit and setting by interpolation between three days, with the
-// short Sun, the Moon at a fixed obliquity, the altitude curve, the printed
-// clock times and the Moon's phase.
-#include "events.h"
+// Rising, transit and setting by interpolation between three days.
+#include "rise_set.h"
 
 #include <cmath>
 
 #include "horizon.h"
-#include "moon.h"
 #include "numbers.h"
 
 namespace nav {
@@ -21,11 +18,6 @@ float intoDay(float m) {
 // Angle brought into -180..+180 by whole turns.
 float intoHalfTurn(float a) {
   return reduceAngle(a, 360.0f, RangePolicy::HalfTurnEitherSide);
-}
-
-// Angle brought into 0..360 by whole turns (360 itself stays).
-float intoTurn(float a) {
-  return reduceAngle(a, 360.0f, RangePolicy::ZeroToTurnInclusive);
 }
 
 // Cosine of the hour angle at which a body of declination decRad [rad] stands at
@@ -139,18 +131,6 @@ float crossingCorrection(const EventInputs& in, const EventPoint& p, float phiRa
   return dm;
 }
 
-struct MoonTriple {
-  PlannerMoonPlace before, day, after;
-};
-
-MoonTriple moonTriple(const WorkingDays& wd) {
-  MoonTriple t;
-  t.day = plannerMoonPlace(wd.day);
-  t.before = plannerMoonPlace(wd.before);
-  t.after = plannerMoonPlace(wd.after);
-  return t;
-}
-
 EventInputs inputsFor(const WorkingDays& wd, const Observation& obs, const EventDay& before,
                       const EventDay& day, const EventDay& after, StandardAltitudeRule rule) {
   EventInputs in;
@@ -165,75 +145,14 @@ EventInputs inputsFor(const WorkingDays& wd, const Observation& obs, const Event
   return in;
 }
 
-EventInputs moonInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m) {
-  return inputsFor(wd, obs, m.before.place, m.day.place, m.after.place, kMoonStandardAltitude);
-}
-
-MoonPhase phaseFrom(const TimeQuantities& after, float moonLongitudeDeg) {
-  return moonPhase(moonLongitudeDeg, plannerSunPosition(after).longitude);
-}
-
 }  // namespace
 
 float standardAltitude(const StandardAltitudeRule& rule, float hpDeg) {
   return rule.perParallax * hpDeg + rule.offsetDeg;
 }
 
-float deltaTSeconds(double jd) {
-  const float t = static_cast<float>((jd - 2415019.5) / 36525.0);
-  const float minutes = 1.2053f * t + 0.41f + 0.4992f * t * t;
-  return 60.0f * minutes;
-}
-
-WorkingDays workingDays(float month, float day, float year) {
-  auto at = [&](float d) {
-    CalendarInstant date;
-    date.month = month;
-    date.day = d;
-    date.year = year;
-    return timeQuantitiesAt(date);
-  };
-  WorkingDays wd;
-  wd.day = at(day);
-  wd.before = at(day - 1.0f);
-  wd.after = at(day + 1.0f);
-  return wd;
-}
-
-PlannerSunPlace plannerSunPosition(const TimeQuantities& t) {
-  // Days from J2000.0, time of day included.
-  const float n = static_cast<float>(t.jd - 2451545.0 + static_cast<double>(t.ut / 24.0f));
-  const float meanLongitude =
-      reduceAngle(280.46f + 0.9856474f * n, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  const float meanAnomaly =
-      reduceAngle(357.528f + 0.9856003f * n, 360.0f, RangePolicy::ZeroToTurnInclusive);
-
-  // Equation of centre; the first coefficient and the sum are kept in double.
-  const float g1 = std::sin(meanAnomaly / kDegPerRad);
-  const float g2 = 0.02f * std::sin(2.0f * meanAnomaly / kDegPerRad);
-  const float g3 = 0.0003f * std::sin(3.0f * meanAnomaly / kDegPerRad);
-  PlannerSunPlace s;
-  s.longitude = static_cast<float>(static_cast<double>(meanLongitude) +
-                                   1.9156746 * static_cast<double>(g1) +
-                                   static_cast<double>(g2) + static_cast<double>(g3));
-  s.obliquity = (23.439f - 0.0000004f * n) / kDegPerRad;
-  const EquatorialPlace eq = eclipticToEquatorialAt(s.longitude, 0.0f, s.obliquity);
-  s.place.ra = 360.0f - eq.shaDeg;
-  s.place.dec = eq.declinationRad;
-  s.place.hp = 0.0f;
-  return s;
-}
-
-PlannerMoonPlace plannerMoonPlace(const TimeQuantities& t) {
-  const MoonState moon = moonPosition(t);
-  const EquatorialPlace eq =
-      eclipticToEquatorialAt(moon.longitudeDeg, moon.latitudeRad, kFixedObliquityRad);
-  PlannerMoonPlace p;
-  p.place.ra = 360.0f - eq.shaDeg;
-  p.place.dec = eq.declinationRad;
-  p.place.hp = moon.horizontalParallax;
-  p.longitude = moon.longitudeDeg;
-  return p;
+EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m) {
+  return inputsFor(wd, obs, m.before.place, m.day.place, m.after.place, kMoonStandardAltitude);
 }
 
 EventEstimates firstEstimates(const EventInputs& in) {
@@ -293,97 +212,11 @@ EventInputs sunEventInputs(const Observation& obs) {
 
 EventInputs moonEventInputs(const Observation& obs) {
   const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
-  return moonInputsFrom(wd, obs, moonTriple(wd));
+  return moonEventInputsFrom(wd, obs, moonTriple(wd));
 }
 
 float altitudeAt(const EventInputs& in, float hours) {
   return pointAt(in, tabulate(in), hours / 24.0f).horizon.hc;
-}
-
-CalendarDate calendarDateOf(double jd) {
-  // Whole days from 1970 January 1 (JD 2440587.5), then the proleptic
-  // Gregorian calendar by eras of 400 years.
-  const long long z = static_cast<long long>(std::floor(jd - 2440587.5)) + 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long doe = z - era * 146097;
-  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long long mp = (5 * doy + 2) / 153;
-  CalendarDate d;
-  d.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  d.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  d.year = static_cast<int>(yoe + era * 400 + (d.month <= 2 ? 1 : 0));
-  return d;
-}
-
-TimeOnItsDate onItsDate(float timeHours) {
-  TimeOnItsDate t;
-  t.dayOffset = static_cast<int>(std::floor(timeHours / 24.0f));
-  t.clockHours = timeHours - 24.0f * static_cast<float>(t.dayOffset);
-  if (t.clockHours >= 24.0f) {  // a time a hair below a midnight rounds up to it
-    t.clockHours -= 24.0f;
-    ++t.dayOffset;
-  }
-  if (t.clockHours < 0.0f) t.clockHours = 0.0f;
-  return t;
-}
-
-ClockTime eventClock(float timeHours) {
-  const TimeOnItsDate t = onItsDate(timeHours);
-  ClockTime c;
-  c.dayOffset = t.dayOffset;
-  c.hours = static_cast<float>(truncate(t.clockHours));
-  c.minutes = static_cast<float>(roundHalfEven((t.clockHours - c.hours) * 60.0f));
-  return c;
-}
-
-ClockTime twilightClock(float timeHours) {
-  const TimeOnItsDate t = onItsDate(timeHours);
-  ClockTime c;
-  c.dayOffset = t.dayOffset;
-  c.hours = static_cast<float>(truncate(t.clockHours));
-  c.minutes = static_cast<float>(floorInt((t.clockHours - c.hours) * 60.0f));
-  return c;
-}
-
-MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg) {
-  constexpr float kElongationPerDay = 12.413f;  // [deg]
-  MoonPhase p;
-  p.elongation = intoTurn(intoTurn(moonLongitudeDeg) - sunLongitudeDeg);
-  p.age = static_cast<float>(roundHalfEven(p.elongation / kElongationPerDay));
-  float next = 0;
-  if (p.elongation < 90.0f) {
-    p.quarter = MoonQuarter::New;
-    next = 90.0f;
-  } else if (p.elongation < 180.0f) {
-    p.quarter = MoonQuarter::Second;
-    next = 180.0f;
-  } else if (p.elongation < 270.0f) {
-    p.quarter = MoonQuarter::Full;
-    next = 270.0f;
-  } else {
-    p.quarter = MoonQuarter::Fourth;
-    next = 359.99f;  // just short of the new moon
-  }
-  // + 0 turns the -0 of a value just past the boundary into 0.
-  p.daysToNext =
-      static_cast<float>(roundHalfEven((next - p.elongation) / kElongationPerDay)) + 0.0f;
-  return p;
-}
-
-MoonPhase moonPhaseAfter(const Observation& obs) {
-  const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
-  return phaseFrom(wd.after, plannerMoonPlace(wd.after).longitude);
-}
-
-MoonDay moonDay(const Observation& obs) {
-  const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
-  const MoonTriple moon = moonTriple(wd);
-  MoonDay d;
-  d.inputs = moonInputsFrom(wd, obs, moon);
-  d.events = solveEvents(d.inputs);
-  d.phase = phaseFrom(wd.after, moon.after.longitude);
-  return d;
 }
 
 }  // namespace nav

@@ -1,0 +1,45 @@
+// Plane geometry of the sky view and of the plotting sheet.
+#include "sky_view.h"
+
+#include <cmath>
+
+namespace nav {
+
+PlaneOffset bearingUnit(double znDeg) {
+  const double z = znDeg * kPictureRadPerDeg;
+  return {std::sin(z), std::cos(z)};
+}
+
+PlaneOffset alongBearing(double distance, double znDeg) {
+  const double z = znDeg * kPictureRadPerDeg;
+  return {distance * std::sin(z), distance * std::cos(z)};
+}
+
+PlaneOffset skyViewOffset(double rimRadius, float hcDeg, float znDeg) {
+  const double r = rimRadius * (90.0 - static_cast<double>(hcDeg)) / 90.0;
+  return alongBearing(r, static_cast<double>(znDeg));
+}
+
+double sheetLongitudeScale(double middleLatDeg) {
+  return std::fmax(std::cos(middleLatDeg * kPictureRadPerDeg), kMinimumCosLatitude);
+}
+
+double latitudeOfLongitudeScaleDeg(double cosLatitude) {
+  return std::acos(cosLatitude) / kPictureRadPerDeg;
+}
+
+double longitudeDifferenceDeg(double lonDeg, double fromDeg) {
+  return std::remainder(lonDeg - fromDeg, 360.0);
+}
+
+PlaneOffset sheetMilesOfPosition(double latDeg, double lonDeg, double assumedLatDeg,
+                                 double assumedLonDeg, double cosLatitude) {
+  return {longitudeDifferenceDeg(lonDeg, assumedLonDeg) * 60.0 * cosLatitude,
+          (latDeg - assumedLatDeg) * 60.0};
+}
+
+PlaneOffset interceptFootMiles(float interceptDeg, float znDeg) {
+  return alongBearing(static_cast<double>(interceptDeg) * 60.0, static_cast<double>(znDeg));
+}
+
+}  // namespace nav
