@@ -50,8 +50,8 @@ void BM_WriteAllStars(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAllStars)->Unit(benchmark::kMicrosecond);
 
-// What QUENDRA and PLANNER do before every search or list: write all 290
-// records, then read every one back.
+// All 290 records written, then read back one by one (each read its own lock
+// and check), as a star named on its own is read.
 void BM_WriteAndReadAllStars(benchmark::State& state) {
   const bench::ScratchDirectory scratch;
   if (scratch.path.empty()) {
@@ -68,5 +68,22 @@ void BM_WriteAndReadAllStars(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteAndReadAllStars)->Unit(benchmark::kMicrosecond);
+
+// What QUENDRA, PLANNER and ZOLTRANE do before every search, list or chart:
+// all 290 records written, then read back in one locked read, each checked.
+void BM_WriteAndReadAllStarsInOnePass(benchmark::State& state) {
+  const bench::ScratchDirectory scratch;
+  if (scratch.path.empty()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  const std::string path = (scratch.path / "STAR2000").string();
+  for (auto _ : state) {
+    nav::StarFile file = nav::writeStarFile(nav::kQuendraStars, path);
+    nav::StarFileRecords records = nav::readStarFile(file);
+    benchmark::DoNotOptimize(records);
+  }
+}
+BENCHMARK(BM_WriteAndReadAllStarsInOnePass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

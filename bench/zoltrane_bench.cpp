@@ -1,8 +1,9 @@
-// ZOLTRANE: one whole chart (STAR2000 written, 290 records read back one by one
-// and projected, axes, title and observer mark) with its picture encoded and
-// written, and a whole piped session (north polar chart of 1992 March 15,
-// 16 h GMT from 40 N 70 W: two stars, a planet and the sign-off), each in a
-// temporary directory. Built when the program's session library is linked in.
+// ZOLTRANE: one whole chart (STAR2000 written, 290 records read back in one
+// read and projected, axes, title and observer mark) with its picture encoded
+// and written, the picture alone encoded afresh, and a whole piped session
+// (north polar chart of 1992 March 15, 16 h GMT from 40 N 70 W: two stars, a
+// planet and the sign-off), each in a temporary directory. Built when the
+// program's session library is linked in.
 #if __has_include("zoltrane_session.h")
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "chart.h"
 #include "chart_display.h"
 #include "console.h"
+#include "png_writer.h"
 #include "zoltrane_session.h"
 
 namespace {
@@ -51,15 +53,38 @@ void BM_DrawChartAndPicture(benchmark::State& state) {
   nav::Console console(in, out);
   nav::ChartDisplay display(console);
   nav::ChartSession s = northPolarSession();
+  unsigned char mark = 0;
   for (auto _ : state) {
     nav::clearPage(display);
     nav::drawChart(display, s);
+    // A page like the last one is not written again: one pixel differs.
+    nav::plotPoint(display.screen, {0, 0}, mark ^= 1);
     nav::writePictureIfChanged(display);
     out.str("");
   }
   benchmark::DoNotOptimize(s.visible);
 }
 BENCHMARK(BM_DrawChartAndPicture)->Unit(benchmark::kMillisecond);
+
+// The chart's picture alone: the page encoded as PNG, in memory.
+void BM_EncodeChartPicture(benchmark::State& state) {
+  InTempDir dir;
+  std::istringstream in;
+  std::ostringstream out;
+  nav::Console console(in, out);
+  nav::ChartDisplay display(console);
+  nav::ChartSession s = northPolarSession();
+  nav::drawChart(display, s);
+  const nav::ChartPage& page = display.screen.pages[0];
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::vector<unsigned char> png = nav::encodePicture(page);
+    bytes = png.size();
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeChartPicture)->Unit(benchmark::kMicrosecond);
 
 const char* const kSessionReplies =
     "\n3\n15\n1992\n40\n0\n-70\n0\n16\n0\n0\n90\n"  // data and projection

@@ -106,6 +106,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${NAV_DOC_DIR}
 # (dlopen) is recommended rather than required.
 set(NAV_DEBIAN_LINKED_PACKAGES
     "PNG|png=libpng16-16"
+    "ZLIB|zlib=zlib1g"
     "cairo=libcairo2"
     "edit=libedit2")
 set(NAV_DEBIAN_RECOMMENDS
@@ -135,7 +136,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 list(JOIN NAV_DEBIAN_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 # Runtime dependencies: read off the built programs by dpkg-shlibdeps where it
-# is installed (it finds libpng, cairo, SDL2 and the C++ runtime with their
+# is installed (it finds zlib, libpng, cairo, SDL2 and the C++ runtime with their
 # versions; the font of the pictures is named here; SDL2 is only recommended,
 # being loaded at run time);
 # otherwise named from the libraries the programs link.

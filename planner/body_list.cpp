@@ -116,9 +116,10 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
   {
     // Written anew for every list; closed when the stars are done.
     StarFile file = writeStarFile(kPlannerStars);
+    const StarFileRecords records = readStarFile(file);  // all of them in one read
     const int last = lastListedStar(choiceValue(s));
     for (int n = 1; n <= last; ++n) {
-      const StarRecord star = readStarRecord(file, n);
+      const StarRecord& star = records.stars[static_cast<std::size_t>(n - 1)];
       const ListLine line = starListLine(star, t, lat, lon);
       if (!isListed(line)) continue;
       const bool listing = fitted.lines.empty();

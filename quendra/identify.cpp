@@ -67,11 +67,13 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
   const ObserverFrame frame =
       observerFrame(input.time.ghaAries, input.latitude, input.longitude);
   const AltitudeFloor floor = listingFloor();
+  // All the stars in one read of the file, before the list starts.
+  const StarFileRecords records = readStarFile(file);
 
   // Listed up to the first body that fits.
   std::optional<SearchFit> first;
   for (BodyNumber n = kFirstNavigationalStar; n <= kLastStar && !first; ++n) {
-    const StarRecord record = readStarRecord(file, n);
+    const StarRecord& record = records.stars[static_cast<std::size_t>(n - 1)];
     // The record holds this program's row n, whose place is worked out once.
     const std::optional<HorizonCoordinates> h =
         horizonCoordinatesAbove(searchPosition(n, input.time), frame, floor);

@@ -11,7 +11,9 @@ command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 # The speed peer of QUENDRA's pass (a fundamental-astronomy library).
 [ -f /usr/include/erfa.h ] || missing+=(liberfa-dev)
-# ZOLTRANE writes its chart as a PNG picture.
+# ZOLTRANE compresses its chart picture with zlib; PLANNER's and TALVORIN's
+# pictures are encoded with libpng, which the tests also read them back with.
+[ -f /usr/include/zlib.h ] || missing+=(zlib1g-dev)
 [ -f /usr/include/png.h ] || missing+=(libpng-dev)
 # PLANNER's sky and TALVORIN's plotting sheet are drawn with cairo (found with
 # pkg-config) and labelled in DejaVu Sans.

@@ -7,7 +7,9 @@
 # build-fuzz/artifacts/<program>/ (replay it: build-fuzz/tests/fuzz/fuzz_<program> FILE).
 #
 # Usage: scripts/fuzz.sh [SECONDS-PER-PROGRAM] [PROGRAM...]
-# FUZZ_WORKERS=N runs N fuzzing processes per program at once (default 1).
+# FUZZ_WORKERS=N runs N fuzzing processes per program at once (default 1);
+# FUZZ_MAX_LEN=BYTES bounds an input (default 16384: sessions of hundreds of
+# replies; the harness expands a run marker into lines of many kilobytes).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -15,6 +17,7 @@ shift || true
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=(talvorin quendra zoltrane planner)
 workers=${FUZZ_WORKERS:-1}
+max_len=${FUZZ_MAX_LEN:-16384}
 build=$here/build-fuzz
 
 "$here/scripts/fuzz_deps.sh"
@@ -42,7 +45,7 @@ for program in "${programs[@]}"; do
   for seed in "$here/tests/transcripts/$program"/*.in "$here/tests/fuzz/seeds/$program"/*; do
     [ -f "$seed" ] && cp -n "$seed" "$corpus/seed_$(basename "$seed" .in)"
   done
-  options=(-max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1
+  options=(-max_total_time="$seconds" -max_len="$max_len" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1
            -dict="$here/tests/fuzz/replies.dict" -artifact_prefix="$artifacts/")
   [ "$workers" -gt 1 ] && options+=(-fork="$workers")
   echo "== fuzzing $program for $seconds s ($workers at once)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a program does when STAR2000 is no file it can use: a directory, a
 # symbolic link (to /dev/full, to /dev/null, to a file of the user's, or
-# dangling), a FIFO, a file of another user's, or a folder the user cannot
+# dangling), a second name (hard link) of a file of the user's, a FIFO, a file of another user's, or a folder the user cannot
 # write. Each must end the session with one line on standard error naming
 # STAR2000 and the reason, status 2, and no result on the screen before it;
 # no link is followed (the file a link points to is left as it was, a
@@ -72,6 +72,13 @@ echo keep | cmp -s - "$work/own/target" || { echo "own: the linked file was writ
 mkdir "$work/dangling"; ln -s planted "$work/dangling/STAR2000"
 check dangling "$not_followed"
 if [ -e "$work/dangling/planted" ]; then echo "dangling: the link's target was created"; fail=1; fi
+
+# A second name of a file of the user's: written through, it would lose the
+# logbook's first kilobytes.
+mkdir "$work/hardlink"; seq 2000 >"$work/hardlink/logbook.txt"
+ln "$work/hardlink/logbook.txt" "$work/hardlink/STAR2000"
+check hardlink "a hard link (the file has another name), not written"
+seq 2000 | cmp -s - "$work/hardlink/logbook.txt" || { echo "hardlink: the logbook was written"; fail=1; }
 
 mkdir "$work/fifo"; mkfifo "$work/fifo/STAR2000"
 check fifo "not a regular file (a FIFO)"

@@ -191,6 +191,23 @@ TEST_F(StarFileTest, ReadsBackEveryRowOfEveryVariant) {
       EXPECT_EQ(r.decMinutes, row.decMinutes) << n;
       EXPECT_EQ(r.decSeconds, row.decSeconds) << n;
     }
+    // A pass over the whole file gives the same records, with the flags of a
+    // file that has them.
+    const StarFileRecords pass = readStarFile(file);
+    ASSERT_EQ(pass.stars.size(), static_cast<std::size_t>(v.rows));
+    ASSERT_EQ(pass.flags.size(), v.flagField ? static_cast<std::size_t>(v.rows) : 0u);
+    for (int n = 1; n <= v.rows; ++n) {
+      const StarRecord one = readStarRecord(file, n);
+      const StarRecord& inPass = pass.stars[static_cast<std::size_t>(n - 1)];
+      EXPECT_EQ(std::tie(one.name, one.raHours, one.raMinutes, one.raSeconds, one.decDegrees,
+                         one.decMinutes, one.decSeconds),
+                std::tie(inPass.name, inPass.raHours, inPass.raMinutes, inPass.raSeconds,
+                         inPass.decDegrees, inPass.decMinutes, inPass.decSeconds))
+          << n;
+      if (v.flagField) {
+        EXPECT_EQ(pass.flags[static_cast<std::size_t>(n - 1)], n <= kPolaris ? 1 : 0) << n;
+      }
+    }
   }
 }
 
@@ -408,7 +425,7 @@ TEST_F(StarFileTest, ReadsGiveTheReadersStarsAfterAnotherProgramsWrite) {
 }
 
 // No lock outlives the call that took it, and a lock another program keeps
-// does not stop the program for good: it is waited for a short while.
+// does not stop the program for good: it is waited for a short while, once.
 TEST_F(StarFileTest, LocksAreHeldOnlyWithinACall) {
   StarFile file = writeStarFile(kPlannerStars, path_);
   const int other = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -425,8 +442,38 @@ TEST_F(StarFileTest, LocksAreHeldOnlyWithinACall) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GT(seconds, 1.0);
   EXPECT_LT(seconds, 10.0);
+
+  // The handle has waited once: its reads, a whole pass and every record one
+  // by one, wait no more while the lock stays taken, and still give ZOLTRANE's
+  // stars after another program has laid its own records over them.
+  const int writer = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  const std::vector<unsigned char> junk(30 * 58, 'x');
+  ASSERT_EQ(::pwrite(writer, junk.data(), junk.size(), 0), static_cast<ssize_t>(junk.size()));
+  ::close(writer);
+  const auto readStart = std::chrono::steady_clock::now();
+  const StarFileRecords pass = readStarFile(again);
+  for (int n = 1; n <= kZoltraneStars.rows; ++n) readStarRecord(again, n);
+  const double readSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - readStart).count();
+  EXPECT_LT(readSeconds, 0.5);
+  EXPECT_EQ(pass.stars[0].name, "ACAMAR         ");
+  EXPECT_EQ(pass.flags[57], 1);
+  EXPECT_EQ(pass.flags[58], 0);
   ::close(other);
   EXPECT_EQ(readStarRecordFlag(again, 1), 1);
+
+  // A new handle waits again (once) for a lock that is kept.
+  const int keeper = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(keeper, LOCK_EX | LOCK_NB), 0);
+  const auto passStart = std::chrono::steady_clock::now();
+  StarFile planner = writeStarFile(kPlannerStars, path_);
+  EXPECT_EQ(readStarFile(planner).stars[289].name, "ERRAI          ");
+  const double passSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - passStart).count();
+  EXPECT_GT(passSeconds, 1.0);
+  EXPECT_LT(passSeconds, 3.0);
+  ::close(keeper);
 }
 
 TEST_F(StarFileTest, ReadOnlyPlaceIsReported) {

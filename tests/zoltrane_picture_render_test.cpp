@@ -51,5 +51,36 @@ TEST(ChartPictureRender, WindowPictureIsThePictureFile) {
   EXPECT_EQ(pictureColours(page)[static_cast<std::size_t>(479 * kPictureWidth + 639)], kGreen);
 }
 
+// One stream for a run of pictures: each picture, compressed again only where
+// it differs from the one before, reads back as its own page.
+TEST(ChartPictureRender, PicturesThroughOneStreamShowTheirOwnPages) {
+  ChartScreen screen;
+  PictureStream compression;
+  drawCircle(screen, {320, 175}, 150, kLightBlue);
+  std::vector<std::vector<unsigned char>> pictures;
+  std::vector<std::vector<unsigned char>> expected;
+  const auto take = [&] {
+    pictures.push_back(encodePicture(screen.pages[0], compression));
+    expected.push_back(renderPicture(screen.pages[0]));
+  };
+  take();
+  printCell(screen, 2, 5, 'A');  // one text row: a band or two
+  take();
+  take();  // nothing changed
+  plotPoint(screen, {0, 0}, 4);         // red, in the first band
+  plotPoint(screen, {639, 349}, kGreen);  // in the last band
+  take();
+  for (int y = 0; y < kScreenHeight; ++y)
+    plotPoint(screen, {float(y), float(y)}, 14);  // yellow, in every band
+  take();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    EXPECT_EQ(decodedRgb(pictures[i]), expected[i]) << "picture " << i;
+  }
+  EXPECT_NE(expected[0], expected[1]);
+  EXPECT_EQ(pictures[1], pictures[2]);
+  EXPECT_EQ(pictures.back(), encodePicture(screen.pages[0]))
+      << "the same bytes as a fresh stream's";
+}
+
 }  // namespace
 }  // namespace nav

@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "chart_display.h"
 #include "font8x14.h"
@@ -322,9 +330,102 @@ TEST(ChartPicture, FailureIsReportedOnceAndTheDialogueGoesOn) {
   showChartPage(rig.display);
   EXPECT_EQ(askText(rig.console, "ONE"), "a");
   EXPECT_EQ(askText(rig.console, "TWO"), "b");
+  // The message names the picture, not the temporary file it is written to.
   EXPECT_EQ(warnings.str(),
-            "ZOLTRANE: cannot create no-such-folder/ZOLTRANE.PNG." + std::to_string(::getpid()) +
-                "-0.tmp: No such file or directory\n");
+            "ZOLTRANE: cannot write no-such-folder/ZOLTRANE.PNG: No such file or directory\n");
+}
+
+// The file size limit stands in for a full disk: the write fails part way.
+struct FileSizeLimit {
+  rlimit old{};
+  void (*oldHandler)(int) = nullptr;
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old);
+    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+};
+
+TEST(ChartPicture, APictureThatCannotBeWrittenTakesTheOldOneAway) {
+  InTempDir dir;
+  std::ostringstream warnings;
+  ScreenRig rig("a\nb\nc\nd\n");
+  rig.display.warnings = &warnings;
+  showChartPage(rig.display);
+  askText(rig.console, "ONE");
+  ASSERT_TRUE(std::filesystem::exists("ZOLTRANE.PNG"));
+  {
+    const FileSizeLimit full(100);
+    askText(rig.console, "TWO");
+    EXPECT_FALSE(std::filesystem::exists("ZOLTRANE.PNG")) << "a stale chart stays on show";
+    askText(rig.console, "THREE");
+  }
+  EXPECT_EQ(warnings.str(),
+            "ZOLTRANE: cannot write ZOLTRANE.PNG: " + std::string(std::strerror(EFBIG)) +
+                "; the earlier picture is removed\n")
+      << "said once";
+  // With room again the picture comes back, showing the page as it is.
+  askText(rig.console, "FOUR");
+  ASSERT_TRUE(std::filesystem::exists("ZOLTRANE.PNG"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename(), "ZOLTRANE.PNG");
+}
+
+TEST(ChartPicture, APageLikeThePictureWrittenIsNotWrittenAgain) {
+  InTempDir dir;
+  ScreenRig rig("a\n");
+  showChartPage(rig.display);
+  printText(rig.console, "X");
+  writePictureIfChanged(rig.display);
+  ASSERT_TRUE(std::filesystem::exists("ZOLTRANE.PNG"));
+  std::filesystem::remove("ZOLTRANE.PNG");
+  // The same letter printed again over itself: touched, but as it was.
+  rig.console.moveCursor(1, 1);
+  printText(rig.console, "X");
+  ASSERT_TRUE(rig.display.screen.shownChanged);
+  writePictureIfChanged(rig.display);
+  EXPECT_FALSE(std::filesystem::exists("ZOLTRANE.PNG"));
+  printText(rig.console, "Y");
+  writePictureIfChanged(rig.display);
+  EXPECT_TRUE(std::filesystem::exists("ZOLTRANE.PNG"));
+}
+
+// Leftovers of writers that have ended go; a live writer's, a link, another
+// picture's and names of another form stay.
+TEST(ChartPicture, LeftoversOfEndedWritersAreRemoved) {
+  InTempDir dir;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string gone = std::to_string(child), live = std::to_string(::getppid());
+  const std::string removed[] = {"ZOLTRANE.PNG." + gone + "-0.tmp",
+                                 "ZOLTRANE.PNG." + gone + "-17.tmp"};
+  const std::string kept[] = {"ZOLTRANE.PNG." + live + "-0.tmp",
+                              "ZOLTRANE.PNG." + std::to_string(::getpid()) + "-0.tmp",
+                              "OTHER.PNG." + gone + "-0.tmp",
+                              "ZOLTRANE.PNG." + gone + ".tmp",
+                              "ZOLTRANE.PNG." + gone + "-0.tmp.old",
+                              "ZOLTRANE.PNG.-" + gone + "-0.tmp"};
+  for (const std::string& name : removed) std::ofstream(name) << "left";
+  for (const std::string& name : kept) std::ofstream(name) << "left";
+  std::ofstream("target") << "keep";
+  std::filesystem::create_symlink("target", "ZOLTRANE.PNG." + gone + "-1.tmp");
+
+  EXPECT_EQ(removeLeftoverPictures("ZOLTRANE.PNG"), 2);
+  for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+  EXPECT_TRUE(std::filesystem::is_symlink("ZOLTRANE.PNG." + gone + "-1.tmp"));
+  // A picture in another folder is looked for there.
+  std::filesystem::create_directory("sub");
+  std::ofstream("sub/ZOLTRANE.PNG." + gone + "-0.tmp") << "left";
+  EXPECT_EQ(removeLeftoverPictures("sub/ZOLTRANE.PNG"), 1);
 }
 
 }  // namespace

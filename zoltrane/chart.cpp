@@ -140,10 +140,12 @@ void drawChart(ChartDisplay& d, ChartSession& s) {
   closeStarFile(s.starFile);
   s.starFile = writeStarFile(kZoltraneStars);
   s.visible = VisibleStarList{};
+  // Every record with its flag in one read of the file.
+  const StarFileRecords records = readStarFile(s.starFile);
 
   for (int n = 1; n <= kZoltraneStars.rows; ++n) {
-    const StarRecord star = readStarRecord(s.starFile, n);
-    const int ring = readStarFlag(s.starFile, n);
+    const StarRecord& star = records.stars[static_cast<std::size_t>(n - 1)];
+    const int ring = records.flags[static_cast<std::size_t>(n - 1)];
     const EquatorialPlace place = starPosition(star, s.time.t2000);
     const float decDeg = place.declinationRad * kDegPerRad;
     const ChartPoint p = projectToChart(place.shaDeg, decDeg, s);

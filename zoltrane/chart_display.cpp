@@ -3,6 +3,8 @@
 #include <ostream>
 #include <utility>
 
+#include <unistd.h>
+
 #include "numbers.h"
 #include "png_writer.h"
 
@@ -116,11 +118,20 @@ int cursorRow(const ChartDisplay& d) { return d.console.cursorRow(); }
 void writePictureIfChanged(ChartDisplay& d) {
   if (!d.screen.on || !d.screen.shownChanged) return;
   d.screen.shownChanged = false;
+  const ChartPage& page = d.screen.pages[static_cast<std::size_t>(d.screen.shown)];
+  // A prompt asked again where it stood leaves the page as it was.
+  if (d.pictureWritten && page.pixels == d.compression.pixels) return;
+  d.pictureWritten = false;
   try {
-    writePictureFile(d.picturePath,
-                     encodePicture(d.screen.pages[static_cast<std::size_t>(d.screen.shown)]));
+    writePictureFile(d.picturePath, encodePicture(page, d.compression));
+    d.pictureWritten = true;
   } catch (const PictureError& e) {
-    if (!d.pictureFailed && d.warnings) *d.warnings << "ZOLTRANE: " << e.what() << '\n';
+    // The picture there shows an earlier page: better none than a stale one.
+    const bool removed = ::unlink(d.picturePath.c_str()) == 0;
+    if (!d.pictureFailed && d.warnings) {
+      *d.warnings << "ZOLTRANE: " << e.what()
+                  << (removed ? "; the earlier picture is removed" : "") << '\n';
+    }
     d.pictureFailed = true;
   }
 }

@@ -8,8 +8,10 @@
 //
 // Presentations of the one model, neither holding state of its own:
 // - the picture file (ZOLTRANE.PNG in the current directory) of the shown page,
-//   rewritten atomically whenever the shown page has changed and the program
-//   is about to wait for input, and once more at the end;
+//   rewritten atomically when the program is about to wait for input (and
+//   once more at the end) if the page differs from the picture last written;
+//   a picture that cannot be written takes the old one away with it, so that
+//   no viewer goes on showing an earlier chart;
 // - the terminal: the console's own output, kept in step with the shown page.
 //   On a terminal the page's text is painted anew (cursor positioning) when the
 //   page is switched or scrolls, so the navigator types where the question
@@ -20,6 +22,7 @@
 
 #include "chart_screen.h"
 #include "console.h"
+#include "png_writer.h"
 
 namespace nav {
 
@@ -37,6 +40,10 @@ class ChartDisplay final : public ScreenObserver {
   // on without the picture). Null: not reported.
   std::ostream* warnings = nullptr;
   bool pictureFailed = false;
+  // The compression stream kept for every picture, which holds the page last
+  // encoded; that page is the picture on disk while pictureWritten holds.
+  PictureStream compression;
+  bool pictureWritten = false;
 
   void charPlaced(int row, int column, char ch) override;
   void rowEnded(bool scrolled) override;
@@ -68,8 +75,9 @@ std::string askInPlace(ChartDisplay& d, const std::string& prompt, int column,
 // The row (1..25) of the text cursor.
 int cursorRow(const ChartDisplay& d);
 
-// Writes the picture of the shown page if it changed since it was last written
-// (nothing before the first chart).
+// Writes the picture of the shown page if it differs from the picture last
+// written (nothing before the first chart). When it cannot be written, the
+// old picture is removed and standard error (warnings) says so, once a run.
 void writePictureIfChanged(ChartDisplay& d);
 
 }  // namespace nav

@@ -29,8 +29,27 @@ std::vector<unsigned char> pictureColours(const ChartPage& page);
 // each colour number through kPalette: what the chart window puts on screen.
 std::vector<unsigned char> renderPicture(const ChartPage& page);
 
-// The PNG file's bytes for a page (4-bit palette image). Throws PictureError
-// (picture_file.h, which also writes the bytes as the picture file).
+// One compression stream kept for every picture of a run (made once, reset
+// for each band of rows), with the last picture's bands: the picture is
+// compressed in bands of rows, each on its own, so that a picture that
+// differs from the last one in a few rows (a prompt, a reply) compresses
+// only those bands again. Not copyable: it belongs to the display that writes.
+struct PictureStream {
+  void* stream = nullptr;  // the zlib stream (raw deflate); null when zlib could not set one up
+  std::vector<unsigned char> pixels;              // the page last encoded
+  std::vector<std::vector<unsigned char>> bands;  // its bands, compressed
+  std::vector<unsigned long> checksums;           // and their Adler-32 sums
+  PictureStream();
+  ~PictureStream();
+  PictureStream(const PictureStream&) = delete;
+  PictureStream& operator=(const PictureStream&) = delete;
+};
+
+// The PNG file's bytes for a page (4-bit palette image, rows unfiltered),
+// compressed through the given stream, or through a stream of its own.
+// Throws PictureError (picture_file.h, which also writes the bytes as the
+// picture file).
+std::vector<unsigned char> encodePicture(const ChartPage& page, PictureStream& compression);
 std::vector<unsigned char> encodePicture(const ChartPage& page);
 
 }  // namespace nav

@@ -233,6 +233,7 @@ int zoltraneSession(Console& console) {
 }
 
 int runZoltraneSession(ChartDisplay& display) {
+  removeLeftoverPictures(display.picturePath);  // of ZOLTRANEs killed outright
   ChartSession session;
   ZoltraneStep step = ZoltraneStep::Banner;
   while (step != ZoltraneStep::End) step = runZoltraneStep(display, session, step);

@@ -1,7 +1,6 @@
 // The STAR2000 scratch file and star places for the date.
 #include "stars.h"
 
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -116,6 +115,9 @@ int openStarFileAt(const std::string& path) {
     refusal = refusalOf(st.st_mode);
   } else if (st.st_uid != ::geteuid()) {
     refusal = "owned by another user";
+  } else if (st.st_nlink > 1) {
+    // Another name of the same file (a logbook, say) would be overwritten.
+    refusal = "a hard link (the file has another name), not written";
   }
   if (!refusal.empty()) {
     ::close(fd);
@@ -141,32 +143,42 @@ int openStarFileAt(const std::string& path) {
 // lock outlives the call that took it:
 // - the file is written whole under an exclusive advisory lock (flock), so two
 //   programs' writes never mix;
-// - a record is read under a shared lock and compared, byte for byte, with the
-//   record this program writes for that star (number, name, place and flag).
-//   A record another program has laid there since is no failure: the file is
-//   written again and the record read once more, both under the exclusive
-//   lock, where no other program can write in between.
+// - the records are read under a shared lock, all of a list, a search or a
+//   chart in one read (a single star named later in one of its own), and
+//   each is compared, byte for byte, with the record this program writes for
+//   that star (number, name, place and flag). A record another program has
+//   laid there since is no failure: the file is written again and the
+//   records read once more, both under the exclusive lock, where no other
+//   program can write in between.
 // A lock not had within a few seconds (another program stopped while holding
-// it, a file system that keeps none) is done without: the check on every read
-// still guards what the program uses.
+// it, a user holding it on purpose, a file system that keeps none) is done
+// without, and the handle remembers it: later locks on the same handle are
+// tried once and not waited for, so no pass waits more than once, and the
+// check of every record still guards what the program uses.
 
 constexpr long kLockPatienceUs = 2'000'000;  // [us]
 
 // An advisory lock on the open file, LOCK_SH or LOCK_EX, released when the
-// holder goes out of scope.
+// holder goes out of scope. Waits for it only while the handle has never run
+// out of patience.
 struct FileLock {
   int fd = -1;
 
-  FileLock(int descriptor, int operation) {
+  FileLock(const StarFile& file, int operation) {
+    const long patience = file.lockWaitSpent ? 0 : kLockPatienceUs;  // [us]
     long waited = 0;  // [us]
     long pause = 50;  // [us], doubled up to 10 ms
     for (;;) {
-      if (::flock(descriptor, operation | LOCK_NB) == 0) {
-        fd = descriptor;
+      if (::flock(file.fd, operation | LOCK_NB) == 0) {
+        fd = file.fd;
         return;
       }
       if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK || waited >= kLockPatienceUs) return;
+      if (errno != EWOULDBLOCK) return;
+      if (waited >= patience) {
+        file.lockWaitSpent = true;
+        return;
+      }
       const timespec interval{0, pause * 1000};
       ::nanosleep(&interval, nullptr);
       waited += pause;
@@ -203,16 +215,16 @@ void writeRecords(const StarFile& file) {
   }
 }
 
-using RecordBytes = std::array<unsigned char, kFlagRecordLength>;
-
-// The bytes of record n as they stand; fewer than a record at the end of the
-// file.
-std::size_t readRecordBytes(const StarFile& file, int n, RecordBytes& record) {
+// The bytes of records first..last as they stand, in one read; fewer at the
+// end of the file.
+std::size_t readRecordBytes(const StarFile& file, int first, int last,
+                            std::vector<unsigned char>& bytes) {
   const std::size_t length = static_cast<std::size_t>(file.variant.recordLength);
-  const off_t offset = static_cast<off_t>(static_cast<std::size_t>(n - 1) * length);
+  const off_t offset = static_cast<off_t>(static_cast<std::size_t>(first - 1) * length);
+  bytes.assign(static_cast<std::size_t>(last - first + 1) * length, 0);
   std::size_t done = 0;
-  while (done < length) {
-    const ssize_t got = ::pread(file.fd, record.data() + done, length - done,
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(file.fd, bytes.data() + done, bytes.size() - done,
                                 offset + static_cast<off_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -224,36 +236,64 @@ std::size_t readRecordBytes(const StarFile& file, int n, RecordBytes& record) {
   return done;
 }
 
-// Record n read back and found to be the one this program wrote there; a
-// record changed since is written again and read once more.
-RecordBytes readCheckedRecord(const StarFile& file, int n) {
+// The first of records first..last that is not the one this program writes
+// for its star (short at the end of the file, or other bytes), or 0.
+int firstWrongRecord(const StarFile& file, int first, const std::vector<unsigned char>& expected,
+                     const std::vector<unsigned char>& bytes, std::size_t got) {
+  const std::size_t length = static_cast<std::size_t>(file.variant.recordLength);
+  for (std::size_t at = 0; at < expected.size(); at += length) {
+    if (at + length > got || std::memcmp(bytes.data() + at, expected.data() + at, length) != 0)
+      return first + static_cast<int>(at / length);
+  }
+  return 0;
+}
+
+// Records first..last read back, in one read, and each found to be the one
+// this program wrote there; when one has changed since, the file is written
+// again and the records read once more.
+std::vector<unsigned char> readCheckedRecords(const StarFile& file, int first, int last) {
   if (!file.isOpen()) fail("read", file.path, "file is not open");
-  if (n < 1 || n > file.variant.rows) {
-    fail("read", file.path, "no record " + std::to_string(n));
+  for (const int n : {first, last}) {
+    if (n < 1 || n > file.variant.rows) fail("read", file.path, "no record " + std::to_string(n));
   }
   if (!validVariant(file.variant)) fail("read", file.path, "invalid record layout");
   const std::size_t length = static_cast<std::size_t>(file.variant.recordLength);
-  RecordBytes expected{};
-  encodeRecord(catalogueRow(file.variant, n), file.variant, expected.data());
-  const auto holdsStar = [&](const RecordBytes& record) {
-    return std::memcmp(record.data(), expected.data(), length) == 0;
-  };
+  std::vector<unsigned char> expected(static_cast<std::size_t>(last - first + 1) * length);
+  for (int n = first; n <= last; ++n) {
+    encodeRecord(catalogueRow(file.variant, n), file.variant,
+                 expected.data() + static_cast<std::size_t>(n - first) * length);
+  }
 
-  RecordBytes record{};
+  std::vector<unsigned char> bytes;
   {
-    const FileLock shared(file.fd, LOCK_SH);
-    if (readRecordBytes(file, n, record) == length && holdsStar(record)) return record;
+    const FileLock shared(file, LOCK_SH);
+    const std::size_t got = readRecordBytes(file, first, last, bytes);
+    if (firstWrongRecord(file, first, expected, bytes, got) == 0) return bytes;
   }
-  const FileLock exclusive(file.fd, LOCK_EX);
+  const FileLock exclusive(file, LOCK_EX);
   writeRecords(file);
-  if (readRecordBytes(file, n, record) < length) {
-    fail("read", file.path, "record " + std::to_string(n) + " is short");
+  const std::size_t got = readRecordBytes(file, first, last, bytes);
+  if (const int wrong = firstWrongRecord(file, first, expected, bytes, got); wrong != 0) {
+    const std::string record = "record " + std::to_string(wrong);
+    if (got < static_cast<std::size_t>(wrong - first + 1) * length)
+      fail("read", file.path, record + " is short");
+    fail("read", file.path,
+         record + " does not hold star " + std::to_string(wrong) + " as written");
   }
-  if (!holdsStar(record)) {
-    fail("read", file.path, "record " + std::to_string(n) + " does not hold star " +
-                                std::to_string(n) + " as written");
-  }
-  return record;
+  return bytes;
+}
+
+StarRecord decodeRecord(const unsigned char* record) {
+  StarRecord star;
+  star.name.assign(reinterpret_cast<const char*>(record + kNameOffset), kNameLength);
+  const unsigned char* place = record + kRaHoursOffset;
+  star.raHours = getInt16(place);
+  star.raMinutes = getInt16(place + 2);
+  star.raSeconds = getInt16(place + 4);
+  star.decDegrees = getInt16(place + 6);
+  star.decMinutes = getInt16(place + 8);
+  star.decSeconds = getInt16(place + 10);
+  return star;
 }
 
 }  // namespace
@@ -271,7 +311,8 @@ CatalogueRow catalogueRow(const StarFileVariant& variant, BodyNumber number) {
 StarFile::StarFile(StarFile&& other) noexcept
     : fd(std::exchange(other.fd, -1)),
       variant(other.variant),
-      path(std::move(other.path)) {}
+      path(std::move(other.path)),
+      lockWaitSpent(other.lockWaitSpent) {}
 
 StarFile& StarFile::operator=(StarFile&& other) noexcept {
   if (this != &other) {
@@ -279,6 +320,7 @@ StarFile& StarFile::operator=(StarFile&& other) noexcept {
     fd = std::exchange(other.fd, -1);
     variant = other.variant;
     path = std::move(other.path);
+    lockWaitSpent = other.lockWaitSpent;
   }
   return *this;
 }
@@ -299,23 +341,13 @@ StarFile writeStarFile(const StarFileVariant& variant, const std::string& path) 
   file.variant = variant;
   file.path = path;
   file.fd = openStarFileAt(path);
-  const FileLock exclusive(file.fd, LOCK_EX);
+  const FileLock exclusive(file, LOCK_EX);
   writeRecords(file);
   return file;
 }
 
 StarRecord readStarRecord(const StarFile& file, int n) {
-  const RecordBytes record = readCheckedRecord(file, n);
-  StarRecord star;
-  star.name.assign(reinterpret_cast<const char*>(record.data() + kNameOffset), kNameLength);
-  const unsigned char* place = record.data() + kRaHoursOffset;
-  star.raHours = getInt16(place);
-  star.raMinutes = getInt16(place + 2);
-  star.raSeconds = getInt16(place + 4);
-  star.decDegrees = getInt16(place + 6);
-  star.decMinutes = getInt16(place + 8);
-  star.decSeconds = getInt16(place + 10);
-  return star;
+  return decodeRecord(readCheckedRecords(file, n, n).data());
 }
 
 int readStarRecordFlag(const StarFile& file, int n) {
@@ -323,7 +355,20 @@ int readStarRecordFlag(const StarFile& file, int n) {
   if (!file.variant.flagField || n < 1 || n > file.variant.rows) {
     fail("read", file.path, "no flag of record " + std::to_string(n));
   }
-  return getInt16(readCheckedRecord(file, n).data() + kFlagOffset);
+  return getInt16(readCheckedRecords(file, n, n).data() + kFlagOffset);
+}
+
+StarFileRecords readStarFile(const StarFile& file) {
+  if (!file.isOpen()) fail("read", file.path, "file is not open");
+  const std::vector<unsigned char> bytes = readCheckedRecords(file, 1, file.variant.rows);
+  const std::size_t length = static_cast<std::size_t>(file.variant.recordLength);
+  StarFileRecords records;
+  records.stars.reserve(static_cast<std::size_t>(file.variant.rows));
+  for (std::size_t at = 0; at < bytes.size(); at += length) {
+    records.stars.push_back(decodeRecord(bytes.data() + at));
+    if (file.variant.flagField) records.flags.push_back(getInt16(bytes.data() + at + kFlagOffset));
+  }
+  return records;
 }
 
 StarRecord starRecordFromRow(const CatalogueRow& row) {

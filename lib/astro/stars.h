@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bodies.h"
 #include "horizon.h"
@@ -62,6 +63,9 @@ struct StarFile {
   int fd = -1;
   StarFileVariant variant{};
   std::string path = "STAR2000";
+  // A wait for the file's lock ran out (another process holds it): later locks
+  // on this handle are tried once, not waited for.
+  mutable bool lockWaitSpent = false;
 
   StarFile() = default;
   StarFile(const StarFile&) = delete;
@@ -85,10 +89,13 @@ void closeStarFile(StarFile& file);
 // they were. The file stays open for reading. Throws StarFileError.
 //
 // A symbolic link at the path is not followed, and anything but a regular file
-// owned by this user is refused ("cannot open STAR2000: a symbolic link, not
-// followed", "... not a regular file (a FIFO)", "... owned by another user").
-// The write is made under an exclusive advisory lock (flock), so programs
-// sharing the folder never mix their writes; the lock is released on return.
+// owned by this user with no other name is refused ("cannot open STAR2000: a
+// symbolic link, not followed", "... not a regular file (a FIFO)", "... owned
+// by another user", "... a hard link (the file has another name), not
+// written"). The write is made under an exclusive advisory lock (flock), so
+// programs sharing the folder never mix their writes; the lock is released on
+// return. A lock another process keeps is waited for a few seconds, once per
+// handle, then done without.
 StarFile writeStarFile(const StarFileVariant& variant,
                        const std::string& path = "STAR2000");
 
@@ -99,11 +106,12 @@ struct StarRecord {
   int decDegrees = 0, decMinutes = 0, decSeconds = 0;
 };
 
-// Reads record n (1..rows) from the open file, under a shared advisory lock,
-// and checks it byte for byte against the record this program writes for star
-// n. Another program in the same folder may have rewritten the file since
-// (with 30- or 32-byte records): then the file is written again and the record
-// read once more under the exclusive lock. Throws StarFileError on a closed
+// Reads record n (1..rows) from the open file, under a shared advisory lock
+// (waited for as writeStarFile does), and checks it byte for byte against the
+// record this program writes for star n. Another program in the same folder
+// may have rewritten the file since (with 30- or 32-byte records): then the
+// file is written again and the record read once more under the exclusive
+// lock. Throws StarFileError on a closed
 // file, a record number outside the rows written, a failed read or write, or a
 // record still short or wrong after the rewrite.
 StarRecord readStarRecord(const StarFile& file, int n);
@@ -112,6 +120,16 @@ StarRecord readStarRecord(const StarFile& file, int n);
 // 0 for another), read and checked as readStarRecord does. Throws
 // StarFileError, also for a file without flags.
 int readStarRecordFlag(const StarFile& file, int n);
+
+// Records 1..rows of the open file, star n at index n - 1, read in one pass:
+// one shared lock, one read, each record checked as readStarRecord checks it
+// (a file changed since is written again once and read once more). Flags are
+// filled for a file with flags only. Throws StarFileError as readStarRecord.
+struct StarFileRecords {
+  std::vector<StarRecord> stars;
+  std::vector<int> flags;  // 1 navigational star, 0 other
+};
+StarFileRecords readStarFile(const StarFile& file);
 
 // The record the file gives back for a catalogue row: the name left-justified
 // in 15 characters (space-filled, a longer name cut), the place as it stands.

@@ -14,10 +14,17 @@ struct PictureError : std::runtime_error {
 };
 
 // Writes the bytes as `path` atomically: into a new temporary file of the same
-// folder (created exclusively, so no other file is ever overwritten), then
-// renamed over `path`. A link standing at `path` is replaced, never followed;
-// a directory there is refused by the rename. On failure the temporary file is
-// removed, `path` is left as it was, and PictureError is thrown.
+// folder, "<path>.<pid>-<n>.tmp" (created exclusively, so no other file is
+// ever overwritten), then renamed over `path`. A link standing at `path` is
+// replaced, never followed; a directory there is refused by the rename. INT,
+// TERM and HUP are held back while the temporary file exists. On failure the
+// temporary file is removed, `path` is left as it was, and PictureError is
+// thrown ("cannot write ZOLTRANE.PNG: No space left on device").
 void writePictureFile(const std::string& path, const std::vector<unsigned char>& bytes);
+
+// Removes the temporary pictures of `path` that writers which have ended
+// left behind (a program killed outright): regular files of this user's named
+// "<path>.<pid>-<n>.tmp" whose process is gone. Returns how many it removed.
+int removeLeftoverPictures(const std::string& path);
 
 }  // namespace nav

@@ -110,15 +110,29 @@ std::vector<std::string> strayFiles(const std::filesystem::path& dir,
 
 std::string repliesFrom(const std::uint8_t* data, std::size_t size) {
   std::string replies;
-  std::size_t lines = 0;
-  for (std::size_t i = 0; i < size && lines < kMaxReplies; ++i) {
+  replies.reserve(size);
+  std::size_t runBytes = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (i + 2 < size && data[i] == kRunMarker[0] && data[i + 1] == kRunMarker[1]) {
+      const char repeated = replies.empty() ? 'A' : replies.back();
+      const std::size_t run = (static_cast<std::size_t>(data[i + 2]) + 1) * kRunUnit;
+      if (runBytes + run <= kMaxRunBytes) {
+        replies.append(run, repeated);
+        runBytes += run;
+      }
+      i += 2;
+      continue;
+    }
     replies += static_cast<char>(data[i]);
-    if (data[i] == '\n') ++lines;
-  }
-  for (std::size_t i = 0; i < replies.size(); ++i) {
-    if (nonFiniteWordAt(replies, i)) replies[i] = '#';
   }
   return replies;
+}
+
+bool holdsNonFiniteWord(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (nonFiniteWordAt(text, i)) return true;
+  }
+  return false;
 }
 
 bool showsNonFinite(const std::string& text, bool largestAllowed) {
@@ -163,7 +177,9 @@ int runSession(const std::uint8_t* data, std::size_t size, int (*session)(Consol
   }
 
   const std::string output = out.str();
-  if (showsNonFinite(output, holdsHugeNumber(replies)))
+  // What the replies held, the screen may show back: only formatNumber's check
+  // holds then.
+  if (!holdsNonFiniteWord(replies) && showsNonFinite(output, holdsHugeNumber(replies)))
     fail("a number that is not finite was shown", output);
   const std::vector<std::string> stray = strayFiles(dir, programFiles);
   if (!stray.empty()) fail("the session left " + stray.front() + " in its directory", output);
