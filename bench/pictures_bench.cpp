@@ -17,7 +17,7 @@
 #include "plotting_sheet.h"
 #include "sight_plan.h"
 #include "sky_picture.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace {

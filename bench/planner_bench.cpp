@@ -15,7 +15,7 @@
 #include "console.h"
 #include "kestrilon.h"
 #include "planner_session.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace {

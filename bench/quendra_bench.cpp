@@ -16,7 +16,7 @@
 #include "identify.h"
 #include "planets.h"
 #include "scratch_directory.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "sight.h"
 #include "session_steps.h"
 #include "sight_dialogue.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace nav {

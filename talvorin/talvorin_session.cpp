@@ -10,6 +10,7 @@
 #include "sun.h"
 #include "nutation.h"
 #include "texts.h"
+#include "star_place.h"
 
 namespace nav {
 

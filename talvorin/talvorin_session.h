@@ -11,7 +11,7 @@
 #include "session_steps.h"
 #include "session_steps.h"
 #include "sight_dialogue.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace nav {

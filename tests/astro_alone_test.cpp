@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "horizon.h"
-#include "stars.h"
+#include "star_file.h"
 #include "sun.h"
 #include "time_quantities.h"
 

@@ -14,7 +14,7 @@
 #include "identification.h"
 #include "numbers.h"
 #include "sight.h"
-#include "stars.h"
+#include "star_place.h"
 #include "time_quantities.h"
 
 using namespace nav;

@@ -18,7 +18,7 @@
 #include "numbers.h"
 #include "planner_session.h"
 #include "reference.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 using namespace nav;

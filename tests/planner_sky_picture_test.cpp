@@ -21,7 +21,7 @@
 #include "screen.h"
 #include "sight_plan.h"
 #include "sky_picture.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 using namespace nav;

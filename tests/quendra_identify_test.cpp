@@ -13,7 +13,7 @@
 #include "numbers.h"
 #include "scratch_directory.h"
 #include "screen.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_at.h"
 #include "time_quantities.h"
 

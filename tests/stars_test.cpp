@@ -1,5 +1,5 @@
 // Star catalogue, STAR2000 file and star places for the date.
-#include "stars.h"
+#include "star_place.h"
 
 #include <gtest/gtest.h>
 

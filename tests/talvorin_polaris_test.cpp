@@ -12,7 +12,7 @@
 #include "numbers.h"
 #include "polaris.h"
 #include "screen.h"
-#include "stars.h"
+#include "star_place.h"
 #include "time_at.h"
 #include "time_quantities.h"
 

@@ -13,7 +13,7 @@
 #include "chart_display.h"
 #include "console.h"
 #include "numbers.h"
-#include "stars.h"
+#include "star_place.h"
 
 namespace nav {
 

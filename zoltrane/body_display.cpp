@@ -4,6 +4,7 @@
 #include "horizon.h"
 #include "numbers.h"
 #include "planets.h"
+#include "star_place.h"
 
 namespace nav {
 

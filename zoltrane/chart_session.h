@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bodies.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace nav {

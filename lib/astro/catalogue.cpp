@@ -16,7 +16,7 @@
 
 #include <array>
 
-#include "stars.h"
+#include "star_place.h"
 
 namespace nav {
 

@@ -7,6 +7,7 @@
 
 #include "catalogue.h"
 #include "numbers.h"
+#include "star_place.h"
 #include "planets.h"
 
 namespace nav {

@@ -19,7 +19,7 @@
 
 #include "bodies.h"
 #include "horizon.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace nav {

@@ -5,6 +5,7 @@
 #include "moon.h"
 #include "numbers.h"
 #include "planets.h"
+#include "star_place.h"
 
 namespace nav {
 

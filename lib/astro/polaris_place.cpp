@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "numbers.h"
-#include "stars.h"
+#include "star_place.h"
 #include "time_quantities.h"
 
 namespace nav {

@@ -66,7 +66,7 @@
 #include "moon.h"
 #include "planets.h"
 #include "sight.h"
-#include "stars.h"
+#include "star_place.h"
 #include "sun.h"
 #include "nutation.h"
 #include "time_quantities.h"
