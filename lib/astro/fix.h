@@ -34,7 +34,11 @@ struct PairCrossing {
 // Crossing of lines i and j: with D = sin(Zi - Zj),
 //   latitude offset  = (aj sin Zi - ai sin Zj) / D,
 //   longitude offset = (ai cos Zj - aj cos Zi) / D,
-// a plane solution near the assumed position in single precision. Lines whose
+// a plane solution near the assumed position in single precision (the
+// intercept method of Marcq St Hilaire, the lines crossed on the plane).
+// Given:    i, j  lines of position: intercept [deg], Zn [deg]
+// Returned: the latitude offset and eastward arc [deg] of the crossing, or
+//           why there is none. Lines whose
 // azimuths agree, or differ by 180 or 360 deg, within the rounding of single
 // precision (|D| < 1e-6) are parallel; a pair with a slot never designated, or
 // whose crossing lies beyond the single range, gives no crossing either.

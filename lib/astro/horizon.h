@@ -37,6 +37,14 @@ struct HorizonCoordinates {
 
 // Ecliptic longitude [deg] and latitude [rad] to declination and SHA with the mean
 // obliquity of the date (jd of 0 h) plus a nutation in obliquity [deg].
+// Given:    longitudeDeg [deg], latitudeRad [rad]  ecliptic place
+//           jd            Julian day of 0 h of the date
+//           deltaEpsDeg   [deg] nutation in obliquity (0 for the mean equator)
+// Returned: SHA [deg, 0..360] and declination [rad].
+// Method:   the rotation about the equinox by the obliquity, the mean
+//           obliquity by Lieske's IAU 1976 cubic (23.43929167 deg less
+//           46.815" T + 0.0006" T^2 - 0.00181" T^3, T in centuries from
+//           JD 2451544.0); single precision.
 EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, double jd,
                                      float deltaEpsDeg);
 
@@ -71,6 +79,13 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFr
 
 // The same from the hour angle of Aries [deg] and the assumed latitude and
 // longitude [deg, west negative], for a single body.
+// Given:    body          SHA [deg] and declination [rad]
+//           ghaAries      [deg] Greenwich hour angle of Aries
+//           latitudeDeg, longitudeDeg  [deg] assumed position, west negative
+// Returned: GHA, LHA, Hc, Z and Zn [deg].
+// Method:   the navigational triangle: sin Hc = sin lat sin dec +
+//           cos lat cos dec cos LHA, the azimuth angle Z from its cosine,
+//           Zn from Z by the side of the meridian.
 HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
                                       float latitudeDeg, float longitudeDeg);
 

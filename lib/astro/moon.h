@@ -34,11 +34,21 @@ struct MoonState {
 // whole revolutions are removed (the arguments move in steps of about 0.044 deg
 // near 1992, which is part of the results); the series summed in single. The
 // place is geocentric: no topocentric parallax, no aberration.
+// Given:    t  the instant (jd of 0 h, ut and t1900 are used)
+// Returned: the arguments, the series' sums, the ecliptic longitude [deg] and
+//           latitude [rad], HP and semi-diameter [deg], the nutation [deg]
+//           (units per field above).
+// Method:   the short Brown lunar series for pocket calculators; the
+//           nutation by the short series of nutation.h.
 MoonState moonPosition(const TimeQuantities& t);
 
 // The Moon as an observed body: SHA and declination with the mean obliquity of
 // the date plus the nutation in obliquity, semi-diameter and horizontal
 // parallax [deg].
+// Given:    t  the instant
+// Returned: SHA [deg], declination [rad], semi-diameter and HP [deg].
+// Method:   the short Brown lunar series (moonPosition), turned equatorial by
+//           eclipticToEquatorial.
 BodyPosition moonBodyPosition(const TimeQuantities& t);
 
 }  // namespace nav

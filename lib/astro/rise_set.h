@@ -82,6 +82,15 @@ EventEstimates firstEstimates(const EventInputs& in);
 // Rising, transit and setting with three rounds of correction. Never yields an
 // infinity or NaN: a correction whose divisor is 0 (a body on the meridian at
 // its rising, or a declination of 90 deg) is taken as 0.
+// Given:    in  the places of D - 1, D, D + 1 (right ascension [deg],
+//               declination [rad], HP [deg]), GHA Aries at 0 h of D [deg],
+//               Delta T [s], the position [deg, east positive] and the
+//               standard altitude's rule
+// Returned: transit, rising and setting [h from 0 h GMT of D], the altitude
+//           and declination at transit, the azimuths and the declination at
+//           rising [deg], and whether the body crosses the horizon.
+// Method:   the rise-transit-set method: three-point interpolation of the
+//           places to each event and three rounds of correction.
 EventResult solveEvents(const EventInputs& in);
 
 // Inputs of the Sun's and the Moon's events for the date and position of an

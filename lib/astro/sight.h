@@ -38,6 +38,15 @@ enum class BodyKind { Sun, Moon, Other };
 // Never returns NaN or infinity: a negative height of eye counts as 0, an air
 // temperature at or below -460 F (absolute zero) drops the temperature term,
 // and a value too large for single precision is held at the largest one.
+// Given:    sight  the sextant data as typed (Hs, IC ['], height of eye
+//                  [ft], air and sea temperature [F], pressure [inHg], limb)
+//           kind   Sun, Moon or another body
+//           body   its semi-diameter and HP [deg]
+// Returned: Ho [deg].
+// Method:   the usual sextant corrections (index, dip, refraction, semi-
+//           diameter, parallax), the refraction by the short calculator
+//           formula r0 = 0.97' tan(ha - atan(12 ha + 36)) with temperature
+//           and pressure factors.
 float observedAltitude(const SightData& sight, BodyKind kind, const BodyPosition& body);
 
 // Every step of the same computation, for display and checking (single

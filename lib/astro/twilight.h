@@ -40,6 +40,12 @@ struct TwilightPair {
 TwilightState wholeDayState(const TwilightPair& pair);
 
 // The twilight of one depression for the Sun's day of the events.
+// Given:    in, events   the Sun's inputs and events of the date (rise_set.h)
+//           altitudeDeg  [deg] the Sun's centre, -6 (civil) or -12 (nautical)
+// Returned: the morning and evening times [h from 0 h GMT of the date], or
+//           why a half day has none.
+// Method:   the altitude curve of the rise-transit-set method (altitudeAt),
+//           its crossing of the depression found by halving on each half day.
 TwilightPair twilightAt(const EventInputs& in, const EventResult& events, float altitudeDeg);
 
 struct Twilight {
