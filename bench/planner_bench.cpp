@@ -32,7 +32,7 @@ nav::PlannerSession kestrilonSession() {
   s.choice = std::string(1, '4');
   s.savedDay = 15;
   s.time = nav::computeTimeQuantities(s.observation);
-  s.sight.ha = 90;  // nothing stands in the zenith at azimuth 0
+  s.sight.haDeg = 90;  // nothing stands in the zenith at azimuth 0
   s.sight.azimuth = 0;
   return s;
 }

@@ -22,7 +22,7 @@ struct FittedLines {
 // fits.
 bool takeLine(Console& c, const PlannerSession& s, const ListLine& line, FittedLines& fitted) {
   if (fitted.lines.empty()) printListLine(c, line);
-  const SightFit fit = listLineFit(line, s.sight.ha, s.sight.azimuth);
+  const SightFit fit = listLineFit(line, s.sight.haDeg, s.sight.azimuth);
   if (!fits(fit)) return false;
   fitted.lines.push_back(line);
   fitted.fits.push_back(fit);
@@ -63,7 +63,7 @@ int lastListedStar(float choice) {
 TimeQuantities listTimeQuantities(const PlannerSession& s) {
   if (choiceValue(s) != 1.0f) return s.time;
   const Observation& o = s.observation;
-  return timeQuantitiesAt(CalendarInstant{o.month, s.savedDay, o.year, s.time.ut, 0, 0});
+  return timeQuantitiesAt(CalendarInstant{o.month, s.savedDay, o.year, s.time.utHours, 0, 0});
 }
 
 void printListLine(Console& c, const ListLine& line) {
@@ -79,7 +79,7 @@ void printListLine(Console& c, const ListLine& line) {
   printText(c, "MIN");
   printAt(c, 36);
   printText(c, "ZN=");
-  printNumber(c, line.znShown);
+  printNumber(c, line.znShownDeg);
   printAt(c, 45);
   printLine(c, "DEG");
 }
@@ -94,7 +94,7 @@ void printListMatch(Console& c, const ListLine& line) {
   printText(c, line.name);
   printAt(c, 24);
   printText(c, "ZN=");
-  printNumber(c, line.znShown);
+  printNumber(c, line.znShownDeg);
   printAt(c, 32);
   printLine(c, "DEG");
 }
@@ -102,11 +102,11 @@ void printListMatch(Console& c, const ListLine& line) {
 BodyListEnd bodyList(Console& c, PlannerSession& s) {
   s.time = listTimeQuantities(s);
   const TimeQuantities& t = s.time;
-  const float lat = s.observation.latitude;
-  const float lon = s.observation.longitude;
+  const float lat = s.observation.latitudeDeg;
+  const float lon = s.observation.longitudeDeg;
 
   printText(c, "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT=");
-  printNumber(c, t.ut);
+  printNumber(c, t.utHours);
   printLine(c, "HRS");
   std::vector<ListedBody> listed;  // the lines printed, for the sight plan after the list
 

@@ -26,9 +26,9 @@ std::string searchName(BodyNumber n) {
 // A body as its listing line shows it: Hc in whole degrees (toward zero) and
 // whole minutes (floor), Zn in the whole degrees below it.
 OtherFit asListed(const std::string& name, const HorizonCoordinates& h) {
-  const float degrees = static_cast<float>(truncate(h.hc));
-  return OtherFit{name, degrees, static_cast<float>(floorInt((h.hc - degrees) * 60.0f)),
-                  static_cast<float>(floorInt(h.zn))};
+  const float degrees = static_cast<float>(truncate(h.hcDeg));
+  return OtherFit{name, degrees, static_cast<float>(floorInt((h.hcDeg - degrees) * 60.0f)),
+                  static_cast<float>(floorInt(h.znDeg))};
 }
 
 // The other bodies that fitted, the best first, as the listing shows them.
@@ -55,7 +55,7 @@ void printListingLine(Console& c, const std::string& name, const HorizonCoordina
   printText(c, "MIN");
   printAt(c, 36);
   printText(c, "ZN=");
-  printNumber(c, shown.znShown);
+  printNumber(c, shown.znShownDeg);
   printAt(c, 45);
   printLine(c, "DEG");
 }
@@ -65,7 +65,7 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
   const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
   // The assumed position and the instant are the same for all 294 bodies.
   const ObserverFrame frame =
-      observerFrame(input.time.ghaAries, input.latitude, input.longitude);
+      observerFrame(input.time.ghaAriesDeg, input.latitudeDeg, input.longitudeDeg);
   const AltitudeFloor floor = listingFloor();
   // All the stars in one read of the file, before the list starts.
   const StarFileRecords records = readStarFile(file);
@@ -79,7 +79,7 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
         horizonCoordinatesAbove(searchPosition(n, input.time), frame, floor);
     if (!h) continue;  // below the listing threshold
     printListingLine(c, record.name, *h);
-    const SightFit fit = sightFit(input.ho, h->hc, estimate, h->zn);
+    const SightFit fit = sightFit(input.hoDeg, h->hcDeg, estimate, h->znDeg);
     if (fits(fit)) {
       first = SearchFit{n, *h, fit};
     } else if (c.cursorRow() == kListingPauseRow) {
@@ -95,7 +95,7 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
     printListingLine(c, planetName(planet), *h);
     // A planet's azimuth is compared in whole degrees below Zn.
     const SightFit fit =
-        sightFit(input.ho, h->hc, estimate, comparedAzimuth(bodyNumber(planet), *h));
+        sightFit(input.hoDeg, h->hcDeg, estimate, comparedAzimuth(bodyNumber(planet), *h));
     if (fits(fit)) first = SearchFit{bodyNumber(planet), *h, fit};
   }
   if (!first) return std::nullopt;

@@ -259,13 +259,13 @@ FixSheet fixSheetOf(const FixState& state, float assumedLatDeg, float assumedLon
   for (int k = 0; k < 3; ++k) {
     const PairResult& p = state.pairs[static_cast<std::size_t>(k)];
     if (!(p.count > 0.0f)) continue;
-    s.crossings.push_back({kPairs[k].label, p.latOffset, p.lonOffset});
+    s.crossings.push_back({kPairs[k].label, p.latOffsetDeg, p.lonOffsetDeg});
     used[kPairs[k].first] = used[kPairs[k].second] = true;
   }
   for (int k = 0; k < 3; ++k) {
     if (!used[k]) continue;
     const LineOfPosition& l = state.slots[static_cast<std::size_t>(k)];
-    s.lines.push_back({k + 1, l.bodyName, l.intercept, l.zn});
+    s.lines.push_back({k + 1, l.bodyName, l.interceptDeg, l.znDeg});
   }
   return s;
 }

@@ -34,7 +34,7 @@ struct TalvorinSession {
   BodyPosition position;
   HorizonCoordinates horizon;
   SightMemory sight;  // sight data and the remembered answers
-  float ho = 0;       // [deg] observed altitude of the current sight
+  float hoDeg = 0;       // [deg] observed altitude of the current sight
   PairSeries series;  // pair mode, the designation slots and the pair results
   StarFile starFile;
 };

@@ -34,7 +34,7 @@ WorkingDays workingDays(float month, float day, float year) {
 
 PlannerSunPlace plannerSunPosition(const TimeQuantities& t) {
   // Days from J2000.0, time of day included.
-  const float n = static_cast<float>(t.jd - 2451545.0 + static_cast<double>(t.ut / 24.0f));
+  const float n = static_cast<float>(t.jd - 2451545.0 + static_cast<double>(t.utHours / 24.0f));
   const float meanLongitude =
       reduceAngle(280.46f + 0.9856474f * n, 360.0f, RangePolicy::ZeroToTurnInclusive);
   const float meanAnomaly =
@@ -45,14 +45,14 @@ PlannerSunPlace plannerSunPosition(const TimeQuantities& t) {
   const float g2 = 0.02f * std::sin(2.0f * meanAnomaly / kDegPerRad);
   const float g3 = 0.0003f * std::sin(3.0f * meanAnomaly / kDegPerRad);
   PlannerSunPlace s;
-  s.longitude = static_cast<float>(static_cast<double>(meanLongitude) +
+  s.longitudeDeg = static_cast<float>(static_cast<double>(meanLongitude) +
                                    1.9156746 * static_cast<double>(g1) +
                                    static_cast<double>(g2) + static_cast<double>(g3));
-  s.obliquity = (23.439f - 0.0000004f * n) / kDegPerRad;
-  const EquatorialPlace eq = eclipticToEquatorialAt(s.longitude, 0.0f, s.obliquity);
-  s.place.ra = 360.0f - eq.shaDeg;
-  s.place.dec = eq.declinationRad;
-  s.place.hp = 0.0f;
+  s.obliquityRad = (23.439f - 0.0000004f * n) / kDegPerRad;
+  const EquatorialPlace eq = eclipticToEquatorialAt(s.longitudeDeg, 0.0f, s.obliquityRad);
+  s.place.raDeg = 360.0f - eq.shaDeg;
+  s.place.decRad = eq.declinationRad;
+  s.place.hpDeg = 0.0f;
   return s;
 }
 
@@ -61,10 +61,10 @@ PlannerMoonPlace plannerMoonPlace(const TimeQuantities& t) {
   const EquatorialPlace eq =
       eclipticToEquatorialAt(moon.longitudeDeg, moon.latitudeRad, kFixedObliquityRad);
   PlannerMoonPlace p;
-  p.place.ra = 360.0f - eq.shaDeg;
-  p.place.dec = eq.declinationRad;
-  p.place.hp = moon.horizontalParallax;
-  p.longitude = moon.longitudeDeg;
+  p.place.raDeg = 360.0f - eq.shaDeg;
+  p.place.decRad = eq.declinationRad;
+  p.place.hpDeg = moon.horizontalParallaxDeg;
+  p.longitudeDeg = moon.longitudeDeg;
   return p;
 }
 

@@ -11,9 +11,9 @@ namespace nav {
 
 // A body's place at 0 h GMT of one date.
 struct EventDay {
-  float ra = 0;   // [deg] right ascension, 0..360
-  float dec = 0;  // [rad] declination
-  float hp = 0;   // [deg] horizontal parallax (Moon only; 0 for the Sun)
+  float raDeg = 0;   // [deg] right ascension, 0..360
+  float decRad = 0;  // [rad] declination
+  float hpDeg = 0;   // [deg] horizontal parallax (Moon only; 0 for the Sun)
 };
 
 // Delta T [s] for the Julian day of 0 h of the date: a quadratic in centuries
@@ -36,8 +36,8 @@ WorkingDays workingDays(float month, float day, float year);
 // Returned: the ecliptic longitude [deg], the obliquity [rad], and the right
 //          ascension [deg] and declination [rad] (hp 0).
 struct PlannerSunPlace {
-  float longitude = 0;  // [deg] ecliptic longitude, not reduced to 0..360
-  float obliquity = 0;  // [rad]
+  float longitudeDeg = 0;  // [deg] ecliptic longitude, not reduced to 0..360
+  float obliquityRad = 0;  // [rad]
   EventDay place;       // ra, dec; hp 0
 };
 PlannerSunPlace plannerSunPosition(const TimeQuantities& t);
@@ -52,7 +52,7 @@ PlannerSunPlace plannerSunPosition(const TimeQuantities& t);
 // Method: the short Brown lunar series (moon.h).
 struct PlannerMoonPlace {
   EventDay place;       // ra, dec, hp
-  float longitude = 0;  // [deg] ecliptic longitude (nutation included), as the theory gives it
+  float longitudeDeg = 0;  // [deg] ecliptic longitude (nutation included), as the theory gives it
 };
 PlannerMoonPlace plannerMoonPlace(const TimeQuantities& t);
 

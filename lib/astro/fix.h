@@ -8,8 +8,8 @@ namespace nav {
 
 // One reduced sight as a line of position (single precision).
 struct LineOfPosition {
-  float intercept = 0;   // [deg] Ho - Hc, positive toward the body
-  float zn = 0;          // [deg] true azimuth, 0..360, not rounded
+  float interceptDeg = 0;   // [deg] Ho - Hc, positive toward the body
+  float znDeg = 0;          // [deg] true azimuth, 0..360, not rounded
   std::string bodyName;  // as shown on the result lines
 };
 
@@ -18,8 +18,8 @@ bool isEmptySlot(const LineOfPosition& line);
 
 // Crossing of one pair of lines, as offsets from the assumed position.
 struct PairResult {
-  float latOffset = 0;  // [deg] northward
-  float lonOffset = 0;  // [deg] eastward arc along the parallel (not yet longitude)
+  float latOffsetDeg = 0;  // [deg] northward
+  float lonOffsetDeg = 0;  // [deg] eastward arc along the parallel (not yet longitude)
   float count = 0;      // 1 when the crossing is held, else 0
 };
 

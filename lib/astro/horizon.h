@@ -28,11 +28,11 @@ inline BodyPosition bodyAt(const EquatorialPlace& place) {
 }
 
 struct HorizonCoordinates {
-  float gha = 0;  // [deg] 0..360
-  float lha = 0;  // [deg] 0..360
-  float hc = 0;   // [deg] computed altitude, negative below the horizon
-  float z = 0;    // [deg] azimuth angle 0..180
-  float zn = 0;   // [deg] true azimuth 0..360 (360 can occur)
+  float ghaDeg = 0;  // [deg] 0..360
+  float lhaDeg = 0;  // [deg] 0..360
+  float hcDeg = 0;   // [deg] computed altitude, negative below the horizon
+  float zDeg = 0;    // [deg] azimuth angle 0..180
+  float znDeg = 0;   // [deg] true azimuth 0..360 (360 can occur)
 };
 
 // Ecliptic longitude [deg] and latitude [rad] to declination and SHA with the mean
@@ -60,15 +60,15 @@ inline constexpr float kFixedObliquityRad = kFixedObliquityDeg / kDegPerRad;
 // What Hc and Zn need of the assumed position and the instant, the same for
 // every body: worked out once when many bodies are reduced for one sight.
 struct ObserverFrame {
-  float ghaAries = 0;      // [deg] hour angle of Aries
-  float longitude = 0;     // [deg] assumed longitude, west negative
+  float ghaAriesDeg = 0;      // [deg] hour angle of Aries
+  float longitudeDeg = 0;     // [deg] assumed longitude, west negative
   double sinLatitude = 0;  // sine and cosine of the assumed latitude, taken of
   double cosLatitude = 0;  // its value in radians rounded to single
 };
 
 // The frame of the hour angle of Aries [deg] and the assumed latitude and
 // longitude [deg, west negative].
-ObserverFrame observerFrame(float ghaAries, float latitudeDeg, float longitudeDeg);
+ObserverFrame observerFrame(float ghaAriesDeg, float latitudeDeg, float longitudeDeg);
 
 // Hc and Zn of a body seen from the frame's position at its instant.
 // Altitude and azimuth cosine are formed in double from the single inputs, so a
@@ -86,7 +86,7 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFr
 // Method:   the navigational triangle: sin Hc = sin lat sin dec +
 //           cos lat cos dec cos LHA, the azimuth angle Z from its cosine,
 //           Zn from Z by the side of the meridian.
-HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAriesDeg,
                                       float latitudeDeg, float longitudeDeg);
 
 // The lowest altitude that a pass over many bodies keeps, with the sine of an

@@ -29,8 +29,8 @@ KeplerSolution solveKepler(float meanAnomalyRad, float eccentricity) {
     ea = ea - f / (1.0f - e * std::cos(ea));
   }
   KeplerSolution k;
-  k.eccentricAnomaly = ea;
-  k.trueAnomaly = 2.0f * std::atan(std::sqrt((1.0f + e) / (1.0f - e)) * std::tan(ea / 2.0f));
+  k.eccentricAnomalyRad = ea;
+  k.trueAnomalyRad = 2.0f * std::atan(std::sqrt((1.0f + e) / (1.0f - e)) * std::tan(ea / 2.0f));
   return k;
 }
 

@@ -4,8 +4,8 @@
 namespace nav {
 
 struct KeplerSolution {
-  float eccentricAnomaly = 0;  // [rad] E
-  float trueAnomaly = 0;       // [rad] nu
+  float eccentricAnomalyRad = 0;  // [rad] E
+  float trueAnomalyRad = 0;       // [rad] nu
 };
 
 // Kepler's equation E - e sin E = M solved by Newton's method.

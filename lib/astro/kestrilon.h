@@ -34,14 +34,14 @@ enum class ListBodyKind { Star, PlanetOrMoon };
 struct ListLine {
   std::string name;  // 15 characters for a star as stored; VENUS .. SATURN, MOON
   ListBodyKind kind = ListBodyKind::Star;
-  float hc = 0;            // [deg] computed altitude
-  float zn = 0;            // [deg] true azimuth as computed
+  float hcDeg = 0;            // [deg] computed altitude
+  float znDeg = 0;            // [deg] true azimuth as computed
   float degreesShown = 0;  // whole degrees of Hc, toward zero
   float minutesShown = 0;  // whole minutes of the rest: floor for a star, toward
                            // zero for a planet or the Moon
-  float znShown = 0;       // Zn rounded (half to even) for a star, the whole
+  float znShownDeg = 0;       // Zn rounded (half to even) for a star, the whole
                            // degrees below Zn for a planet or the Moon
-  float znCompared = 0;    // Zn itself for a star, the shown degrees otherwise
+  float znComparedDeg = 0;    // Zn itself for a star, the shown degrees otherwise
 };
 
 // The line of a body from its horizon coordinates.

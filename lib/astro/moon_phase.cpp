@@ -13,7 +13,7 @@ float intoTurn(float a) {
 }
 
 MoonPhase phaseFrom(const TimeQuantities& after, float moonLongitudeDeg) {
-  return moonPhase(moonLongitudeDeg, plannerSunPosition(after).longitude);
+  return moonPhase(moonLongitudeDeg, plannerSunPosition(after).longitudeDeg);
 }
 
 }  // namespace
@@ -21,16 +21,16 @@ MoonPhase phaseFrom(const TimeQuantities& after, float moonLongitudeDeg) {
 MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg) {
   constexpr float kElongationPerDay = 12.413f;  // [deg]
   MoonPhase p;
-  p.elongation = intoTurn(intoTurn(moonLongitudeDeg) - sunLongitudeDeg);
-  p.age = static_cast<float>(roundHalfEven(p.elongation / kElongationPerDay));
+  p.elongationDeg = intoTurn(intoTurn(moonLongitudeDeg) - sunLongitudeDeg);
+  p.age = static_cast<float>(roundHalfEven(p.elongationDeg / kElongationPerDay));
   float next = 0;
-  if (p.elongation < 90.0f) {
+  if (p.elongationDeg < 90.0f) {
     p.quarter = MoonQuarter::New;
     next = 90.0f;
-  } else if (p.elongation < 180.0f) {
+  } else if (p.elongationDeg < 180.0f) {
     p.quarter = MoonQuarter::Second;
     next = 180.0f;
-  } else if (p.elongation < 270.0f) {
+  } else if (p.elongationDeg < 270.0f) {
     p.quarter = MoonQuarter::Full;
     next = 270.0f;
   } else {
@@ -39,13 +39,13 @@ MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg) {
   }
   // + 0 turns the -0 of a value just past the boundary into 0.
   p.daysToNext =
-      static_cast<float>(roundHalfEven((next - p.elongation) / kElongationPerDay)) + 0.0f;
+      static_cast<float>(roundHalfEven((next - p.elongationDeg) / kElongationPerDay)) + 0.0f;
   return p;
 }
 
 MoonPhase moonPhaseAfter(const Observation& obs) {
   const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
-  return phaseFrom(wd.after, plannerMoonPlace(wd.after).longitude);
+  return phaseFrom(wd.after, plannerMoonPlace(wd.after).longitudeDeg);
 }
 
 MoonDay moonDay(const Observation& obs) {
@@ -54,7 +54,7 @@ MoonDay moonDay(const Observation& obs) {
   MoonDay d;
   d.inputs = moonEventInputsFrom(wd, obs, moon);
   d.events = solveEvents(d.inputs);
-  d.phase = phaseFrom(wd.after, moon.after.longitude);
+  d.phase = phaseFrom(wd.after, moon.after.longitudeDeg);
   return d;
 }
 

@@ -11,7 +11,7 @@ namespace nav {
 enum class MoonQuarter { New, Second, Full, Fourth };
 
 struct MoonPhase {
-  float elongation = 0;  // [deg] E, 0..360
+  float elongationDeg = 0;  // [deg] E, 0..360
   float age = 0;         // [days] roundHalfEven(E / 12.413)
   MoonQuarter quarter = MoonQuarter::New;
   float daysToNext = 0;  // [days] to the next quarter, rounded half to even

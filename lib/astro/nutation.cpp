@@ -25,12 +25,12 @@ Nutation nutation(double jd) {
   l = reduceAngle(l, 360.0f, RangePolicy::ZeroToTurnInclusive);
   float node = 259.1833f - 360.0f * fractionOfTurn(5.372617f * t0);
   node = reduceAngle(node, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  n.meanLongitudeSun = l;
-  n.node = node;
+  n.meanLongitudeSunDeg = l;
+  n.nodeDeg = node;
   const float nodeRad = node / kDegPerRad;
   const float twoL = 2.0f * l / kDegPerRad;
-  n.deltaPsi = (-17.2f * std::sin(nodeRad) - 1.3f * std::sin(twoL)) / 3600.0f;
-  n.deltaEps = (9.2f * std::cos(nodeRad) + 0.5f * std::cos(twoL)) / 3600.0f;
+  n.deltaPsiDeg = (-17.2f * std::sin(nodeRad) - 1.3f * std::sin(twoL)) / 3600.0f;
+  n.deltaEpsDeg = (9.2f * std::cos(nodeRad) + 0.5f * std::cos(twoL)) / 3600.0f;
   return n;
 }
 

@@ -4,10 +4,10 @@
 namespace nav {
 
 struct Nutation {
-  float meanLongitudeSun = 0;  // [deg] L, the Sun's mean longitude, 0..360
-  float node = 0;           // [deg] Omega, the Moon's mean ascending node, 0..360
-  float deltaPsi = 0;        // [deg] nutation in longitude
-  float deltaEps = 0;        // [deg] nutation in obliquity
+  float meanLongitudeSunDeg = 0;  // [deg] L, the Sun's mean longitude, 0..360
+  float nodeDeg = 0;           // [deg] Omega, the Moon's mean ascending node, 0..360
+  float deltaPsiDeg = 0;        // [deg] nutation in longitude
+  float deltaEpsDeg = 0;        // [deg] nutation in obliquity
 };
 
 // Nutation for a date.

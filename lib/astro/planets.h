@@ -26,7 +26,7 @@ struct PlanetPosition {
   float latitudeRad = 0;            // [rad] apparent geocentric ecliptic latitude
   float radius = 0;                 // [AU] heliocentric radius vector r (light-time pass)
   float distance = 0;               // [AU] distance from the Earth Delta (light-time pass)
-  float heliocentricLongitude = 0;  // [rad] l, not raised when it falls below 0
+  float heliocentricLongitudeRad = 0;  // [rad] l, not raised when it falls below 0
 };
 
 // Arc sine written as arctan(x / (sqrt(1 - x^2) + 9.999999E-21)); finite at x = +-1

@@ -33,16 +33,16 @@ PolarisPlace polarisPlace(const TimeQuantities& time, float latitudeDeg, float l
       annualPrecessionOf(kSinPolarisRa, kCosPolarisRa, kTanPolarisDec, 100.0f * time.t2000);
 
   PolarisPlace out;
-  out.sha = 360.0f - 15.0f * (shift.rightAscension / 3600.0f + kPolarisRaDeg / 15.0f);
-  out.declination = shift.declination / 3600.0f + kPolarisDecDeg;
-  out.p = 90.0f - out.declination;
-  float lha = time.ghaAries + out.sha + longitudeDeg;
+  out.shaDeg = 360.0f - 15.0f * (shift.rightAscensionSec / 3600.0f + kPolarisRaDeg / 15.0f);
+  out.declinationDeg = shift.declinationArcsec / 3600.0f + kPolarisDecDeg;
+  out.polarDistanceDeg = 90.0f - out.declinationDeg;
+  float lha = time.ghaAriesDeg + out.shaDeg + longitudeDeg;
   lha = reduceAngle(lha, 360.0f, RangePolicy::AtMostTurn);
-  out.lha = lha;
+  out.lhaDeg = lha;
   const float lhaRad = lha / kDegPerRad;
   const float sinLha = std::sin(lhaRad);
-  out.c = out.p * std::cos(lhaRad) -
-          out.p * std::sin(out.p / kDegPerRad) * sinLha * sinLha *
+  out.correctionDeg = out.polarDistanceDeg * std::cos(lhaRad) -
+          out.polarDistanceDeg * std::sin(out.polarDistanceDeg / kDegPerRad) * sinLha * sinLha *
               std::tan(latitudeDeg / kDegPerRad) / 2.0f;
   return out;
 }

@@ -8,11 +8,11 @@ struct TimeQuantities;
 
 // Polaris for the sight (single precision, degrees).
 struct PolarisPlace {
-  float sha = 0;          // [deg] sidereal hour angle of the date
-  float declination = 0;  // [deg] of the date
-  float p = 0;            // [deg] polar distance, 90 - declination
-  float lha = 0;          // [deg] local hour angle (not brought above 0 if negative)
-  float c = 0;            // [deg] correction: latitude = Ho - c
+  float shaDeg = 0;          // [deg] sidereal hour angle of the date
+  float declinationDeg = 0;  // [deg] of the date
+  float polarDistanceDeg = 0;            // [deg] polar distance, 90 - declination
+  float lhaDeg = 0;          // [deg] local hour angle (not brought above 0 if negative)
+  float correctionDeg = 0;            // [deg] correction: latitude = Ho - c
 };
 
 // Polaris's place of the date and the latitude correction for an assumed
@@ -37,6 +37,6 @@ struct PolarisPlace {
 PolarisPlace polarisPlace(const TimeQuantities& time, float latitudeDeg, float longitudeDeg);
 
 // Latitude [deg] from Polaris's observed altitude hoDeg [deg]: Ho - c.
-inline float polarisLatitudeDeg(float hoDeg, const PolarisPlace& place) { return hoDeg - place.c; }
+inline float polarisLatitudeDeg(float hoDeg, const PolarisPlace& place) { return hoDeg - place.correctionDeg; }
 
 }  // namespace nav

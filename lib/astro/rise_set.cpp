@@ -77,8 +77,8 @@ float interpolate(float middle, const Differences& d, float n) {
 
 // The body interpolated to one event estimate m (fraction of the day).
 struct EventPoint {
-  float theta = 0;  // [deg] hour angle of Aries at the estimate
-  float ra = 0;     // [deg]
+  float thetaDeg = 0;  // [deg] hour angle of Aries at the estimate
+  float raDeg = 0;     // [deg]
   float decDeg = 0; // [deg]
   float hp = 0;     // [deg]
   HorizonCoordinates horizon;
@@ -91,25 +91,25 @@ struct Tabulated {
 
 Tabulated tabulate(const EventInputs& in) {
   Tabulated tab;
-  tab.ra = raDifferences(in.before.ra, in.day.ra, in.after.ra);
-  tab.dec2Deg = in.day.dec * kDegPerRad;
-  tab.dec = differences(in.before.dec * kDegPerRad, tab.dec2Deg, in.after.dec * kDegPerRad);
-  tab.hp = differences(in.before.hp, in.day.hp, in.after.hp);
+  tab.ra = raDifferences(in.before.raDeg, in.day.raDeg, in.after.raDeg);
+  tab.dec2Deg = in.day.decRad * kDegPerRad;
+  tab.dec = differences(in.before.decRad * kDegPerRad, tab.dec2Deg, in.after.decRad * kDegPerRad);
+  tab.hp = differences(in.before.hpDeg, in.day.hpDeg, in.after.hpDeg);
   return tab;
 }
 
 EventPoint pointAt(const EventInputs& in, const Tabulated& tab, float m) {
   EventPoint p;
-  p.theta = static_cast<float>(in.theta0 + 360.985647 * static_cast<double>(m));
+  p.thetaDeg = static_cast<float>(in.theta0Deg + 360.985647 * static_cast<double>(m));
   const float n = m + in.deltaT / 86400.0f;  // terrestrial time of the estimate
-  p.ra = interpolate(in.day.ra, tab.ra, n);
+  p.raDeg = interpolate(in.day.raDeg, tab.ra, n);
   p.decDeg = interpolate(tab.dec2Deg, tab.dec, n);
-  p.hp = interpolate(in.day.hp, tab.hp, n);
+  p.hp = interpolate(in.day.hpDeg, tab.hp, n);
   // Altitude and azimuth from the local hour angle theta + longitude - ra.
   const BodyPosition body = bodyAt(EquatorialPlace{.shaDeg = 0.0f,
                                                    .declinationRad = p.decDeg / kDegPerRad});
-  const float lha = p.theta + in.longitude - p.ra;
-  p.horizon = horizonCoordinates(body, lha, in.latitude, 0.0f);
+  const float lha = p.thetaDeg + in.longitudeDeg - p.raDeg;
+  p.horizon = horizonCoordinates(body, lha, in.latitudeDeg, 0.0f);
   return p;
 }
 
@@ -119,12 +119,12 @@ EventPoint pointAt(const EventInputs& in, const Tabulated& tab, float m) {
 // estimate has run across a near-zero sine, and the time means nothing then),
 // so that every time stays finite.
 float crossingCorrection(const EventInputs& in, const EventPoint& p, float phiRad) {
-  const float hourAngle = in.longitude - p.ra + p.theta;
+  const float hourAngle = in.longitudeDeg - p.raDeg + p.thetaDeg;
   const float h0 = standardAltitude(in.standardAltitude, p.hp);
   const float divisor = 360.0f * std::cos(p.decDeg / kDegPerRad) * std::cos(phiRad) *
                         std::sin(hourAngle / kDegPerRad);
   if (divisor == 0.0f) return 0.0f;
-  const float dm = (p.horizon.hc - h0) / divisor;
+  const float dm = (p.horizon.hcDeg - h0) / divisor;
   if (std::isnan(dm)) return 0.0f;
   if (dm > 1.0f) return 1.0f;
   if (dm < -1.0f) return -1.0f;
@@ -137,10 +137,10 @@ EventInputs inputsFor(const WorkingDays& wd, const Observation& obs, const Event
   in.before = before;
   in.day = day;
   in.after = after;
-  in.theta0 = wd.day.ghaAries;
+  in.theta0Deg = wd.day.ghaAriesDeg;
   in.deltaT = deltaTSeconds(wd.day.jd);
-  in.latitude = obs.latitude;
-  in.longitude = obs.longitude;
+  in.latitudeDeg = obs.latitudeDeg;
+  in.longitudeDeg = obs.longitudeDeg;
   in.standardAltitude = rule;
   return in;
 }
@@ -157,21 +157,21 @@ EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, c
 
 EventEstimates firstEstimates(const EventInputs& in) {
   EventEstimates e;
-  const float phi = in.latitude / kDegPerRad;
-  e.h0 = standardAltitude(in.standardAltitude, in.day.hp);
-  const float c = cosineOfHourAngle(e.h0, phi, in.day.dec);
+  const float phi = in.latitudeDeg / kDegPerRad;
+  e.h0Deg = standardAltitude(in.standardAltitude, in.day.hpDeg);
+  const float c = cosineOfHourAngle(e.h0Deg, phi, in.day.decRad);
   e.crossing = crossingOf(c);
-  e.hourAngle0 = hourAngleFromCosine(c);
-  e.m0 = intoDay((in.day.ra - in.longitude - in.theta0) / 360.0f);
+  e.hourAngle0Deg = hourAngleFromCosine(c);
+  e.m0 = intoDay((in.day.raDeg - in.longitudeDeg - in.theta0Deg) / 360.0f);
   // Rising and setting of the same transit, on whichever date they fall.
-  e.m1 = e.m0 - e.hourAngle0 / 360.0f;
-  e.m2 = e.m0 + e.hourAngle0 / 360.0f;
+  e.m1 = e.m0 - e.hourAngle0Deg / 360.0f;
+  e.m2 = e.m0 + e.hourAngle0Deg / 360.0f;
   return e;
 }
 
 EventResult solveEvents(const EventInputs& in) {
   const EventEstimates est = firstEstimates(in);
-  const float phi = in.latitude / kDegPerRad;
+  const float phi = in.latitudeDeg / kDegPerRad;
   const Tabulated tab = tabulate(in);
 
   EventResult r;
@@ -181,23 +181,23 @@ EventResult solveEvents(const EventInputs& in) {
     const EventPoint transit = pointAt(in, tab, m0);
     const EventPoint rising = pointAt(in, tab, m1);
     const EventPoint setting = pointAt(in, tab, m2);
-    r.transitHc = transit.horizon.hc;
-    r.transitDec = transit.decDeg;
-    r.riseZn = rising.horizon.zn;
-    r.riseDec = rising.decDeg;
-    r.setZn = setting.horizon.zn;
+    r.transitHcDeg = transit.horizon.hcDeg;
+    r.transitDecDeg = transit.decDeg;
+    r.riseZnDeg = rising.horizon.znDeg;
+    r.riseDecDeg = rising.decDeg;
+    r.setZnDeg = setting.horizon.znDeg;
 
     // Transit: the hour angle at the estimate, taken off.
-    const float dm0 = -intoHalfTurn(in.longitude - transit.ra + transit.theta) / 360.0f;
+    const float dm0 = -intoHalfTurn(in.longitudeDeg - transit.raDeg + transit.thetaDeg) / 360.0f;
     const float dm1 = crossingCorrection(in, rising, phi);
     const float dm2 = crossingCorrection(in, setting, phi);
 
-    r.transit = (m0 + dm0) * 24.0f;
-    r.rise = (m1 + dm1) * 24.0f;
-    r.set = (m2 + dm2) * 24.0f;
-    m0 = r.transit / 24.0f;
-    m1 = r.rise / 24.0f;
-    m2 = r.set / 24.0f;
+    r.transitHours = (m0 + dm0) * 24.0f;
+    r.riseHours = (m1 + dm1) * 24.0f;
+    r.setHours = (m2 + dm2) * 24.0f;
+    m0 = r.transitHours / 24.0f;
+    m1 = r.riseHours / 24.0f;
+    m2 = r.setHours / 24.0f;
   }
   return r;
 }
@@ -216,7 +216,7 @@ EventInputs moonEventInputs(const Observation& obs) {
 }
 
 float altitudeAt(const EventInputs& in, float hours) {
-  return pointAt(in, tabulate(in), hours / 24.0f).horizon.hc;
+  return pointAt(in, tabulate(in), hours / 24.0f).horizon.hcDeg;
 }
 
 }  // namespace nav

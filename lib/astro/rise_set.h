@@ -38,10 +38,10 @@ float standardAltitude(const StandardAltitudeRule& rule, float hpDeg);
 
 struct EventInputs {
   EventDay before, day, after;  // dates D - 1, D, D + 1
-  float theta0 = 0;     // [deg] Greenwich hour angle of Aries at 0 h GMT of D
+  float theta0Deg = 0;     // [deg] Greenwich hour angle of Aries at 0 h GMT of D
   float deltaT = 0;     // [s] terrestrial minus universal time
-  float latitude = 0;   // [deg] north positive
-  float longitude = 0;  // [deg] east positive
+  float latitudeDeg = 0;   // [deg] north positive
+  float longitudeDeg = 0;  // [deg] east positive
   StandardAltitudeRule standardAltitude;
 };
 
@@ -55,8 +55,8 @@ enum class HorizonCrossing {
 
 // The first estimates of the events, before any correction.
 struct EventEstimates {
-  float h0 = 0;   // [deg] standard altitude from the parallax of date D
-  float hourAngle0 = 0;  // [deg] H0, hour angle of rising and setting, 0..180
+  float h0Deg = 0;   // [deg] standard altitude from the parallax of date D
+  float hourAngle0Deg = 0;  // [deg] H0, hour angle of rising and setting, 0..180
   // Transit as a fraction of the day, 0..1; rising and setting a semi-diurnal
   // arc before and after it (-0.5..1.5), so that they belong to that transit.
   float m0 = 0, m1 = 0, m2 = 0;
@@ -68,11 +68,11 @@ struct EventEstimates {
 // midnight is negative, a setting after it 24 or more. On a day without
 // crossing the rise and set values are finite but have no meaning.
 struct EventResult {
-  float transit = 0, rise = 0, set = 0;  // [h]
-  float transitHc = 0;   // [deg] altitude at transit
-  float transitDec = 0;  // [deg] declination at transit
-  float riseZn = 0, setZn = 0;  // [deg] true azimuth at rising and setting
-  float riseDec = 0;     // [deg] declination at rising
+  float transitHours = 0, riseHours = 0, setHours = 0;  // [h]
+  float transitHcDeg = 0;   // [deg] altitude at transit
+  float transitDecDeg = 0;  // [deg] declination at transit
+  float riseZnDeg = 0, setZnDeg = 0;  // [deg] true azimuth at rising and setting
+  float riseDecDeg = 0;     // [deg] declination at rising
   HorizonCrossing crossing = HorizonCrossing::RisesAndSets;
 };
 

@@ -52,19 +52,19 @@ float observedAltitude(const SightData& sight, BodyKind kind, const BodyPosition
 // Every step of the same computation, for display and checking (single
 // precision; [deg] unless stated).
 struct SightCorrections {
-  float airSea = 0;        // air-sea temperature correction
-  float hs = 0;            // sextant altitude
-  float dip = 0;           // dip of the horizon (subtracted)
-  float ic = 0;            // index correction
-  float ha = 0;            // apparent altitude
-  float r0 = 0;            // [arcmin] standard refraction (negative)
-  float rt = 0;            // [arcmin] temperature term
-  float rp = 0;            // [arcmin] pressure term
-  float r = 0;             // refraction (r0 + rt + rp) / 60
-  float semiDiameter = 0;  // signed for the limb
-  float sunParallax = 0;
-  float moonParallax = 0;
-  float ho = 0;            // observed altitude
+  float airSeaDeg = 0;        // air-sea temperature correction
+  float hsDeg = 0;            // sextant altitude
+  float dipDeg = 0;           // dip of the horizon (subtracted)
+  float icDeg = 0;            // index correction
+  float haDeg = 0;            // apparent altitude
+  float r0Arcmin = 0;            // [arcmin] standard refraction (negative)
+  float rtArcmin = 0;            // [arcmin] temperature term
+  float rpArcmin = 0;            // [arcmin] pressure term
+  float refractionDeg = 0;             // refraction (r0 + rt + rp) / 60
+  float semiDiameterDeg = 0;  // signed for the limb
+  float sunParallaxDeg = 0;
+  float moonParallaxDeg = 0;
+  float hoDeg = 0;            // observed altitude
 };
 SightCorrections sightCorrections(const SightData& sight, BodyKind kind, const BodyPosition& body);
 

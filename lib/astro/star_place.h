@@ -13,8 +13,8 @@ namespace nav {
 // 20.0383" cos(ra), times the years from J2000.0 (negative before), in single
 // precision. Shared by the catalogue stars and by Polaris's latitude.
 struct Precession {
-  float rightAscension;  // [s of time]
-  float declination;     // [arcsec]
+  float rightAscensionSec;  // [s of time]
+  float declinationArcsec;     // [arcsec]
 };
 
 // Given:   sinRa, cosRa  sine and cosine of the J2000.0 right ascension

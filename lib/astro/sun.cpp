@@ -37,16 +37,16 @@ SunState sunPosition(double t1900) {
   const double t2 = t * t;
   SunState s;
 
-  s.meanLongitude = static_cast<float>(279.69668 + 0.0003025 * t2 +
+  s.meanLongitudeDeg = static_cast<float>(279.69668 + 0.0003025 * t2 +
                                        360.0 * revolutionFraction(100.0021359, t));
-  s.meanAnomaly = static_cast<float>(358.47583 - (0.00015 + 0.0000033 * t) * t2 +
+  s.meanAnomalyDeg = static_cast<float>(358.47583 - (0.00015 + 0.0000033 * t) * t2 +
                                      360.0 * revolutionFraction(99.99736042, t));
   s.eccentricity = static_cast<float>(0.01675104 - 0.0000418 * t - 0.000000126 * t2);
 
-  s.meanAnomalyRad = s.meanAnomaly / kDegPerRad;
+  s.meanAnomalyRad = s.meanAnomalyDeg / kDegPerRad;
   const KeplerSolution k = solveKepler(s.meanAnomalyRad, s.eccentricity);
-  s.eccentricAnomaly = k.eccentricAnomaly;
-  s.trueAnomaly = k.trueAnomaly;
+  s.eccentricAnomalyRad = k.eccentricAnomalyRad;
+  s.trueAnomalyRad = k.trueAnomalyRad;
 
   // Arguments of the periodic terms [rad].
   const float a = static_cast<float>(153.23 + 360.0 * revolutionFraction(62.55209472, t)) / kDegPerRad;
@@ -57,18 +57,18 @@ SunState sunPosition(double t1900) {
   const float e2 = static_cast<float>(231.19 + 20.2 * t) / kDegPerRad;
   const float h = static_cast<float>(353.4 + 360.0 * revolutionFraction(183.1353208, t)) / kDegPerRad;
 
-  s.deltaLongitude = 0.00134f * std::cos(a) + 0.00154f * std::cos(b) + 0.002f * std::cos(c) +
+  s.deltaLongitudeDeg = 0.00134f * std::cos(a) + 0.00154f * std::cos(b) + 0.002f * std::cos(c) +
                      0.00179f * std::sin(d) + 0.00178f * std::sin(e2);
   s.deltaRadius = 0.00000543f * std::sin(a) + 0.00001575f * std::sin(b) +
                   0.00001627f * std::sin(c) + 0.00003076f * std::cos(d) +
                   0.00000927f * std::sin(h);
 
-  float lambda = (s.meanLongitude - s.meanAnomaly + s.deltaLongitude) / kDegPerRad + s.trueAnomaly;
+  float lambda = (s.meanLongitudeDeg - s.meanAnomalyDeg + s.deltaLongitudeDeg) / kDegPerRad + s.trueAnomalyRad;
   if (std::isfinite(lambda))
     lambda = reduceAngle(lambda, kFullCircleRad, RangePolicy::ZeroToTurnInclusive);
   s.longitudeRad = lambda;
-  s.radius = (1.0f - s.eccentricity * std::cos(s.eccentricAnomaly)) * 1.0000002f + s.deltaRadius;
-  s.semiDiameter = 0.2666f / s.radius;
+  s.radius = (1.0f - s.eccentricity * std::cos(s.eccentricAnomalyRad)) * 1.0000002f + s.deltaRadius;
+  s.semiDiameterDeg = 0.2666f / s.radius;
   return s;
 }
 
@@ -78,7 +78,7 @@ BodyPosition sunBodyPosition(const TimeQuantities& t) {
   const SunState s = sunPosition(t.t1900);
   const EquatorialPlace p = eclipticToEquatorial(s.longitudeRad * kDegPerRad, 0.0f, t.jd, 0.0f);
   BodyPosition b = bodyAt(p);
-  b.semiDiameterDeg = s.semiDiameter;
+  b.semiDiameterDeg = s.semiDiameterDeg;
   return b;
 }
 

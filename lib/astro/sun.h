@@ -7,17 +7,17 @@ namespace nav {
 struct TimeQuantities;
 
 struct SunState {
-  float meanLongitude = 0;     // [deg] L, not reduced
-  float meanAnomaly = 0;       // [deg] M, not reduced
+  float meanLongitudeDeg = 0;     // [deg] L, not reduced
+  float meanAnomalyDeg = 0;       // [deg] M, not reduced
   float meanAnomalyRad = 0;    // [rad] M / 57.29578, not reduced
   float eccentricity = 0;      // e of the Earth's orbit
-  float eccentricAnomaly = 0;  // [rad] E
-  float trueAnomaly = 0;       // [rad] nu
-  float deltaLongitude = 0;    // [deg] periodic terms of the longitude
+  float eccentricAnomalyRad = 0;  // [rad] E
+  float trueAnomalyRad = 0;       // [rad] nu
+  float deltaLongitudeDeg = 0;    // [deg] periodic terms of the longitude
   float deltaRadius = 0;       // [AU] periodic terms of the radius vector
   float longitudeRad = 0;      // [rad] true geocentric longitude, 0..2pi
   float radius = 0;            // [AU] radius vector R
-  float semiDiameter = 0;      // [deg] 0.2666 / R
+  float semiDiameterDeg = 0;      // [deg] 0.2666 / R
 };
 
 // The Sun's geometric place for an instant.

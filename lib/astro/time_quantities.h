@@ -14,17 +14,17 @@ struct Observation {
   float latDeg = 0, latMin = 0;  // south negative, both fields carry the sign
   float lonDeg = 0, lonMin = 0;  // west negative, both fields carry the sign
   float hour = 0, minute = 0, second = 0;  // GMT of the sight
-  float latitude = 0;   // [deg] latMin / 60 + latDeg, north positive
-  float longitude = 0;  // [deg] lonMin / 60 + lonDeg, east positive
+  float latitudeDeg = 0;   // [deg] latMin / 60 + latDeg, north positive
+  float longitudeDeg = 0;  // [deg] lonMin / 60 + lonDeg, east positive
 };
 
 struct TimeQuantities {
   double jd = 0;        // Julian day of 0 h UT of the date
   float t2000 = 0;      // Julian centuries from J2000.0
-  double gmst0 = 0;     // [h] Greenwich mean sidereal time at 0 h UT, 0..24
-  float ut = 0;         // [h] GMT of the sight
-  float gmst = 0;       // [h] Greenwich mean sidereal time of the sight, 0..24
-  float ghaAries = 0;   // [deg] 15 * gmst
+  double gmst0Hours = 0;     // [h] Greenwich mean sidereal time at 0 h UT, 0..24
+  float utHours = 0;         // [h] GMT of the sight
+  float gmstHours = 0;       // [h] Greenwich mean sidereal time of the sight, 0..24
+  float ghaAriesDeg = 0;   // [deg] 15 * gmst
   double t1900 = 0;     // centuries from 1900 January 0.5, time of day included
 };
 

@@ -190,7 +190,7 @@ BodyPosition bodyPosition(const BodyChoice& b, const TimeQuantities& t) {
       // As TALVORIN reduces a sight of a planet.
       const PlanetPosition planet = planetPosition(b.planet, t);
       return bodyAt(eclipticToEquatorial(planet.longitudeDeg, planet.latitudeRad, t.jd,
-                                         nutation(t.jd).deltaEps));
+                                         nutation(t.jd).deltaEpsDeg));
     }
     case ProbeBody::PlanetList:
       return planetBodyPosition(b.planet, t);
@@ -214,21 +214,21 @@ std::string answerHc(std::istringstream& in) {
   const float lon = readNumber(in, "longitude");
   const Observation obs = observationOf(when, lat, lon);
   const TimeQuantities t = computeTimeQuantities(obs);
-  std::string out = "HC " + number(t.ghaAries);
+  std::string out = "HC " + number(t.ghaAriesDeg);
   if (b.kind == ProbeBody::MoonList) {
-    const ListLine line = moonListLine(t, obs.latitude, obs.longitude);
-    return out + " nan nan " + number(line.hc) + " " + number(line.zn);
+    const ListLine line = moonListLine(t, obs.latitudeDeg, obs.longitudeDeg);
+    return out + " nan nan " + number(line.hcDeg) + " " + number(line.znDeg);
   }
   if (b.kind == ProbeBody::PlanetList) {
     const BodyPosition p = planetBodyPosition(b.planet, t);
-    const ListLine line = planetListLine(b.planet, t, obs.latitude, obs.longitude);
+    const ListLine line = planetListLine(b.planet, t, obs.latitudeDeg, obs.longitudeDeg);
     return out + " " + number(p.shaDeg) + " " + number(p.declinationRad * kDegPerRad) + " " +
-           number(line.hc) + " " + number(line.zn);
+           number(line.hcDeg) + " " + number(line.znDeg);
   }
   const BodyPosition p = bodyPosition(b, t);
-  const HorizonCoordinates h = horizonCoordinates(p, t.ghaAries, obs.latitude, obs.longitude);
+  const HorizonCoordinates h = horizonCoordinates(p, t.ghaAriesDeg, obs.latitudeDeg, obs.longitudeDeg);
   return out + " " + number(p.shaDeg) + " " + number(p.declinationRad * kDegPerRad) + " " +
-         number(h.hc) + " " + number(h.zn);
+         number(h.hcDeg) + " " + number(h.znDeg);
 }
 
 int crossingCode(HorizonCrossing c) {
@@ -282,13 +282,13 @@ std::string answerEvents(std::istringstream& in) {
     e = moonDay(obs).events;
   }
   std::string out = "EVENTS " + std::to_string(crossingCode(e.crossing)) + " " +
-                    number(e.transit) + " " + number(e.rise) + " " + number(e.set);
+                    number(e.transitHours) + " " + number(e.riseHours) + " " + number(e.setHours);
   for (const TwilightTime& t :
        {tw.civil.morning, tw.civil.evening, tw.nautical.morning, tw.nautical.evening})
     out += twilightFields(t);
   // The printed clock times: transit, rise, set, then the four twilights.
-  out += printedFields(eventClock(e.transit)) + printedFields(eventClock(e.rise)) +
-         printedFields(eventClock(e.set));
+  out += printedFields(eventClock(e.transitHours)) + printedFields(eventClock(e.riseHours)) +
+         printedFields(eventClock(e.setHours));
   for (const TwilightTime& t :
        {tw.civil.morning, tw.civil.evening, tw.nautical.morning, tw.nautical.evening})
     out += printedFields(twilightClock(t.hours));
@@ -314,8 +314,8 @@ std::string answerFix(std::istringstream& in) {
     const float ho = readNumber(in, "ho");
     if (b.kind == ProbeBody::MoonList) throw RequestError("a sight needs a body place");
     const BodyPosition p = bodyPosition(b, t);
-    const HorizonCoordinates h = horizonCoordinates(p, t.ghaAries, obs.latitude, obs.longitude);
-    all.slots[k] = LineOfPosition{signedIntercept(ho, h.hc), h.zn, "BODY " + std::to_string(k + 1)};
+    const HorizonCoordinates h = horizonCoordinates(p, t.ghaAriesDeg, obs.latitudeDeg, obs.longitudeDeg);
+    all.slots[k] = LineOfPosition{signedIntercept(ho, h.hcDeg), h.znDeg, "BODY " + std::to_string(k + 1)};
   }
   const int pairSlots[3][2] = {{0, 1}, {0, 2}, {1, 2}};  // pairs 12, 13, 23
   for (int p = 0; p < 3; ++p) {
@@ -330,7 +330,7 @@ std::string answerFix(std::istringstream& in) {
     out += fixText(one, apLat, apLon);
   }
   for (const LineOfPosition& line : all.slots)
-    out += " " + number(line.intercept) + " " + number(line.zn);
+    out += " " + number(line.interceptDeg) + " " + number(line.znDeg);
   return out;
 }
 
@@ -361,13 +361,13 @@ std::string answerIdentify(std::istringstream& in) {
   const float estimate = readNumber(in, "azimuth estimate");
   const Observation obs = observationOf(when, lat, lon);
   const TimeQuantities t = computeTimeQuantities(obs);
-  const ObserverFrame frame = observerFrame(t.ghaAries, obs.latitude, obs.longitude);
+  const ObserverFrame frame = observerFrame(t.ghaAriesDeg, obs.latitudeDeg, obs.longitudeDeg);
 
   // QUENDRA: ho by the sextant corrections with the standard weather; every
   // body that fits, the best taken.
   const SightData sight{number(hsDeg), number(hsMin), number(ic), number(eye), "50", "50",
                         "29.93", "0", number(estimate)};
-  const SearchInput input{t, obs.latitude, obs.longitude,
+  const SearchInput input{t, obs.latitudeDeg, obs.longitudeDeg,
                           observedAltitude(sight, BodyKind::Other, BodyPosition{}),
                           sight.azimuthEstimate};
   const std::vector<SearchFit> found = searchFits(input, frame, 1);
@@ -386,12 +386,12 @@ std::string answerIdentify(std::istringstream& in) {
     numbers.push_back(n);
   };
   for (int n = 1; n <= kLastStar; ++n)
-    compare(starListLine(starRecordFromRow(catalogueRow(kPlannerStars, n)), t, obs.latitude,
-                         obs.longitude),
+    compare(starListLine(starRecordFromRow(catalogueRow(kPlannerStars, n)), t, obs.latitudeDeg,
+                         obs.longitudeDeg),
             n);
   for (Planet p : kPlanets)
-    compare(planetListLine(p, t, obs.latitude, obs.longitude), bodyNumber(p));
-  compare(moonListLine(t, obs.latitude, obs.longitude), kKestrilonMoon);
+    compare(planetListLine(p, t, obs.latitudeDeg, obs.longitudeDeg), bodyNumber(p));
+  compare(moonListLine(t, obs.latitudeDeg, obs.longitudeDeg), kKestrilonMoon);
   const int kestrilon = numbers.empty() ? 0 : numbers[bestFit(fitted)];
 
   return "IDENTIFY " + std::to_string(quendra) + " " + std::to_string(found.size()) + " " +
