@@ -31,17 +31,11 @@ const Pair kPairs[3] = {{"12", 0, 1}, {"13", 0, 2}, {"23", 1, 2}};
 
 // A point on the sheet's plane: nautical miles east and north of the
 // assumed position.
-struct Miles {
-  double east = 0, north = 0;
-};
+using Miles = PlaneOffset;
 
-Miles milesOf(PlaneOffset p) { return {p.east, p.north}; }
+Miles footOf(const SheetLine& l) { return interceptFootMiles(l.interceptDeg, l.znDeg); }
 
-Miles footOf(const SheetLine& l) { return milesOf(interceptFootMiles(l.interceptDeg, l.znDeg)); }
-
-Miles milesOf(const SheetCrossing& c) {
-  return {static_cast<double>(c.lonOffsetDeg) * 60.0, static_cast<double>(c.latOffsetDeg) * 60.0};
-}
+Miles milesOf(const SheetCrossing& c) { return crossingMiles(c.latOffsetDeg, c.lonOffsetDeg); }
 
 double cosineOfSheet(const FixSheet& s) {
   const double middle = s.positionShown
@@ -51,7 +45,7 @@ double cosineOfSheet(const FixSheet& s) {
 }
 
 Miles milesOfPosition(const SheetGeometry& g, double latDeg, double lonDeg) {
-  return milesOf(sheetMilesOfPosition(latDeg, lonDeg, g.assumedLatDeg, g.assumedLonDeg, g.cosLatitude));
+  return sheetMilesOfPosition(latDeg, lonDeg, g.assumedLatDeg, g.assumedLonDeg, g.cosLatitude);
 }
 
 void pixelOf(const SheetGeometry& g, Miles m, double& x, double& y) {
@@ -149,7 +143,7 @@ void drawGrid(Canvas& c, const SheetGeometry& g) {
     const double x = g.apX + (m - g.assumedLonDeg * 60.0) * lonPixels;
     drawLine(c, x, kSheetTop, x, kSheetBottom, kGridColour, 1.0);
     // The date line is neither east nor west.
-    const double shown = std::remainder(m, 360.0 * 60.0);
+    const double shown = longitudeMinutesWithinHalfTurn(m);
     const std::string label = std::fabs(shown) == 180.0 * 60.0 ? "180\u00b000'" : gridLabel(shown, 'E', 'W');
     drawText(c, x, kSheetBottom + 16, label, 11, kGridText, Anchor::Centre);
   }
@@ -285,10 +279,10 @@ SheetGeometry sheetGeometry(const FixSheet& s) {
   double farthest = 3.0;
   for (const Miles& m : points)
     if (std::isfinite(m.east) && std::isfinite(m.north))
-      farthest = std::max(farthest, std::hypot(m.east, m.north));
+      farthest = std::max(farthest, planeLength(m));
   g.reachMiles = farthest * 1.3;
   for (const SheetLine& l : s.lines) {
-    points.push_back(milesOf(alongBearing(g.reachMiles, static_cast<double>(l.znDeg))));
+    points.push_back(alongBearing(g.reachMiles, static_cast<double>(l.znDeg)));
   }
   double east0 = 0, east1 = 0, north0 = 0, north1 = 0;
   for (const Miles& m : points) {

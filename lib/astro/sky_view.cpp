@@ -32,10 +32,18 @@ double longitudeDifferenceDeg(double lonDeg, double fromDeg) {
   return std::remainder(lonDeg - fromDeg, 360.0);
 }
 
+double longitudeMinutesWithinHalfTurn(double minutes) { return std::remainder(minutes, 360.0 * 60.0); }
+
+double planeLength(PlaneOffset offset) { return std::hypot(offset.east, offset.north); }
+
 PlaneOffset sheetMilesOfPosition(double latDeg, double lonDeg, double assumedLatDeg,
                                  double assumedLonDeg, double cosLatitude) {
   return {longitudeDifferenceDeg(lonDeg, assumedLonDeg) * 60.0 * cosLatitude,
           (latDeg - assumedLatDeg) * 60.0};
+}
+
+PlaneOffset crossingMiles(float latOffsetDeg, float lonOffsetDeg) {
+  return {static_cast<double>(lonOffsetDeg) * 60.0, static_cast<double>(latOffsetDeg) * 60.0};
 }
 
 PlaneOffset interceptFootMiles(float interceptDeg, float znDeg) {

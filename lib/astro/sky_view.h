@@ -53,6 +53,13 @@ double latitudeOfLongitudeScaleDeg(double cosLatitude);
 // Longitude difference lonDeg - fromDeg [deg] brought into -180..180.
 double longitudeDifferenceDeg(double lonDeg, double fromDeg);
 
+// Minutes of longitude brought into -180 deg..180 deg (as minutes,
+// -10800..10800).
+double longitudeMinutesWithinHalfTurn(double minutes);
+
+// The length of a plane offset, sqrt(east^2 + north^2), in its own unit.
+double planeLength(PlaneOffset offset);
+
 // A position on a plotting sheet.
 // Given:   latDeg, lonDeg              [deg] the position
 //          assumedLatDeg, assumedLonDeg [deg] the assumed position, the
@@ -63,6 +70,12 @@ double longitudeDifferenceDeg(double lonDeg, double fromDeg);
 //          miles).
 PlaneOffset sheetMilesOfPosition(double latDeg, double lonDeg, double assumedLatDeg,
                                  double assumedLonDeg, double cosLatitude);
+
+// A crossing of two lines of position on a plotting sheet.
+// Given:   latOffsetDeg [deg] northward, lonOffsetDeg [deg] eastward arc along
+//          the parallel (fix.h's crossing of two lines)
+// Returned: [nmi] east and north of the assumed position.
+PlaneOffset crossingMiles(float latOffsetDeg, float lonOffsetDeg);
 
 // The foot of a line of position's intercept, where the line crosses its
 // azimuth (the intercept method).
