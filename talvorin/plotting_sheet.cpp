@@ -8,7 +8,7 @@
 
 #include "numbers.h"
 #include "picture_file.h"
-#include "sky_view.h"
+#include "plotting_geometry.h"
 
 namespace nav {
 
