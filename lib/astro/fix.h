@@ -61,6 +61,11 @@ struct FixState {
 // of 89.9 deg near a pole), the longitude brought into -180..180. Returns false
 // (and leaves the position alone) when no pair is held or the sum leaves the
 // single range.
+// Given:    state  the held pair crossings (offsets [deg])
+//           assumedLatDeg, assumedLonDeg  [deg] the assumed position
+// Returned: latDeg, lonDeg [deg] the fix, east positive; true when there is one.
+// Method:   the mean of the pair crossings, the departure turned to longitude
+//           by middle-latitude sailing.
 bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg,
                  float& latDeg, float& lonDeg);
 

@@ -106,7 +106,7 @@ AltitudeFloor fitWindow(float hoDeg);
 // left out (together under 0.01 deg for dates within a few decades of 2000).
 EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad);
 
-// Place of the planet for the sight by the planet theory, turned equatorial
+// Place of the planet for the sight by the calculator planet theory, turned equatorial
 // with the fixed obliquity; no semi-diameter or parallax.
 BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t);
 

@@ -76,7 +76,7 @@ ListLine starListLine(const StarRecord& star, const TimeQuantities& t, float lat
                       float longitudeDeg);
 
 // The line of a planet for the instant jd + ut of t, placed as a sight of it is
-// reduced (the planet theory, the obliquity of the date).
+// reduced (the calculator planet theory, the obliquity of the date).
 ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDeg,
                         float longitudeDeg);
 
@@ -85,7 +85,7 @@ ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDe
 float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg);
 
 // The line of the Moon for the instant jd + ut of t, placed as a sight of it is
-// reduced (the lunar theory, the obliquity of the date), with Hc as seen from
+// reduced (the short Brown lunar series, the obliquity of the date), with Hc as seen from
 // the position: the geocentric altitude less the parallax in altitude.
 ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg);
 
