@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "body_list.h"
+#include "body_list_screen.h"
 #include "console.h"
 #include "kestrilon.h"
 #include "planner_session.h"

@@ -86,7 +86,7 @@ static void BM_QuendraQuietFits294Bodies(benchmark::State& state) {
 BENCHMARK(BM_QuendraQuietFits294Bodies)->Unit(benchmark::kMicrosecond);
 
 static void BM_QuendraWholeSearch(benchmark::State& state) {
-  const bench::ScratchDirectory scratch(true);  // STAR2000 is written there
+  const nav::ScratchDirectory scratch(true);  // STAR2000 is written there
   const nav::SearchInput input = searchInput();
   NullBuffer nowhere;
   std::ostream out(&nowhere);

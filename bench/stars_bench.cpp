@@ -1,6 +1,8 @@
 // Star places and the STAR2000 round trip.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "horizon.h"
@@ -8,6 +10,16 @@
 #include "star_place.h"
 
 namespace {
+
+// A scratch directory, or none and the benchmark skipped.
+std::unique_ptr<nav::ScratchDirectory> scratchDirectory(benchmark::State& state) {
+  try {
+    return std::make_unique<nav::ScratchDirectory>();
+  } catch (const std::runtime_error&) {
+    state.SkipWithError("no temporary directory");
+    return nullptr;
+  }
+}
 
 void BM_StarPosition(benchmark::State& state) {
   nav::StarRecord record = nav::starRecordFromRow(nav::kStarCatalogue[55]);  // VEGA
@@ -37,12 +49,9 @@ void BM_StarPositionAndHorizon(benchmark::State& state) {
 BENCHMARK(BM_StarPositionAndHorizon);
 
 void BM_WriteAllStars(benchmark::State& state) {
-  const bench::ScratchDirectory scratch;
-  if (scratch.path.empty()) {
-    state.SkipWithError("no temporary directory");
-    return;
-  }
-  const std::string path = (scratch.path / "STAR2000").string();
+  const std::unique_ptr<nav::ScratchDirectory> scratch = scratchDirectory(state);
+  if (!scratch) return;
+  const std::string path = scratch->file("STAR2000");
   for (auto _ : state) {
     nav::StarFile file = nav::writeStarFile(nav::kQuendraStars, path);
     benchmark::DoNotOptimize(file.fd);
@@ -53,12 +62,9 @@ BENCHMARK(BM_WriteAllStars)->Unit(benchmark::kMicrosecond);
 // All 290 records written, then read back one by one (each read its own lock
 // and check), as a star named on its own is read.
 void BM_WriteAndReadAllStars(benchmark::State& state) {
-  const bench::ScratchDirectory scratch;
-  if (scratch.path.empty()) {
-    state.SkipWithError("no temporary directory");
-    return;
-  }
-  const std::string path = (scratch.path / "STAR2000").string();
+  const std::unique_ptr<nav::ScratchDirectory> scratch = scratchDirectory(state);
+  if (!scratch) return;
+  const std::string path = scratch->file("STAR2000");
   for (auto _ : state) {
     nav::StarFile file = nav::writeStarFile(nav::kQuendraStars, path);
     for (int n = 1; n <= nav::kQuendraStars.rows; ++n) {
@@ -72,12 +78,9 @@ BENCHMARK(BM_WriteAndReadAllStars)->Unit(benchmark::kMicrosecond);
 // What QUENDRA, PLANNER and ZOLTRANE do before every search, list or chart:
 // all 290 records written, then read back in one locked read, each checked.
 void BM_WriteAndReadAllStarsInOnePass(benchmark::State& state) {
-  const bench::ScratchDirectory scratch;
-  if (scratch.path.empty()) {
-    state.SkipWithError("no temporary directory");
-    return;
-  }
-  const std::string path = (scratch.path / "STAR2000").string();
+  const std::unique_ptr<nav::ScratchDirectory> scratch = scratchDirectory(state);
+  if (!scratch) return;
+  const std::string path = scratch->file("STAR2000");
   for (auto _ : state) {
     nav::StarFile file = nav::writeStarFile(nav::kQuendraStars, path);
     nav::StarFileRecords records = nav::readStarFile(file);

@@ -39,7 +39,7 @@ std::string sightReplies(int sights) {
 }
 
 void BM_TalvorinTwoHundredSights(benchmark::State& state) {
-  const bench::ScratchDirectory scratch(true);
+  const nav::ScratchDirectory scratch(true);
   const std::string replies = sightReplies(200);
   for (auto _ : state) {
     std::istringstream in(replies);

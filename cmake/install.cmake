@@ -204,9 +204,12 @@ if(BUILD_TESTING)
   # The command-line rules of every program.
   add_test(NAME command_line
            COMMAND ${PROJECT_SOURCE_DIR}/tests/cli_test.sh ${NAV_VERSION} ${nav_built_files})
-  # The Debian package under lintian (skipped without lintian).
-  add_test(NAME package COMMAND ${PROJECT_SOURCE_DIR}/tests/package_test.sh ${PROJECT_BINARY_DIR})
-  set_tests_properties(package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+  # The Debian package under lintian (skipped without lintian). Only a build
+  # with the hardening flags makes the package: a sanitizer build has none.
+  if(NAV_HARDENING AND NOT NAV_SANITIZE)
+    add_test(NAME package COMMAND ${PROJECT_SOURCE_DIR}/tests/package_test.sh ${PROJECT_BINARY_DIR})
+    set_tests_properties(package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+  endif()
   # cmake --install into a temporary prefix: programs, manual pages, notes.
   add_test(NAME install
            COMMAND ${PROJECT_SOURCE_DIR}/tests/install_test.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR}

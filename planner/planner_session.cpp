@@ -1,13 +1,14 @@
 #include "planner_session.h"
 
-#include "body_list.h"
+#include "body_list_screen.h"
 #include "console.h"
 #include "kestrilon.h"
-#include "moon_events.h"
+#include "moon_screen.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
-#include "sun_events.h"
-#include "texts.h"
+#include "planner_texts.h"
+#include "sun_screen.h"
+#include "text_format.h"
 
 namespace nav {
 
@@ -23,20 +24,22 @@ float askRanged(Console& c, const RangedQuestion& q, std::size_t width) {
 // 1. Start: the banner and the introduction.
 PlannerStep start(Console& c) {
   clearScreen(c);
-  printLine(c, std::string(20, ' ') + "******" + std::string(11, ' ') + "******");
-  printLine(c, "   ************************ PLANNER ***************************");
-  printLine(c, std::string(10, ' ') + "******" + kNotice + "******");
-  printLine(c, "PLANNER PROVIDES THE CELESTIAL DATA REQUIRED FOR A TYPICAL ");
-  printLine(c, "NAVIGATOR'S DAY AT SEA. PLANNER WILL COMPUTE: MOONRISE, MOONSET;");
-  printLine(c, "MOON TRANSIT, MOON PHASE; SUNRISE, SUNSET, TWILIGHT TIMES AND LAN.");
-  printLine(c, "SUN & MOON RISE AND SET TIMES INCLUDE ZN FOR COMPASS CHECKS.");
-  printLine(c, "THE STARS, PLANETS AND MOON ARE LISTED WITH HC AND ZN AT TWILIGHT");
-  printLine(c, "AND EVENING SUNSET OR AT YOUR SPECIFIED TIME FOR SIGHT PLANNING.");
-  printLine(c, "KESTRILON IDENTIFIES UNKNOWN BODIES SIGHTED.");
-  printBlank(c);
-  printLine(c, "DATA YOU MUST INPUT ARE: DATE, GMT TIME, LATITUDE, LONGITUDE, PLUS");
-  printLine(c, "SEXTANT VALUES IF YOU WANT TO IDENTIFY AN UNKNOWN BODY.");
-  printBlank(c);
+  printLines(c, {
+      std::string(20, ' ') + "******" + std::string(11, ' ') + "******",
+      "   ************************ PLANNER ***************************",
+      std::string(10, ' ') + "******" + kNotice + "******",
+      "PLANNER PROVIDES THE CELESTIAL DATA REQUIRED FOR A TYPICAL ",
+      "NAVIGATOR'S DAY AT SEA. PLANNER WILL COMPUTE: MOONRISE, MOONSET;",
+      "MOON TRANSIT, MOON PHASE; SUNRISE, SUNSET, TWILIGHT TIMES AND LAN.",
+      "SUN & MOON RISE AND SET TIMES INCLUDE ZN FOR COMPASS CHECKS.",
+      "THE STARS, PLANETS AND MOON ARE LISTED WITH HC AND ZN AT TWILIGHT",
+      "AND EVENING SUNSET OR AT YOUR SPECIFIED TIME FOR SIGHT PLANNING.",
+      "KESTRILON IDENTIFIES UNKNOWN BODIES SIGHTED.",
+      "",
+      "DATA YOU MUST INPUT ARE: DATE, GMT TIME, LATITUDE, LONGITUDE, PLUS",
+      "SEXTANT VALUES IF YOU WANT TO IDENTIFY AN UNKNOWN BODY.",
+      "",
+  });
   return PlannerStep::Ready;
 }
 
@@ -57,14 +60,17 @@ PlannerStep ready(Console& c) {
 PlannerStep menu(Console& c, PlannerSession& s) {
   s = PlannerSession{};
   clearScreen(c);
-  printBlank(c, 2);
-  printLine(c, std::string(18, ' ') + "[  ENTER YOUR SELECTION  ]");
-  printBlank(c);
-  printLine(c, " 1.) SUN; RISE,SET,LAN,DEC,MORNING TWILIGHT AND SUNSET BODY LIST.");
-  printLine(c, " 2.) MOON; RISE,SET,TRANSIT TIMES,DEC, AND PHASE DATA.");
-  printLine(c, " 3.) SPECIFIC TIME LIST OF BODIES WITH NAMES, HC AND ZN .");
-  printLine(c, " 4.) KESTRILON?; UNKNOWN BODY IDENTIFICATION.");
-  printLine(c, " 5.) QUIT.");
+  printLines(c, {
+      "",
+      "",
+      std::string(18, ' ') + "[  ENTER YOUR SELECTION  ]",
+      "",
+      " 1.) SUN; RISE,SET,LAN,DEC,MORNING TWILIGHT AND SUNSET BODY LIST.",
+      " 2.) MOON; RISE,SET,TRANSIT TIMES,DEC, AND PHASE DATA.",
+      " 3.) SPECIFIC TIME LIST OF BODIES WITH NAMES, HC AND ZN .",
+      " 4.) KESTRILON?; UNKNOWN BODY IDENTIFICATION.",
+      " 5.) QUIT.",
+  });
   return PlannerStep::Choice;
 }
 
@@ -156,8 +162,6 @@ PlannerStep signOff(Console& c) {
 }
 
 }  // namespace
-
-float choiceValue(const PlannerSession& s) { return static_cast<float>(textValue(s.choice)); }
 
 void readPlanningData(Console& c, PlannerSession& s) {
   const PlanningDataTexts& x = plannerPlanningDataTexts();

@@ -5,7 +5,7 @@
 #include "catalogue.h"
 #include "console.h"
 #include "picture_file.h"
-#include "planner_session.h"
+#include "planner_session_record.h"
 
 namespace nav {
 

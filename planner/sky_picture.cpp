@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "numbers.h"
+#include "text_format.h"
 #include "sky_view.h"
 
 namespace nav {

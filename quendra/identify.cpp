@@ -6,6 +6,7 @@
 #include "console.h"
 #include "numbers.h"
 #include "planets.h"
+#include "result_lines.h"
 
 namespace nav {
 
@@ -43,21 +44,7 @@ std::vector<OtherFit> othersThan(const std::vector<SearchFit>& found, std::size_
 
 void printListingLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
   const OtherFit shown = asListed(name, h);
-  printText(c, name);
-  printAt(c, 16);
-  printText(c, "HC=");
-  printNumber(c, shown.degreesShown);
-  printAt(c, 23);
-  printText(c, "DEG");
-  printAt(c, 27);
-  printNumber(c, shown.minutesShown);
-  printAt(c, 31);
-  printText(c, "MIN");
-  printAt(c, 36);
-  printText(c, "ZN=");
-  printNumber(c, shown.znShownDeg);
-  printAt(c, 45);
-  printLine(c, "DEG");
+  printHcZnLine(c, kListingColumns, name, shown.degreesShown, shown.minutesShown, shown.znShownDeg);
 }
 
 std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,

@@ -7,7 +7,7 @@
 #include "horizon.h"
 #include "result_lines.h"
 #include "session_steps.h"
-#include "texts.h"
+#include "quendra_texts.h"
 
 namespace nav {
 
@@ -19,18 +19,22 @@ const char* const kYesNoReminder = "PLEASE ANSWER Y FOR YES OR N FOR NO; Y/N";
 
 Step banner(Console& c) {
   clearScreen(c);
-  printLine(c, std::string(20, ' ') + "******           ******");
-  printLine(c, "**************************  QUENDRA  *****************************");
-  printBlank(c, 2);
-  printLine(c, "QUENDRA COMPUTES LINES OF POSITION AND 2 AND 3 BODY FIXES");
-  printLine(c, "USING UNIDENTIFIED BODIES. STARS TO MAGNITUDE 3.5 INCLUDING THE");
-  printLine(c, "*SACRED 58 STARS AND THE 4 PLANETS* ARE SEARCHED TOTALING 294");
-  printLine(c, "BODIES. COMMON BODY NAMES ARE USED IF THEY EXIST, OTHERWISE THE");
-  printLine(c, "ASTRONOMICAL GREEK LETTER AND CONSTELLATION NAME IS USED,IE,");
-  printLine(c, "SIG-PUP= SIGMA PUPPIS. THESE STARS YIELD VALID RESULTS AND ");
-  printLine(c, "SHOULD BE USED WITHOUT DISCRIMINATION BY THE NAVIGATOR.");
-  printLine(c, "SEARCH ORDER IS: THE 57+POLARIS, THE OTHER 232, THE 4 PLANETS.");
-  printBlank(c, 2);
+  printLines(c, {
+      std::string(20, ' ') + "******           ******",
+      "**************************  QUENDRA  *****************************",
+      "",
+      "",
+      "QUENDRA COMPUTES LINES OF POSITION AND 2 AND 3 BODY FIXES",
+      "USING UNIDENTIFIED BODIES. STARS TO MAGNITUDE 3.5 INCLUDING THE",
+      "*SACRED 58 STARS AND THE 4 PLANETS* ARE SEARCHED TOTALING 294",
+      "BODIES. COMMON BODY NAMES ARE USED IF THEY EXIST, OTHERWISE THE",
+      "ASTRONOMICAL GREEK LETTER AND CONSTELLATION NAME IS USED,IE,",
+      "SIG-PUP= SIGMA PUPPIS. THESE STARS YIELD VALID RESULTS AND ",
+      "SHOULD BE USED WITHOUT DISCRIMINATION BY THE NAVIGATOR.",
+      "SEARCH ORDER IS: THE 57+POLARIS, THE OTHER 232, THE 4 PLANETS.",
+      "",
+      "",
+  });
   return Step::DataNotice;
 }
 

@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "picture_file.h"
 #include "plotting_geometry.h"
+#include "text_format.h"
 
 namespace nav {
 

@@ -8,8 +8,8 @@
 #include "result_lines.h"
 #include "session_steps.h"
 #include "sun.h"
+#include "talvorin_texts.h"
 #include "nutation.h"
-#include "texts.h"
 #include "star_place.h"
 
 namespace nav {
@@ -22,20 +22,22 @@ const char* const kYesNoReminder = "PLEASE USE Y FOR YES OR N FOR NO;  Y/N";
 
 Step banner(Console& c) {
   clearScreen(c);
-  printLine(c, std::string(24, ' ') + "********************");
-  printLine(c, "***************************  TALVORIN  ****************************");
-  printLine(c, std::string(14, ' ') + "******  CELESTIAL SIGHT REDUCTION FOR SMALL BOATS  ******");
-  printBlank(c);
-  printLine(c, "TALVORIN WILL COMPUTE LOP'S FOR THE SUN, MOON, THE 58 NAVIGATIONAL");
-  printLine(c, "STARS AND THE 4 NAVIGATIONAL PLANETS TO SMALL BOAT NAVIGATION");
-  printLine(c, "ACCURACIES. LATITUDE BY POLARIS MAY BE OBTAINED IF POLARIS IS CHOSEN.");
-  printLine(c, "COMPUTED FIXES ARE AVAILABLE FOR PAIRS IF 2 OR 3 BODIES ARE ENTERED.");
-  printLine(c, "AN AVERAGE FIX IS AVAILABLE FOR ALL THREE PAIRS WHEN SELECTED.");
-  printLine(c, "EACH INTERCEPT IS PRESENTED FOR HAND PLOTTING IF DESIRED.");
-  printBlank(c);
-  printLine(c, "INPUTS NEEDED ARE DATE, GMT, LATITUDE, LONGITUDE, SEXTANT READINGS");
-  printLine(c, "BODY NAMES AND, IF YOU WISH, METEOROLOGICAL CONDITIONS.");
-  printBlank(c);
+  printLines(c, {
+      std::string(24, ' ') + "********************",
+      "***************************  TALVORIN  ****************************",
+      std::string(14, ' ') + "******  CELESTIAL SIGHT REDUCTION FOR SMALL BOATS  ******",
+      "",
+      "TALVORIN WILL COMPUTE LOP'S FOR THE SUN, MOON, THE 58 NAVIGATIONAL",
+      "STARS AND THE 4 NAVIGATIONAL PLANETS TO SMALL BOAT NAVIGATION",
+      "ACCURACIES. LATITUDE BY POLARIS MAY BE OBTAINED IF POLARIS IS CHOSEN.",
+      "COMPUTED FIXES ARE AVAILABLE FOR PAIRS IF 2 OR 3 BODIES ARE ENTERED.",
+      "AN AVERAGE FIX IS AVAILABLE FOR ALL THREE PAIRS WHEN SELECTED.",
+      "EACH INTERCEPT IS PRESENTED FOR HAND PLOTTING IF DESIRED.",
+      "",
+      "INPUTS NEEDED ARE DATE, GMT, LATITUDE, LONGITUDE, SEXTANT READINGS",
+      "BODY NAMES AND, IF YOU WISH, METEOROLOGICAL CONDITIONS.",
+      "",
+  });
   return Step::Ready;
 }
 
@@ -63,11 +65,13 @@ Step bodyMenu(Console& c, TalvorinSession& s) {
     printLine(c, std::string(16, ' ') + "[  ENTER YOUR BODY CHOICES  ]");
     printBlank(c);
     const std::string indent(15, ' ');
-    printLine(c, indent + "FOR SUN,       CHOOSE    1");
-    printLine(c, indent + "FOR MOON,      CHOOSE    2");
-    printLine(c, indent + "FOR STARS,     CHOOSE    3");
-    printLine(c, indent + "FOR PLANETS,   CHOOSE    4");
-    printBlank(c);
+    printLines(c, {
+        indent + "FOR SUN,       CHOOSE    1",
+        indent + "FOR MOON,      CHOOSE    2",
+        indent + "FOR STARS,     CHOOSE    3",
+        indent + "FOR PLANETS,   CHOOSE    4",
+        "",
+    });
     std::string choice = askText(c, std::string(20, ' ') + "YOUR CHOICE" + std::string(7, ' '),
                                  answersTaken({"1", "2", "3", "4"}));
     if (choice == "1") {
@@ -99,21 +103,23 @@ Step bodyMenu(Console& c, TalvorinSession& s) {
 }
 
 Step starLists(Console& c) {
-  printBlank(c);
-  printLine(c, std::string(7, ' ') + "NORTHERN HEMISPHERE STARS");
-  printLine(c, "ALDEBERAN=5,ALIOTH=6,ALKAID=7,ALPHECCA=11,ALPHERATZ=12,ALTAIR=13");
-  printLine(c, "ARCTURUS=16,BELLATRIX=19,BETELGEUSE=20,CAPELLA=22,DENEB=23,DENEBOLA=24");
-  printLine(c, "DUBHE=26,ELNATH=27,ELTANIN=28,ENIF=29,HAMAL=34,KOCHAB=36,MARKAB=37");
-  printLine(c, "MENKAR=38,MIRFAK=41,POLLUX=44,PROCYON=45,RASALHAGUE=46,REGULUS=47");
-  printLine(c, "SCHEDAR=51,VEGA=56,POLARIS=58");
-  printBlank(c);
-  printLine(c, std::string(6, ' ') + "SOUTHERN HEMISPHERE STARS");
-  printLine(c, "ACAMAR=1,ACHERNAR=2,ACRUX=3,ADHARA=4,AL NA'IR=8,ALNILAM=9,ALPHARD=10");
-  printLine(c, "ANKAA=14,ANTARES=15,ATRIA=17,AVIOR=18,CANOPUS=21,DIPHDA=25");
-  printLine(c, "FOMALHAUT=30,GACRUX=31,GOENAH=32,HADAR=33,KAUS AUSTRALIS=35");
-  printLine(c, "MENKENT=39,MIAPLACIDUS=40,NUNKI-42,PEACOCK=43,RIGEL=48,RIGIL");
-  printLine(c, "KENTAURUS=49,SABIK=50,SHAULA=52,SIRIUS=53,SPICA=54,SUHAIL=55");
-  printLine(c, "ZUBENELGENUBI=57");
+  printLines(c, {
+      "",
+      std::string(7, ' ') + "NORTHERN HEMISPHERE STARS",
+      "ALDEBERAN=5,ALIOTH=6,ALKAID=7,ALPHECCA=11,ALPHERATZ=12,ALTAIR=13",
+      "ARCTURUS=16,BELLATRIX=19,BETELGEUSE=20,CAPELLA=22,DENEB=23,DENEBOLA=24",
+      "DUBHE=26,ELNATH=27,ELTANIN=28,ENIF=29,HAMAL=34,KOCHAB=36,MARKAB=37",
+      "MENKAR=38,MIRFAK=41,POLLUX=44,PROCYON=45,RASALHAGUE=46,REGULUS=47",
+      "SCHEDAR=51,VEGA=56,POLARIS=58",
+      "",
+      std::string(6, ' ') + "SOUTHERN HEMISPHERE STARS",
+      "ACAMAR=1,ACHERNAR=2,ACRUX=3,ADHARA=4,AL NA'IR=8,ALNILAM=9,ALPHARD=10",
+      "ANKAA=14,ANTARES=15,ATRIA=17,AVIOR=18,CANOPUS=21,DIPHDA=25",
+      "FOMALHAUT=30,GACRUX=31,GOENAH=32,HADAR=33,KAUS AUSTRALIS=35",
+      "MENKENT=39,MIAPLACIDUS=40,NUNKI-42,PEACOCK=43,RIGEL=48,RIGIL",
+      "KENTAURUS=49,SABIK=50,SHAULA=52,SIRIUS=53,SPICA=54,SUHAIL=55",
+      "ZUBENELGENUBI=57",
+  });
   return Step::StarChoice;
 }
 

@@ -7,7 +7,7 @@
 #include "keyboard.h"
 #include "observation_dialogue.h"
 #include "screen.h"
-#include "talvorin/texts.h"
+#include "talvorin_texts.h"
 
 using namespace nav;
 

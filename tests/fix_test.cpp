@@ -12,9 +12,9 @@
 #include "fix.h"
 #include "fix_dialogue.h"
 #include "numbers.h"
-#include "quendra/texts.h"
+#include "quendra_texts.h"
 #include "screen.h"
-#include "talvorin/texts.h"
+#include "talvorin_texts.h"
 
 namespace nav {
 namespace {

@@ -16,6 +16,7 @@
 #include "console.h"
 #include "numbers.h"
 #include "screen.h"
+#include "text_format.h"
 
 namespace nav {
 namespace {

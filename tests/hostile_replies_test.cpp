@@ -10,7 +10,7 @@
 #include "observation_dialogue.h"
 #include "result_lines.h"
 #include "screen.h"
-#include "talvorin/texts.h"
+#include "talvorin_texts.h"
 
 namespace nav {
 namespace {

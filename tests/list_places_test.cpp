@@ -26,7 +26,7 @@
 #include <string>
 
 #include "body_display.h"
-#include "body_list.h"
+#include "body_list_screen.h"
 #include "console.h"
 #include "kestrilon.h"
 #include "planner_session.h"

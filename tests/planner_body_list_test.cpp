@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "body_list.h"
+#include "body_list_screen.h"
 #include "console.h"
 #include "kestrilon.h"
 #include "numbers.h"

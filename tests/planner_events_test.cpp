@@ -8,12 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
+#include "moon_screen.h"
 #include "event_times.h"
 #include "moon_phase.h"
-#include "moon_events.h"
 #include "numbers.h"
 #include "planner_session.h"
-#include "sun_events.h"
+#include "sun_screen.h"
+#include "text_format.h"
 
 namespace nav {
 namespace {

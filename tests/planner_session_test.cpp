@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "numbers.h"
 #include "planner_session.h"
+#include "planner_texts.h"
 #include "session_run.h"
-#include "texts.h"
+#include "text_format.h"
 
 using namespace nav;
 

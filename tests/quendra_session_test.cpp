@@ -17,6 +17,7 @@
 #include "quendra_session.h"
 #include "screen.h"
 #include "session_run.h"
+#include "text_format.h"
 #include "star_place.h"
 #include "time_at.h"
 #include "time_quantities.h"

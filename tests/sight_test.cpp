@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "console.h"
-#include "quendra/texts.h"
+#include "quendra_texts.h"
 #include "screen.h"
 #include "sight.h"
 #include "sight_dialogue.h"
-#include "talvorin/texts.h"
+#include "talvorin_texts.h"
 
 namespace nav {
 namespace {

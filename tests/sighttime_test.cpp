@@ -5,7 +5,7 @@
 #include "console.h"
 #include "observation_dialogue.h"
 #include "screen.h"
-#include "talvorin/texts.h"
+#include "talvorin_texts.h"
 #include "time_at.h"
 #include "time_quantities.h"
 

@@ -26,6 +26,7 @@
 
 #include "numbers.h"
 #include "scratch_directory.h"
+#include "text_format.h"
 
 namespace nav {
 namespace {

@@ -91,8 +91,19 @@ class Terminal:
                      % (what or "waiting", pattern, self.screen[-600:]))
             self.pump(0.05)
 
-    def send(self, text):
-        os.write(self.master, text.encode("latin-1") if isinstance(text, str) else text)
+    def send(self, text, raw=False):
+        data = text.encode("latin-1") if isinstance(text, str) else text
+        # Keys that only the program's own editor understands (an escape
+        # sequence, backspace, Ctrl-D, Ctrl-Z), and keys that must reach the
+        # program before such a key (raw=True), are sent once it reads the
+        # keyboard raw: typed while the terminal is still in line mode,
+        # between the question shown and its reply read, the terminal's own
+        # line editing would take them (a loaded machine makes that window
+        # wide).
+        special = any(b in data for b in b"\x1b\x7f\x04\x1a")
+        if (raw or special) and not self.becomes(lambda m: not line_mode(m)):
+            fail("the program does not read the keyboard raw for %r" % data)
+        os.write(self.master, data)
 
     def mode(self):
         return termios.tcgetattr(self.slave)
@@ -235,7 +246,7 @@ def stop_and_continue(zoltrane, workdir):
             t.send(" ")
             t.expect("READY FOR DATA ENTRY", "the key wait ended by one key")
             t.expect("? ")
-            t.send("1")
+            t.send("1", raw=True)
         else:
             # The reply typed before the stop is still there: 1 and 2 make 12.
             t.send("2\r")

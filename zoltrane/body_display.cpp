@@ -4,6 +4,7 @@
 #include "horizon.h"
 #include "numbers.h"
 #include "planets.h"
+#include "result_lines.h"
 #include "star_place.h"
 
 namespace nav {
@@ -12,6 +13,10 @@ namespace {
 
 constexpr std::uint16_t kSightLineMask = 0x9090;
 constexpr std::uint16_t kReferenceLineMask = 0x1010;
+
+// The Hc/Zn line of a body shown on the chart.
+constexpr HcZnColumns kChartColumns{16, 23, 29, 33, 41, 49};
+
 constexpr int kListPauseRow = 23;
 
 // Column 1 of the result row, emptied of an earlier result.
@@ -44,11 +49,13 @@ void showVisibleList(ChartDisplay& d, const ChartSession& s) {
   Console& c = d.console;
   showInfoPage(d);
   clearPage(d);
-  printBlank(c);
-  printLine(c, "THE VISIBLE NAVIGATIONAL STARS ON THIS CHART ARE LISTED BELOW.");
-  printLine(c, "GREATER SHA'S THAN THE OBSERVER'S SHA ARE WEST OF THE OBSERVER");
-  printLine(c, "NOTE THE NAME AND NUMBER YOU WANT. ENTER NUMBER WHEN ASKED.");
-  printBlank(c);
+  printLines(c, {
+      "",
+      "THE VISIBLE NAVIGATIONAL STARS ON THIS CHART ARE LISTED BELOW.",
+      "GREATER SHA'S THAN THE OBSERVER'S SHA ARE WEST OF THE OBSERVER",
+      "NOTE THE NAME AND NUMBER YOU WANT. ENTER NUMBER WHEN ASKED.",
+      "",
+  });
   printText(c, "STAR NAME");
   printAt(c, 17);
   printText(c, "SHA");
@@ -87,12 +94,16 @@ void showPlanetNumbers(ChartDisplay& d) {
   showInfoPage(d);
   clearPage(d);
   printBlank(c, 4);
-  printLine(c, std::string(19, ' ') + "PLANET NUMBERS");
-  printBlank(c, 2);
-  printLine(c, std::string(9, ' ') + "VENUS=291, MARS=292, JUPITER=293, SATURN=294");
-  printBlank(c, 2);
-  printLine(c, "  NOTE THE PLANET NUMBER YOU WANT TO SEE, WHEN YOU ARE READY TO");
-  printLine(c, "  PROCEED, PRESS SPACE BAR.");
+  printLines(c, {
+      std::string(19, ' ') + "PLANET NUMBERS",
+      "",
+      "",
+      std::string(9, ' ') + "VENUS=291, MARS=292, JUPITER=293, SATURN=294",
+      "",
+      "",
+      "  NOTE THE PLANET NUMBER YOU WANT TO SEE, WHEN YOU ARE READY TO",
+      "  PROCEED, PRESS SPACE BAR.",
+  });
   waitForKey(c);
   showChartPage(d);
 }
@@ -127,19 +138,9 @@ void displayBody(ChartDisplay& d, const ChartSession& s, const ChartBody& body) 
 
   const float hcWhole = static_cast<float>(truncate(h.hcDeg));
   startResultRow(c);
-  printText(c, body.name);
-  printAt(c, 16);
-  printText(c, "HC=" + formatNumber(hcWhole));
-  printAt(c, 23);
-  printText(c, "DEG");
-  printAt(c, 29);
-  printNumber(c, static_cast<float>(roundHalfEven((h.hcDeg - hcWhole) * 60.0f)));
-  printAt(c, 33);
-  printText(c, "MIN");
-  printAt(c, 41);
-  printText(c, "ZN=" + formatNumber(static_cast<float>(floorInt(h.znDeg))));
-  printAt(c, 49);
-  printLine(c, "DEG");
+  printHcZnLine(c, kChartColumns, body.name, hcWhole,
+                static_cast<float>(roundHalfEven((h.hcDeg - hcWhole) * 60.0f)),
+                static_cast<float>(floorInt(h.znDeg)));
 }
 
 }  // namespace nav

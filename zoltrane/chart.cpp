@@ -9,6 +9,7 @@
 
 #include "console.h"
 #include "numbers.h"
+#include "text_format.h"
 #include "star_place.h"
 
 namespace nav {

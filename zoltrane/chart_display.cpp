@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "numbers.h"
 #include "png_writer.h"
+#include "text_format.h"
 
 namespace nav {
 

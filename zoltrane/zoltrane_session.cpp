@@ -9,7 +9,7 @@
 #include "console.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
-#include "texts.h"
+#include "zoltrane_texts.h"
 
 namespace nav {
 
@@ -23,19 +23,21 @@ const char* const kPlanetNumberTaken = "ANSWER 291, 292, 293 OR 294";
 // 1, 2. Screen cleared, banner.
 ZoltraneStep banner(Console& c) {
   clearScreen(c);
-  printLine(c, std::string(25, ' ') + "*************");
-  printLine(c, "     *******************   ZOLTRANE   ***********************");
-  printLine(c, "ZOLTRANE WILL DISPLAY THE 58 NAVIGATIONAL STARS AND 4 PLANETS ");
-  printLine(c, "AS WOULD BE SEEN FROM THE ENTERED POSITION AND TIME. THE OBSERVER");
-  printLine(c, "POSITION IS PLOTTED ON THE CENTRAL NORTH-SOUTH CELESTIAL MERIDIAN.");
-  printLine(c, "232 EXTRA STARS ARE SHOWN TO COMPLETE SOME CONSTELLATION");
-  printLine(c, "CONFIGURATIONS. THESE EXTRA STARS ARE OF AT LEAST MAGNITUDE 3.5,");
-  printLine(c, "AND ARE PLOTTED SMALLER THAN THE NAVIGATIONAL STARS. NORTH POLAR,");
-  printLine(c, "SOUTH POLAR AND EQUATORIAL CHARTS ARE SELECTABLE.");
-  printLine(c, "NORTH IS UP: SOUTH IS DOWN; EAST IS RIGHT; WEST IS LEFT.");
-  printLine(c, "LOOK AT THE SKY AS YOU LOOKED AT THE SCREEN AT THE ALTITUDE AND");
-  printLine(c, "ON THE AZIMUTH DISPLAYED.");
-  printBlank(c);
+  printLines(c, {
+      std::string(25, ' ') + "*************",
+      "     *******************   ZOLTRANE   ***********************",
+      "ZOLTRANE WILL DISPLAY THE 58 NAVIGATIONAL STARS AND 4 PLANETS ",
+      "AS WOULD BE SEEN FROM THE ENTERED POSITION AND TIME. THE OBSERVER",
+      "POSITION IS PLOTTED ON THE CENTRAL NORTH-SOUTH CELESTIAL MERIDIAN.",
+      "232 EXTRA STARS ARE SHOWN TO COMPLETE SOME CONSTELLATION",
+      "CONFIGURATIONS. THESE EXTRA STARS ARE OF AT LEAST MAGNITUDE 3.5,",
+      "AND ARE PLOTTED SMALLER THAN THE NAVIGATIONAL STARS. NORTH POLAR,",
+      "SOUTH POLAR AND EQUATORIAL CHARTS ARE SELECTABLE.",
+      "NORTH IS UP: SOUTH IS DOWN; EAST IS RIGHT; WEST IS LEFT.",
+      "LOOK AT THE SKY AS YOU LOOKED AT THE SCREEN AT THE ALTITUDE AND",
+      "ON THE AZIMUTH DISPLAYED.",
+      "",
+  });
   return ZoltraneStep::DataNotice;
 }
 
@@ -68,13 +70,15 @@ ZoltraneStep derivedValues(Console& c, ChartSession& s) {
 // number that names no chart is asked again.
 ZoltraneStep projection(Console& c, ChartSession& s) {
   clearScreen(c);
-  printBlank(c);
-  printLine(c, std::string(15, ' ') + "[CHOOSE THE PROJECTION YOU DESIRE]");
-  printBlank(c);
-  printLine(c, std::string(16, ' ') + "FOR NORTH POLAR CHART, CHOOSE 90");
-  printLine(c, std::string(16, ' ') + "FOR SOUTH POLAR CHART, CHOOSE -90");
-  printLine(c, std::string(16, ' ') + "FOR EQUATORIAL CHART, CHOOSE 0");
-  printBlank(c);
+  printLines(c, {
+      "",
+      std::string(15, ' ') + "[CHOOSE THE PROJECTION YOU DESIRE]",
+      "",
+      std::string(16, ' ') + "FOR NORTH POLAR CHART, CHOOSE 90",
+      std::string(16, ' ') + "FOR SOUTH POLAR CHART, CHOOSE -90",
+      std::string(16, ' ') + "FOR EQUATORIAL CHART, CHOOSE 0",
+      "",
+  });
   for (;;) {
     s.projectionText =
         askText(c, std::string(22, ' ') + "MAKE YOUR CHOICE", "ANSWER 90, -90 OR 0");

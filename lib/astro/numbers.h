@@ -1,8 +1,9 @@
-// Number functions shared by every computation and by the console:
-// whole parts, rounding, the value of a typed text, and the printed form of a number.
+// Number functions of the computations: whole parts, rounding, the reduction
+// of angles, and the value of a typed text.
 #pragma once
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <string>
 
 namespace nav {
@@ -92,21 +93,12 @@ inline Real reduceAngle(Real angle, Real turn, RangePolicy policy) {
 // enter a computation from a typed text.
 double textValue(const std::string& text);
 
-// Strict reading of a numeric reply: the whole text (spaces around allowed) must
-// be one number that fits a single-precision value. An empty text is 0.
-// Returns false for anything else (letters, a comma, a value out of range).
-bool parseNumberReply(const std::string& text, float& value);
+// A value a single-precision number holds: finite, at most FLT_MAX in size.
+bool fitsSingle(double v);
 
-// Printed text of a single-precision number: a space or a minus sign, the
-// shortest decimal form with at most 7 significant digits (no trailing zeros,
-// no zero before the point), then one space. Exponent form from 1E+07 upward
-// and where the fixed form would need more than 7 digits after the point.
-std::string formatNumber(float value);
-
-// Text padded on the right with spaces to the given width (never cut).
-std::string padRight(const std::string& text, std::size_t width);
-
-// Text with leading and trailing spaces (and tabs) removed.
-std::string trimSpaces(const std::string& text);
+// Length of the number at text[pos..] as textValue reads it (an optional sign,
+// digits with an optional point, an optional exponent); 0 when no number
+// begins there.
+std::size_t numberTextLength(const std::string& text, std::size_t pos);
 
 }  // namespace nav

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "keyboard.h"
-#include "numbers.h"
+#include "text_format.h"
 
 namespace nav {
 
@@ -247,6 +247,10 @@ void printLine(Console& c, const std::string& text) {
 
 void printBlank(Console& c, int count) {
   for (int i = 0; i < count; ++i) c.endLine();
+}
+
+void printLines(Console& c, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) printLine(c, line);
 }
 
 void printAt(Console& c, int column) {

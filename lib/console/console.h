@@ -141,6 +141,8 @@ class Console {
 void printText(Console& c, const std::string& text);  // no line end
 void printLine(Console& c, const std::string& text);
 void printBlank(Console& c, int count = 1);
+// Each line ended; "" is a blank line.
+void printLines(Console& c, const std::vector<std::string>& lines);
 // Moves the output position of the current line to the 1-based column; if the
 // position is already beyond it, continues on the next line at that column.
 void printAt(Console& c, int column);

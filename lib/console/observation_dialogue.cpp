@@ -4,6 +4,7 @@
 
 #include "console.h"
 #include "numbers.h"
+#include "text_format.h"
 
 namespace nav {
 

@@ -19,27 +19,53 @@ bool isInterceptShown(float hoDeg, float miles) {
 
 constexpr float kLongestIntercept = 60;  // [nautical miles]
 
+// A part at its column, or right after the one before it (column 0).
+void placeAt(Console& c, int column) {
+  if (column != 0) printAt(c, column);
+}
+
 }  // namespace
+
+void printHcPart(Console& c, const HcZnColumns& at, float degrees, float minutes) {
+  placeAt(c, at.hcColumn);
+  printText(c, "HC=");
+  printNumber(c, degrees);
+  placeAt(c, at.hcDegColumn);
+  printText(c, "DEG");
+  placeAt(c, at.minutesColumn);
+  printNumber(c, minutes);
+  placeAt(c, at.minColumn);
+  printText(c, "MIN");
+}
+
+void printHcZnLine(Console& c, const HcZnColumns& at, const std::string& name, float degrees,
+                   float minutes, float znShown) {
+  printText(c, name);
+  printHcPart(c, at, degrees, minutes);
+  placeAt(c, at.znColumn);
+  printText(c, "ZN=");
+  printNumber(c, znShown);
+  placeAt(c, at.znDegColumn);
+  printLine(c, "DEG");
+}
+
+void printBodyLine(Console& c, const std::string& name, float znShown) {
+  printText(c, "BODY:");
+  printAt(c, 8);
+  printText(c, name);
+  printAt(c, 24);
+  printText(c, "ZN=");
+  printNumber(c, znShown);
+  printAt(c, 32);
+  printLine(c, "DEG");
+}
 
 void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
   const float degrees = static_cast<float>(truncate(h.hcDeg));
   const float minutes = (h.hcDeg - degrees) * 60.0f;
   printBlank(c, 2);
-  printText(c, name);
-  printAt(c, 16);
-  printText(c, "HC=");
-  printNumber(c, degrees);
-  printAt(c, 24);
-  printText(c, "DEG");
-  printAt(c, 29);
-  printNumber(c, minutes);
-  printAt(c, 39);
-  printText(c, "MIN");
-  printAt(c, 46);
-  printText(c, "ZN=");
-  printNumber(c, static_cast<float>(roundHalfEven(h.znDeg)));
-  printAt(c, 54);
-  printLine(c, "DEG");
+  printHcZnLine(c, kResultColumns, name, degrees, minutes,
+                static_cast<float>(roundHalfEven(h.znDeg)));
   if (h.hcDeg < 0) printLine(c, kImpossibleSight);
 }
 
@@ -57,14 +83,7 @@ float printIntercept(Console& c, const std::string& name, float hoDeg,
     printLine(c, hoDeg > h.hcDeg ? "MILES TOWARD" : "MILES AWAY");
   }
   const double zn = shown == AzimuthShown::Rounded ? roundHalfEven(h.znDeg) : floorInt(h.znDeg);
-  printText(c, "BODY:");
-  printAt(c, 8);
-  printText(c, name);
-  printAt(c, 24);
-  printText(c, "ZN=");
-  printNumber(c, static_cast<float>(zn));
-  printAt(c, 32);
-  printLine(c, "DEG");
+  printBodyLine(c, name, static_cast<float>(zn));
   if (isInterceptShown(hoDeg, d) && (h.hcDeg < 0 || miles > kLongestIntercept))
     printLine(c, kImpossibleSight);
   return signedIntercept(hoDeg, h.hcDeg);

@@ -14,6 +14,36 @@ class Console;
 inline constexpr const char* kImpossibleSight =
     "BODY CANNOT BE WHERE THE SIGHT SAYS: CHECK DATE, GMT, POSITION AND BODY";
 
+// Where the parts of an Hc/Zn line go (columns from 1): "HC=" and the
+// degrees, "DEG", the minutes, "MIN", "ZN=" and the azimuth, "DEG" (the line
+// then ends). A column of 0 puts its part right after the one before it.
+struct HcZnColumns {
+  int hcColumn = 0;
+  int hcDegColumn = 0;
+  int minutesColumn = 0;
+  int minColumn = 0;
+  int znColumn = 0;
+  int znDegColumn = 0;
+};
+
+// The result line of a reduced sight, and the listing lines of the body
+// search and of the body lists.
+inline constexpr HcZnColumns kResultColumns{16, 24, 29, 39, 46, 54};
+inline constexpr HcZnColumns kListingColumns{16, 23, 27, 31, 36, 45};
+
+// The Hc part of a line, as placed: "HC=", the degrees, "DEG", the minutes,
+// "MIN" (no line end).
+void printHcPart(Console& c, const HcZnColumns& at, float degrees, float minutes);
+
+// One Hc/Zn line: the name where the cursor is, the Hc part, "ZN=" and the
+// azimuth shown, "DEG"; the line ends. Each value is printed as given.
+void printHcZnLine(Console& c, const HcZnColumns& at, const std::string& name, float degrees,
+                   float minutes, float znShown);
+
+// The body line: "BODY:", the name at column 8, "ZN=" and the azimuth shown at
+// 24, "DEG" at 32; the line ends.
+void printBodyLine(Console& c, const std::string& name, float znShown);
+
 // Two blank lines and the result line: name, HC= degrees, minutes, ZN=. A
 // body below the horizon (Hc below 0) gets a warning line after it.
 void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h);

@@ -6,11 +6,6 @@ namespace nav {
 
 namespace {
 
-// Each line ended; "" is a blank line.
-void printLines(Console& c, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) printLine(c, line);
-}
-
 enum class PairsAnswer { Pairs, Intercepts, Quit };
 
 PairsAnswer askPairsQuestion(Console& c, const PairsQuestionTexts& texts) {

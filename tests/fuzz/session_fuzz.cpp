@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "console.h"
+#include "text_format.h"
 #include "star_file.h"
 
 // Every number on its way to the screen passes here first (the link redirects

@@ -1,10 +1,11 @@
-#include "body_list.h"
+#include "body_list_screen.h"
 
 #include <cstddef>
 #include <vector>
 
 #include "console.h"
-#include "planner_session.h"
+#include "planner_session_record.h"
+#include "result_lines.h"
 #include "sight_plan.h"
 
 namespace nav {
@@ -67,21 +68,8 @@ TimeQuantities listTimeQuantities(const PlannerSession& s) {
 }
 
 void printListLine(Console& c, const ListLine& line) {
-  printText(c, line.name);
-  printAt(c, 16);
-  printText(c, "HC=");
-  printNumber(c, line.degreesShown);
-  printAt(c, 23);
-  printText(c, "DEG");
-  printAt(c, 27);
-  printNumber(c, line.minutesShown);
-  printAt(c, 31);
-  printText(c, "MIN");
-  printAt(c, 36);
-  printText(c, "ZN=");
-  printNumber(c, line.znShownDeg);
-  printAt(c, 45);
-  printLine(c, "DEG");
+  printHcZnLine(c, kListingColumns, line.name, line.degreesShown, line.minutesShown,
+                line.znShownDeg);
 }
 
 void printListMatch(Console& c, const ListLine& line) {
@@ -89,14 +77,7 @@ void printListMatch(Console& c, const ListLine& line) {
   printText(c, line.kind == ListBodyKind::Star ? " MATCH BOTH ALT & AZ" : "MATCH BOTH ALT & AZ");
   printAt(c, 35);
   printLine(c, line.name);
-  printText(c, "BODY:");
-  printAt(c, 8);
-  printText(c, line.name);
-  printAt(c, 24);
-  printText(c, "ZN=");
-  printNumber(c, line.znShownDeg);
-  printAt(c, 32);
-  printLine(c, "DEG");
+  printBodyLine(c, line.name, line.znShownDeg);
 }
 
 BodyListEnd bodyList(Console& c, PlannerSession& s) {

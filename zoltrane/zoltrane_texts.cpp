@@ -1,6 +1,6 @@
 // ZOLTRANE's own prompts and reminders for the date, position and GMT
 // questions; each prompt is padded to 58 characters before its "? ".
-#include "texts.h"
+#include "zoltrane_texts.h"
 
 namespace nav {
 

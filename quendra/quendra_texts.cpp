@@ -1,6 +1,6 @@
 // QUENDRA's own prompts and reminders for the questions its dialogue
 // shares with the other programs.
-#include "texts.h"
+#include "quendra_texts.h"
 
 namespace nav {
 

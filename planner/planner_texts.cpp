@@ -1,4 +1,4 @@
-#include "texts.h"
+#include "planner_texts.h"
 
 namespace nav {
 

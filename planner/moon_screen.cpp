@@ -1,9 +1,9 @@
-#include "moon_events.h"
+#include "moon_screen.h"
 
 #include "console.h"
 #include "numbers.h"
-#include "planner_session.h"
-#include "sun_events.h"
+#include "planner_session_record.h"
+#include "sun_screen.h"
 
 namespace nav {
 

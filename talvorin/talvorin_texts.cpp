@@ -1,6 +1,6 @@
 // TALVORIN's own prompts and reminders for the questions its dialogue
 // shares with the other programs.
-#include "texts.h"
+#include "talvorin_texts.h"
 
 namespace nav {
 

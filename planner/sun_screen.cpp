@@ -1,10 +1,11 @@
-#include "sun_events.h"
+#include "sun_screen.h"
 
 #include <vector>
 
 #include "console.h"
 #include "numbers.h"
-#include "planner_session.h"
+#include "planner_session_record.h"
+#include "result_lines.h"
 
 namespace nav {
 
@@ -12,6 +13,9 @@ const EventTexts kSunEventTexts{"VALUES FOR SUN, DATE", "SUN"};
 const EventTexts kMoonEventTexts{"VALUES FOR MOON, DATE", "MOON"};
 
 namespace {
+
+// The transit line's Hc: "HC=" at column 20, the minutes at 30.
+constexpr HcZnColumns kTransitColumns{.hcColumn = 20, .minutesColumn = 30};
 
 const char* const kMorningListQuestion =
     "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT MORNING TWILIGHT,Y/N";
@@ -187,14 +191,8 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
   const ClockTime transit = eventClock(r.transitHours);
   printEventTime(c, "GMT OF TRANSIT=", transit);
   printLine(c, dateOfTime(s, transit));
-  printAt(c, 20);
-  printText(c, "HC=");
   const float hcDegrees = static_cast<float>(truncate(r.transitHcDeg));
-  printNumber(c, hcDegrees);
-  printText(c, "DEG");
-  printAt(c, 30);
-  printNumber(c, (r.transitHcDeg - hcDegrees) * 60.0f);
-  printText(c, "MIN");
+  printHcPart(c, kTransitColumns, hcDegrees, (r.transitHcDeg - hcDegrees) * 60.0f);
   printAt(c, 46);
   printText(c, "DECL=");
   printDegreesMinutes(c, r.transitDecDeg);

@@ -1,5 +1,5 @@
-// A fresh directory of its own for a test that writes files (STAR2000 is
-// written in the current directory).
+// A fresh directory of its own for a test or a benchmark that writes files
+// (STAR2000 is written in the current directory).
 #pragma once
 #include <stdlib.h>
 
@@ -11,7 +11,7 @@
 namespace nav {
 
 // Made under the system's temporary directory, with everything in it removed
-// when the value goes out of scope. Entered: it is the current directory
+// when the value goes out of scope; std::runtime_error when none can be made. Entered: it is the current directory
 // while the value lives, and the one before is restored afterwards.
 class ScratchDirectory {
  public:

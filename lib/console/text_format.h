@@ -1,0 +1,27 @@
+// The printed and typed forms of numbers on the console: the printed text of
+// a single-precision number, the strict reading of a numeric reply, and the
+// padding and trimming of texts.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace nav {
+
+// Strict reading of a numeric reply: the whole text (spaces around allowed) must
+// be one number that fits a single-precision value. An empty text is 0.
+// Returns false for anything else (letters, a comma, a value out of range).
+bool parseNumberReply(const std::string& text, float& value);
+
+// Printed text of a single-precision number: a space or a minus sign, the
+// shortest decimal form with at most 7 significant digits (no trailing zeros,
+// no zero before the point), then one space. Exponent form from 1E+07 upward
+// and where the fixed form would need more than 7 digits after the point.
+std::string formatNumber(float value);
+
+// Text padded on the right with spaces to the given width (never cut).
+std::string padRight(const std::string& text, std::size_t width);
+
+// Text with leading and trailing spaces (and tabs) removed.
+std::string trimSpaces(const std::string& text);
+
+}  // namespace nav
