@@ -73,6 +73,15 @@ TEST(ChartPictureRender, PicturesThroughOneStreamShowTheirOwnPages) {
   for (int y = 0; y < kScreenHeight; ++y)
     plotPoint(screen, {float(y), float(y)}, 14);  // yellow, in every band
   take();
+  // Another page, then the first again: its bands come from the page before.
+  const ChartPage other = [] {
+    ChartScreen second;
+    printCell(second, 10, 10, 'L');
+    return second.pages[0];
+  }();
+  pictures.push_back(encodePicture(other, compression));
+  expected.push_back(renderPicture(other));
+  take();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     EXPECT_EQ(decodedRgb(pictures[i]), expected[i]) << "picture " << i;
   }

@@ -120,7 +120,7 @@ void writePictureIfChanged(ChartDisplay& d) {
   d.screen.shownChanged = false;
   const ChartPage& page = d.screen.pages[static_cast<std::size_t>(d.screen.shown)];
   // A prompt asked again where it stood leaves the page as it was.
-  if (d.pictureWritten && page.pixels == d.compression.pixels) return;
+  if (d.pictureWritten && page.pixels == d.compression.last.pixels) return;
   d.pictureWritten = false;
   try {
     writePictureFile(d.picturePath, encodePicture(page, d.compression));

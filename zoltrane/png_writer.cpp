@@ -63,10 +63,12 @@ void putChunk(std::vector<unsigned char>& out, const char (&type)[5], const unsi
 
 // The picture is mostly black with thin lines and text: runs of one byte,
 // which run-length matching packs nearly as tightly as a full search, at the
-// fastest level. A raw stream: the bands are joined under one zlib header.
+// fastest level. Run-length matching looks one byte back and keeps no hash
+// table, so the smallest window and table do (a reset then clears almost
+// nothing). A raw stream: the bands are joined under one zlib header.
 PictureStream::PictureStream() {
   z_stream* z = new z_stream{};
-  if (::deflateInit2(z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
+  if (::deflateInit2(z, 1, Z_DEFLATED, -9, 1, Z_RLE) != Z_OK) {
     delete z;
     return;
   }
@@ -102,24 +104,27 @@ void packBand(const ChartPage& page, int y0, std::vector<unsigned char>& rows) {
 
 // One band compressed on its own and ended on a byte boundary by a full
 // flush, so that the bands of a picture, joined, are one deflate stream.
-std::vector<unsigned char> compressBand(z_stream& z, std::vector<unsigned char>& rows) {
-  std::vector<unsigned char> out(::deflateBound(&z, static_cast<uLong>(rows.size())) + 16);
+std::vector<unsigned char> compressBand(z_stream& z, std::vector<unsigned char>& rows,
+                                       std::vector<unsigned char>& scratch) {
+  const std::size_t room = ::deflateBound(&z, static_cast<uLong>(rows.size())) + 16;
+  if (scratch.size() < room) scratch.resize(room);
   if (::deflateReset(&z) != Z_OK) throw PictureError("cannot encode the chart picture: zlib reset");
   z.next_in = rows.data();
   z.avail_in = static_cast<uInt>(rows.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
+  z.next_out = scratch.data();
+  z.avail_out = static_cast<uInt>(scratch.size());
   const int result = ::deflate(&z, Z_FULL_FLUSH);
   if (result != Z_OK || z.avail_in != 0 || z.avail_out == 0)
     throw PictureError(std::string("cannot encode the chart picture: ") +
                        (z.msg ? z.msg : "zlib failed"));
-  out.resize(out.size() - z.avail_out);
-  return out;
+  return {scratch.begin(), scratch.end() - z.avail_out};
 }
 
-// The rows of page row span of a band are as they were in the last picture.
-bool bandUnchanged(const PictureStream& last, const ChartPage& page, int y0) {
-  if (last.pixels.size() != page.pixels.size()) return false;
+// The page rows of a band are as they were in an encoded page.
+bool bandUnchanged(const EncodedPage& last, const ChartPage& page, int y0) {
+  if (last.pixels.size() != page.pixels.size() ||
+      last.bands.size() != static_cast<std::size_t>(kBands))
+    return false;
   const std::size_t first = static_cast<std::size_t>(pageRowOfPictureRow(y0)) * kScreenWidth;
   const std::size_t end =
       static_cast<std::size_t>(pageRowOfPictureRow(y0 + kBandRows - 1) + 1) * kScreenWidth;
@@ -132,34 +137,41 @@ std::vector<unsigned char> encodePicture(const ChartPage& page, PictureStream& c
   if (!compression.stream) throw PictureError("cannot encode the chart picture: no zlib stream");
   z_stream& z = *static_cast<z_stream*>(compression.stream);
 
-  // Bands that differ from the last picture's are compressed anew.
-  const bool reuse = compression.bands.size() == static_cast<std::size_t>(kBands);
-  std::vector<std::vector<unsigned char>> bands(static_cast<std::size_t>(kBands));
-  std::vector<unsigned long> checksums(static_cast<std::size_t>(kBands));
-  std::vector<unsigned char> rows;
+  // Bands found in neither of the last two pages are compressed anew.
+  EncodedPage now;
+  now.bands.resize(static_cast<std::size_t>(kBands));
+  now.checksums.resize(static_cast<std::size_t>(kBands));
+  std::vector<unsigned char> rows, scratch;
   for (int b = 0; b < kBands; ++b) {
     const std::size_t i = static_cast<std::size_t>(b);
-    if (reuse && bandUnchanged(compression, page, b * kBandRows)) {
-      bands[i] = compression.bands[i];  // a few hundred bytes; kept whole should zlib fail below
-      checksums[i] = compression.checksums[i];
+    const EncodedPage* same = nullptr;
+    for (const EncodedPage* earlier : {&compression.last, &compression.before}) {
+      if (!same && bandUnchanged(*earlier, page, b * kBandRows)) same = earlier;
+    }
+    if (same) {
+      now.bands[i] = same->bands[i];  // a few hundred bytes
+      now.checksums[i] = same->checksums[i];
       continue;
     }
     packBand(page, b * kBandRows, rows);
-    checksums[i] = ::adler32(::adler32(0L, Z_NULL, 0), rows.data(), static_cast<uInt>(rows.size()));
-    bands[i] = compressBand(z, rows);
+    now.checksums[i] =
+        ::adler32(::adler32(0L, Z_NULL, 0), rows.data(), static_cast<uInt>(rows.size()));
+    now.bands[i] = compressBand(z, rows, scratch);
   }
-  compression.bands = std::move(bands);
-  compression.checksums = std::move(checksums);
-  compression.pixels = page.pixels;
+  now.pixels = page.pixels;
+  const bool sameAsLast = compression.last.pixels == now.pixels;
+  if (!sameAsLast) compression.before = std::move(compression.last);
+  compression.last = std::move(now);
+  const EncodedPage& encoded = compression.last;
 
   // The zlib stream: its header (deflate, 32 KB window), the bands, an empty
   // last block, and the Adler-32 sum of all the rows.
   std::vector<unsigned char> packed = {0x78, 0x01};
   uLong sum = ::adler32(0L, Z_NULL, 0);
   const uLong bandLength = static_cast<uLong>(kFilteredRowBytes * kBandRows);
-  for (std::size_t i = 0; i < compression.bands.size(); ++i) {
-    packed.insert(packed.end(), compression.bands[i].begin(), compression.bands[i].end());
-    sum = ::adler32_combine(sum, compression.checksums[i], static_cast<z_off_t>(bandLength));
+  for (std::size_t i = 0; i < encoded.bands.size(); ++i) {
+    packed.insert(packed.end(), encoded.bands[i].begin(), encoded.bands[i].end());
+    sum = ::adler32_combine(sum, encoded.checksums[i], static_cast<z_off_t>(bandLength));
   }
   packed.insert(packed.end(), {0x03, 0x00});
   putUint32(packed, static_cast<std::uint32_t>(sum));

@@ -30,15 +30,22 @@ std::vector<unsigned char> pictureColours(const ChartPage& page);
 std::vector<unsigned char> renderPicture(const ChartPage& page);
 
 // One compression stream kept for every picture of a run (made once, reset
-// for each band of rows), with the last picture's bands: the picture is
+// for each band of rows), with the last pictures' bands: the picture is
 // compressed in bands of rows, each on its own, so that a picture that
-// differs from the last one in a few rows (a prompt, a reply) compresses
-// only those bands again. Not copyable: it belongs to the display that writes.
+// differs from one of the last two in a few rows (a prompt, a reply)
+// compresses only those bands again. Not copyable: it belongs to the display that writes.
+// A page as encoded: its pixels, its bands compressed, their Adler-32 sums.
+struct EncodedPage {
+  std::vector<unsigned char> pixels;
+  std::vector<std::vector<unsigned char>> bands;
+  std::vector<unsigned long> checksums;
+};
+
 struct PictureStream {
   void* stream = nullptr;  // the zlib stream (raw deflate); null when zlib could not set one up
-  std::vector<unsigned char> pixels;              // the page last encoded
-  std::vector<std::vector<unsigned char>> bands;  // its bands, compressed
-  std::vector<unsigned long> checksums;           // and their Adler-32 sums
+  // The last page encoded and the one before it (the chart and the list page
+  // shown in turn find their bands in one or the other).
+  EncodedPage last, before;
   PictureStream();
   ~PictureStream();
   PictureStream(const PictureStream&) = delete;
