@@ -19,7 +19,7 @@
 #include <erfam.h>
 
 #include "catalogue.h"
-#include "stars.h"
+#include "star_file.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // correction, and twilight or the phase.
 #include <benchmark/benchmark.h>
 
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "twilight.h"
 
 namespace {
@@ -16,7 +17,7 @@ void BM_SunDay(benchmark::State& state) {
   nav::Observation o = march15();
   for (auto _ : state) {
     benchmark::DoNotOptimize(nav::sunDay(o));
-    o.latitude = o.latitude > 60 ? -60 : o.latitude + 0.01f;
+    o.latitudeDeg = o.latitudeDeg > 60 ? -60 : o.latitudeDeg + 0.01f;
   }
 }
 BENCHMARK(BM_SunDay);
@@ -26,7 +27,7 @@ void BM_MoonDay(benchmark::State& state) {
   nav::Observation o = march15();
   for (auto _ : state) {
     benchmark::DoNotOptimize(nav::moonDay(o));
-    o.latitude = o.latitude > 60 ? -60 : o.latitude + 0.01f;
+    o.latitudeDeg = o.latitudeDeg > 60 ? -60 : o.latitudeDeg + 0.01f;
   }
 }
 BENCHMARK(BM_MoonDay);
@@ -36,7 +37,7 @@ void BM_SolveEvents(benchmark::State& state) {
   nav::EventInputs in = nav::moonEventInputs(march15());
   for (auto _ : state) {
     benchmark::DoNotOptimize(nav::solveEvents(in));
-    in.latitude = in.latitude > 60 ? -60 : in.latitude + 0.01f;
+    in.latitudeDeg = in.latitudeDeg > 60 ? -60 : in.latitudeDeg + 0.01f;
   }
 }
 BENCHMARK(BM_SolveEvents);

@@ -17,7 +17,7 @@
 #include "plotting_sheet.h"
 #include "sight_plan.h"
 #include "sky_picture.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace {
@@ -29,7 +29,7 @@ nav::SkyView workedMorningSky() {
   s.observation = nav::observationAt(nav::CalendarInstant{3, 15, 1992, 10.40118f, 0, 0}, 40, 0, -70, 0);
   s.savedDay = 15;
   s.time = nav::computeTimeQuantities(s.observation);
-  const float lat = s.observation.latitude, lon = s.observation.longitude;
+  const float lat = s.observation.latitudeDeg, lon = s.observation.longitudeDeg;
   std::vector<nav::ListedBody> listed;
   for (int n = 1; n <= nav::kNavigationalStarCount; ++n) {
     const nav::ListLine line =

@@ -15,7 +15,7 @@
 #include "console.h"
 #include "kestrilon.h"
 #include "planner_session.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace {
@@ -32,7 +32,7 @@ nav::PlannerSession kestrilonSession() {
   s.choice = std::string(1, '4');
   s.savedDay = 15;
   s.time = nav::computeTimeQuantities(s.observation);
-  s.sight.ha = 90;  // nothing stands in the zenith at azimuth 0
+  s.sight.haDeg = 90;  // nothing stands in the zenith at azimuth 0
   s.sight.azimuth = 0;
   return s;
 }

@@ -16,7 +16,7 @@
 #include "identify.h"
 #include "planets.h"
 #include "scratch_directory.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace {
@@ -43,11 +43,11 @@ static void BM_QuendraHorizonAll294Bodies(benchmark::State& state) {
   for (auto _ : state) {
     float sum = 0;
     const nav::ObserverFrame frame =
-        nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
+        nav::observerFrame(in.time.ghaAriesDeg, in.latitudeDeg, in.longitudeDeg);
     for (nav::BodyNumber n = 1; n <= nav::kSaturn; ++n) {
       const nav::HorizonCoordinates h =
           nav::horizonCoordinates(nav::searchPosition(n, in.time), frame);
-      sum += h.hc + h.zn;
+      sum += h.hcDeg + h.znDeg;
     }
     benchmark::DoNotOptimize(sum);
   }
@@ -61,11 +61,11 @@ static void BM_QuendraSearchPass294Bodies(benchmark::State& state) {
   for (auto _ : state) {
     float sum = 0;
     const nav::ObserverFrame frame =
-        nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
+        nav::observerFrame(in.time.ghaAriesDeg, in.latitudeDeg, in.longitudeDeg);
     const nav::AltitudeFloor floor = nav::listingFloor();
     for (nav::BodyNumber n = 1; n <= nav::kSaturn; ++n) {
       const auto h = nav::horizonCoordinatesAbove(nav::searchPosition(n, in.time), frame, floor);
-      if (h) sum += h->hc + h->zn;
+      if (h) sum += h->hcDeg + h->znDeg;
     }
     benchmark::DoNotOptimize(sum);
   }
@@ -76,10 +76,10 @@ BENCHMARK(BM_QuendraSearchPass294Bodies)->Unit(benchmark::kMicrosecond);
 // deg, Zn only for the bodies within the altitude tolerance.
 static void BM_QuendraQuietFits294Bodies(benchmark::State& state) {
   nav::SearchInput in = searchInput();
-  in.ho = 30;
+  in.hoDeg = 30;
   for (auto _ : state) {
     const nav::ObserverFrame frame =
-        nav::observerFrame(in.time.ghaAries, in.latitude, in.longitude);
+        nav::observerFrame(in.time.ghaAriesDeg, in.latitudeDeg, in.longitudeDeg);
     benchmark::DoNotOptimize(nav::searchFits(in, frame, 1));
   }
 }

@@ -7,7 +7,7 @@
 
 #include "horizon.h"
 #include "scratch_directory.h"
-#include "stars.h"
+#include "star_place.h"
 
 namespace {
 

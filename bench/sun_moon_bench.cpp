@@ -20,7 +20,7 @@ void BM_MoonPosition(benchmark::State& state) {
   nav::TimeQuantities t = nav::timeQuantitiesAt(nav::CalendarInstant{3, 16, 1992, 2, 0, 0});
   for (auto _ : state) {
     benchmark::DoNotOptimize(nav::moonPosition(t));
-    t.ut += 0.001f;
+    t.utHours += 0.001f;
   }
 }
 BENCHMARK(BM_MoonPosition);
@@ -29,7 +29,7 @@ void BM_MoonBodyPosition(benchmark::State& state) {
   nav::TimeQuantities t = nav::timeQuantitiesAt(nav::CalendarInstant{3, 16, 1992, 2, 0, 0});
   for (auto _ : state) {
     benchmark::DoNotOptimize(nav::moonBodyPosition(t));
-    t.ut += 0.001f;
+    t.utHours += 0.001f;
   }
 }
 BENCHMARK(BM_MoonBodyPosition);

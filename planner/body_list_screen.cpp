@@ -23,7 +23,7 @@ struct FittedLines {
 // fits.
 bool takeLine(Console& c, const PlannerSession& s, const ListLine& line, FittedLines& fitted) {
   if (fitted.lines.empty()) printListLine(c, line);
-  const SightFit fit = listLineFit(line, s.sight.ha, s.sight.azimuth);
+  const SightFit fit = listLineFit(line, s.sight.haDeg, s.sight.azimuth);
   if (!fits(fit)) return false;
   fitted.lines.push_back(line);
   fitted.fits.push_back(fit);
@@ -64,12 +64,12 @@ int lastListedStar(float choice) {
 TimeQuantities listTimeQuantities(const PlannerSession& s) {
   if (choiceValue(s) != 1.0f) return s.time;
   const Observation& o = s.observation;
-  return timeQuantitiesAt(CalendarInstant{o.month, s.savedDay, o.year, s.time.ut, 0, 0});
+  return timeQuantitiesAt(CalendarInstant{o.month, s.savedDay, o.year, s.time.utHours, 0, 0});
 }
 
 void printListLine(Console& c, const ListLine& line) {
   printHcZnLine(c, kListingColumns, line.name, line.degreesShown, line.minutesShown,
-                line.znShown);
+                line.znShownDeg);
 }
 
 void printListMatch(Console& c, const ListLine& line) {
@@ -77,17 +77,17 @@ void printListMatch(Console& c, const ListLine& line) {
   printText(c, line.kind == ListBodyKind::Star ? " MATCH BOTH ALT & AZ" : "MATCH BOTH ALT & AZ");
   printAt(c, 35);
   printLine(c, line.name);
-  printBodyLine(c, line.name, line.znShown);
+  printBodyLine(c, line.name, line.znShownDeg);
 }
 
 BodyListEnd bodyList(Console& c, PlannerSession& s) {
   s.time = listTimeQuantities(s);
   const TimeQuantities& t = s.time;
-  const float lat = s.observation.latitude;
-  const float lon = s.observation.longitude;
+  const float lat = s.observation.latitudeDeg;
+  const float lon = s.observation.longitudeDeg;
 
   printText(c, "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT=");
-  printNumber(c, t.ut);
+  printNumber(c, t.utHours);
   printLine(c, "HRS");
   std::vector<ListedBody> listed;  // the lines printed, for the sight plan after the list
 

@@ -2,7 +2,8 @@
 // meridian transit with the Moon's altitude and declination, and the phase at
 // the midnight that ends the entered date.
 #pragma once
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 
 namespace nav {
 

@@ -194,7 +194,7 @@ bool readIdentificationSight(Console& c, PlannerSession& s) {
   sight.indexCorrection = askNumber(c, padRight(x.indexCorrection, w));
   sight.heightOfEye = askNumber(c, padRight(x.heightOfEye, w));
   sight.azimuth = askRanged(c, x.azimuth, w);
-  sight.ha = apparentAltitude(sight.hsDeg, sight.hsMin, sight.indexCorrection, sight.heightOfEye);
+  sight.haDeg = apparentAltitude(sight.hsDeg, sight.hsMin, sight.indexCorrection, sight.heightOfEye);
   return true;
 }
 

@@ -15,7 +15,7 @@ struct IdentificationSight {
   float indexCorrection = 0;  // [min] added to the altitude
   float heightOfEye = 0;      // [ft]
   float azimuth = 0;          // [deg] true azimuth of the sight, 0..360
-  float ha = 0;               // [deg] apparent altitude: index correction and dip
+  float haDeg = 0;               // [deg] apparent altitude: index correction and dip
                               // applied, no refraction, semi-diameter or parallax
 };
 

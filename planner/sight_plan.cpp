@@ -37,9 +37,9 @@ SkyView skyViewOf(const PlannerSession& s, const std::vector<ListedBody>& listed
   sky.month = s.observation.month;
   sky.day = s.savedDay;
   sky.year = s.observation.year;
-  sky.utHours = s.time.ut;
-  sky.latitudeDeg = s.observation.latitude;
-  sky.longitudeDeg = s.observation.longitude;
+  sky.utHours = s.time.utHours;
+  sky.latitudeDeg = s.observation.latitudeDeg;
+  sky.longitudeDeg = s.observation.longitudeDeg;
   // The candidates for a fix: navigational stars and planets, by their place
   // in the list.
   std::vector<SightCandidate> candidates;
@@ -47,8 +47,8 @@ SkyView skyViewOf(const PlannerSession& s, const std::vector<ListedBody>& listed
   for (const ListedBody& l : listed) {
     SkyBody b;
     b.name = l.line.name;
-    b.hcDeg = l.line.hc;
-    b.znDeg = l.line.zn;
+    b.hcDeg = l.line.hcDeg;
+    b.znDeg = l.line.znDeg;
     Planet planet{};
     if (l.number == 0) {
       b.kind = SkyBodyKind::Moon;

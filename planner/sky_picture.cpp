@@ -6,12 +6,11 @@
 #include <cstdio>
 
 #include "text_format.h"
+#include "sky_view.h"
 
 namespace nav {
 
 namespace {
-
-constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
 
 const Colour kBackground{0.04, 0.06, 0.14};
 const Colour kSkyDisc{0.07, 0.10, 0.22};
@@ -86,7 +85,8 @@ void drawScale(Canvas& c) {
     drawText(c, kSkyCentreX + 4, y - 3, std::to_string(altitude) + "\u00b0", 11, kScaleText);
   }
   for (int zn = 0; zn < 360; zn += 10) {
-    const double s = std::sin(zn * kRadPerDeg), k = std::cos(zn * kRadPerDeg);
+    const PlaneOffset b = bearingUnit(zn);
+    const double s = b.east, k = b.north;
     const double inner = kSkyRadius, outer = kSkyRadius + (zn % 30 == 0 ? 12.0 : 6.0);
     drawLine(c, kSkyCentreX + inner * s, kSkyCentreY - inner * k, kSkyCentreX + outer * s,
              kSkyCentreY - outer * k, kHorizon, 1.5);
@@ -170,10 +170,9 @@ std::string skyCaption(const SkyView& s) {
 }
 
 void skyPoint(float hcDeg, float znDeg, double& x, double& y) {
-  const double r = kSkyRadius * (90.0 - static_cast<double>(hcDeg)) / 90.0;
-  const double zn = static_cast<double>(znDeg) * kRadPerDeg;
-  x = kSkyCentreX + r * std::sin(zn);
-  y = kSkyCentreY - r * std::cos(zn);
+  const PlaneOffset p = skyViewOffset(kSkyRadius, hcDeg, znDeg);
+  x = kSkyCentreX + p.east;
+  y = kSkyCentreY - p.north;
 }
 
 double starDotRadius(float magnitude) {

@@ -152,7 +152,7 @@ SunEventsNext askSunsetList(Console& c, PlannerSession& s, const SunDay& d) {
   s.sunsetAnswer = askChoice(c, kSunsetListQuestion, kYesNo, kYesNoReminder);
   if (!isYes(s.sunsetAnswer)) return SunEventsNext::AnotherDate;
   s.morningAnswer.assign(1, 'N');  // (assigning the literal trips a false -Wrestrict in GCC 12)
-  setListTime(s, d.events.set);
+  setListTime(s, d.events.setHours);
   return SunEventsNext::SunsetList;
 }
 
@@ -185,21 +185,21 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
   } else if (r.crossing == HorizonCrossing::AboveAllDay) {
     printLine(c, texts.body + " ABOVE THE HORIZON ALL DAY");
   } else {
-    printEventTimeAndAzimuth(c, s, "GMT OF RISING =", r.rise, r.riseZn);
+    printEventTimeAndAzimuth(c, s, "GMT OF RISING =", r.riseHours, r.riseZnDeg);
   }
 
-  const ClockTime transit = eventClock(r.transit);
+  const ClockTime transit = eventClock(r.transitHours);
   printEventTime(c, "GMT OF TRANSIT=", transit);
   printLine(c, dateOfTime(s, transit));
-  const float hcDegrees = static_cast<float>(truncate(r.transitHc));
-  printHcPart(c, kTransitColumns, hcDegrees, (r.transitHc - hcDegrees) * 60.0f);
+  const float hcDegrees = static_cast<float>(truncate(r.transitHcDeg));
+  printHcPart(c, kTransitColumns, hcDegrees, (r.transitHcDeg - hcDegrees) * 60.0f);
   printAt(c, 46);
   printText(c, "DECL=");
-  printDegreesMinutes(c, r.transitDec);
+  printDegreesMinutes(c, r.transitDecDeg);
   printLine(c, "");
 
   if (r.crossing == HorizonCrossing::RisesAndSets)
-    printEventTimeAndAzimuth(c, s, "GMT OF SETTING=", r.set, r.setZn);
+    printEventTimeAndAzimuth(c, s, "GMT OF SETTING=", r.setHours, r.setZnDeg);
 }
 
 void printTwilight(Console& c, const PlannerSession& s, const Twilight& tw) {

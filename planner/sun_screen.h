@@ -6,7 +6,8 @@
 #pragma once
 #include <string>
 
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "twilight.h"
 
 namespace nav {

@@ -27,9 +27,9 @@ std::string searchName(BodyNumber n) {
 // A body as its listing line shows it: Hc in whole degrees (toward zero) and
 // whole minutes (floor), Zn in the whole degrees below it.
 OtherFit asListed(const std::string& name, const HorizonCoordinates& h) {
-  const float degrees = static_cast<float>(truncate(h.hc));
-  return OtherFit{name, degrees, static_cast<float>(floorInt((h.hc - degrees) * 60.0f)),
-                  static_cast<float>(floorInt(h.zn))};
+  const float degrees = static_cast<float>(truncate(h.hcDeg));
+  return OtherFit{name, degrees, static_cast<float>(floorInt((h.hcDeg - degrees) * 60.0f)),
+                  static_cast<float>(floorInt(h.znDeg))};
 }
 
 // The other bodies that fitted, the best first, as the listing shows them.
@@ -44,7 +44,7 @@ std::vector<OtherFit> othersThan(const std::vector<SearchFit>& found, std::size_
 
 void printListingLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
   const OtherFit shown = asListed(name, h);
-  printHcZnLine(c, kListingColumns, name, shown.degreesShown, shown.minutesShown, shown.znShown);
+  printHcZnLine(c, kListingColumns, name, shown.degreesShown, shown.minutesShown, shown.znShownDeg);
 }
 
 std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
@@ -52,7 +52,7 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
   const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
   // The assumed position and the instant are the same for all 294 bodies.
   const ObserverFrame frame =
-      observerFrame(input.time.ghaAries, input.latitude, input.longitude);
+      observerFrame(input.time.ghaAriesDeg, input.latitudeDeg, input.longitudeDeg);
   const AltitudeFloor floor = listingFloor();
   // All the stars in one read of the file, before the list starts.
   const StarFileRecords records = readStarFile(file);
@@ -66,7 +66,7 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
         horizonCoordinatesAbove(searchPosition(n, input.time), frame, floor);
     if (!h) continue;  // below the listing threshold
     printListingLine(c, record.name, *h);
-    const SightFit fit = sightFit(input.ho, h->hc, estimate, h->zn);
+    const SightFit fit = sightFit(input.hoDeg, h->hcDeg, estimate, h->znDeg);
     if (fits(fit)) {
       first = SearchFit{n, *h, fit};
     } else if (c.cursorRow() == kListingPauseRow) {
@@ -82,7 +82,7 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
     printListingLine(c, planetName(planet), *h);
     // A planet's azimuth is compared in whole degrees below Zn.
     const SightFit fit =
-        sightFit(input.ho, h->hc, estimate, comparedAzimuth(bodyNumber(planet), *h));
+        sightFit(input.hoDeg, h->hcDeg, estimate, comparedAzimuth(bodyNumber(planet), *h));
     if (fits(fit)) first = SearchFit{bodyNumber(planet), *h, fit};
   }
   if (!first) return std::nullopt;

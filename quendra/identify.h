@@ -15,7 +15,7 @@
 #include "bodies.h"
 #include "horizon.h"
 #include "identification.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace nav {

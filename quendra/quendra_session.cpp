@@ -75,7 +75,7 @@ Step sightTime(Console& c, QuendraSession& s) {
 // The sight data and the observed altitude: a body without limb,
 // semi-diameter or parallax, so ho = ha + r.
 Step sightData(Console& c, QuendraSession& s) {
-  s.ho = readObservedAltitude(c, s.sight, quendraTexts().sight, BodyKind::Other, BodyPosition{});
+  s.hoDeg = readObservedAltitude(c, s.sight, quendraTexts().sight, BodyKind::Other, BodyPosition{});
   return Step::Search;
 }
 
@@ -87,7 +87,7 @@ Step search(Console& c, QuendraSession& s) {
   clearScreen(c);
   s.time = computeTimeQuantities(s.observation);
   s.starFile = writeStarFile(kQuendraStars);
-  SearchInput input{s.time, s.observation.latitude, s.observation.longitude, s.ho,
+  SearchInput input{s.time, s.observation.latitudeDeg, s.observation.longitudeDeg, s.hoDeg,
                     s.sight.data.azimuthEstimate};
   std::optional<IdentifiedBody> found = identifyBody(c, s.starFile, input);
   if (!found) return Step::AnotherDate;
@@ -98,7 +98,7 @@ Step search(Console& c, QuendraSession& s) {
 // The intercept against the identified body, its azimuth in whole degrees
 // below, and what follows it in the series.
 Step intercept(Console& c, QuendraSession& s) {
-  const ReducedSight sight{s.body.name, s.ho, s.body.horizon};
+  const ReducedSight sight{s.body.name, s.hoDeg, s.body.horizon};
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, quendraTexts(),
                                             AzimuthShown::WholeDegreesBelow);
   if (next == AfterIntercept::NextSight) return Step::SameData;

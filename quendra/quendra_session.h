@@ -6,6 +6,7 @@
 // position of a fix.
 #pragma once
 #include "quendra_session_record.h"
+#include "star_file.h"
 
 namespace nav {
 

@@ -5,7 +5,7 @@
 #include "session_steps.h"
 #include "sight.h"
 #include "sight_dialogue.h"
-#include "stars.h"
+#include "star_place.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -18,7 +18,7 @@ struct QuendraSession {
   TimeQuantities time;    // recomputed for every sight
   SightMemory sight;      // sight data with the azimuth estimate; the still-valid
                           // and weather answers
-  float ho = 0;           // [deg] observed altitude of the current sight
+  float hoDeg = 0;           // [deg] observed altitude of the current sight
   IdentifiedBody body;    // the body matched by the current sight
   PairSeries series;      // pair mode, the designation slots and the pair results
   // Not part of a series: written anew before every search, open until the

@@ -8,16 +8,12 @@
 
 #include "numbers.h"
 #include "picture_file.h"
+#include "plotting_geometry.h"
 #include "text_format.h"
 
 namespace nav {
 
 namespace {
-
-constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
-// A minute of longitude is never taken shorter than at 89.9 deg of latitude,
-// as in the fix itself.
-constexpr double kMinimumCosLatitude = 0.0017453284;
 
 const Colour kPaper{1.0, 1.0, 0.975};
 const Colour kGridColour = colour8(178, 196, 220);
@@ -36,35 +32,21 @@ const Pair kPairs[3] = {{"12", 0, 1}, {"13", 0, 2}, {"23", 1, 2}};
 
 // A point on the sheet's plane: nautical miles east and north of the
 // assumed position.
-struct Miles {
-  double east = 0, north = 0;
-};
+using Miles = PlaneOffset;
 
-Miles footOf(const SheetLine& l) {
-  const double a = static_cast<double>(l.interceptDeg) * 60.0;
-  const double z = static_cast<double>(l.znDeg) * kRadPerDeg;
-  return {a * std::sin(z), a * std::cos(z)};
-}
+Miles footOf(const SheetLine& l) { return interceptFootMiles(l.interceptDeg, l.znDeg); }
 
-Miles milesOf(const SheetCrossing& c) {
-  return {static_cast<double>(c.lonOffsetDeg) * 60.0, static_cast<double>(c.latOffsetDeg) * 60.0};
-}
+Miles milesOf(const SheetCrossing& c) { return crossingMiles(c.latOffsetDeg, c.lonOffsetDeg); }
 
 double cosineOfSheet(const FixSheet& s) {
   const double middle = s.positionShown
                             ? (static_cast<double>(s.assumedLatDeg) + s.latDeg) / 2.0
                             : static_cast<double>(s.assumedLatDeg);
-  return std::fmax(std::cos(middle * kRadPerDeg), kMinimumCosLatitude);
-}
-
-// Longitude difference brought into -180..180 [deg].
-double longitudeDifference(double lonDeg, double fromDeg) {
-  return std::remainder(lonDeg - fromDeg, 360.0);
+  return sheetLongitudeScale(middle);
 }
 
 Miles milesOfPosition(const SheetGeometry& g, double latDeg, double lonDeg) {
-  return {longitudeDifference(lonDeg, g.assumedLonDeg) * 60.0 * g.cosLatitude,
-          (latDeg - g.assumedLatDeg) * 60.0};
+  return sheetMilesOfPosition(latDeg, lonDeg, g.assumedLatDeg, g.assumedLonDeg, g.cosLatitude);
 }
 
 void pixelOf(const SheetGeometry& g, Miles m, double& x, double& y) {
@@ -162,7 +144,7 @@ void drawGrid(Canvas& c, const SheetGeometry& g) {
     const double x = g.apX + (m - g.assumedLonDeg * 60.0) * lonPixels;
     drawLine(c, x, kSheetTop, x, kSheetBottom, kGridColour, 1.0);
     // The date line is neither east nor west.
-    const double shown = std::remainder(m, 360.0 * 60.0);
+    const double shown = longitudeMinutesWithinHalfTurn(m);
     const std::string label = std::fabs(shown) == 180.0 * 60.0 ? "180\u00b000'" : gridLabel(shown, 'E', 'W');
     drawText(c, x, kSheetBottom + 16, label, 11, kGridText, Anchor::Centre);
   }
@@ -188,10 +170,10 @@ void drawScaleBar(Canvas& c, const SheetGeometry& g) {
 void drawSheetLine(Canvas& c, const SheetGeometry& g, const SheetLine& l) {
   const Colour colour = kSheetLineColours[(l.slot - 1) % 3];
   const Colour ink = darker(colour);
-  const double z = static_cast<double>(l.znDeg) * kRadPerDeg;
+  const PlaneOffset b = bearingUnit(static_cast<double>(l.znDeg));
   // Toward the body in pixels (y down), and along the line of position.
-  const double towardX = std::sin(z), towardY = -std::cos(z);
-  const double alongX = std::cos(z), alongY = std::sin(z);
+  const double towardX = b.east, towardY = -b.north;
+  const double alongX = b.north, alongY = b.east;
   const Miles foot = footOf(l);
   double fx = 0, fy = 0;
   pixelOf(g, foot, fx, fy);
@@ -211,8 +193,8 @@ void drawSheetLine(Canvas& c, const SheetGeometry& g, const SheetLine& l) {
 // A line's label beyond its arrow: designation, body, azimuth and intercept.
 void drawLineLabel(Canvas& c, const SheetGeometry& g, const SheetLine& l) {
   const Colour ink = darker(kSheetLineColours[(l.slot - 1) % 3]);
-  const double z = static_cast<double>(l.znDeg) * kRadPerDeg;
-  const double towardX = std::sin(z), towardY = -std::cos(z);
+  const PlaneOffset b = bearingUnit(static_cast<double>(l.znDeg));
+  const double towardX = b.east, towardY = -b.north;
   const double distance = std::fabs(static_cast<double>(l.interceptDeg) * 60.0);
   char text[96];
   std::snprintf(text, sizeof text, "#%d %s  ZN %03.0f\u00b0  %.1f NMI %s", l.slot, trimSpaces(l.name).c_str(),
@@ -249,7 +231,7 @@ void drawCaption(Canvas& c, const FixSheet& s) {
   std::snprintf(text, sizeof text,
                 "ASSUMED POSITION (AP) %s.   LONGITUDE SCALE SHORTENED BY COS %.1f\u00b0 = %.4f",
                 positionText(s.assumedLatDeg, s.assumedLonDeg).c_str(),
-                std::acos(g.cosLatitude) / kRadPerDeg, g.cosLatitude);
+                latitudeOfLongitudeScaleDeg(g.cosLatitude), g.cosLatitude);
   drawText(c, 24, y, text, 12, kGridText);
   y += 20;
   drawText(c, 24, y,
@@ -272,13 +254,13 @@ FixSheet fixSheetOf(const FixState& state, float assumedLatDeg, float assumedLon
   for (int k = 0; k < 3; ++k) {
     const PairResult& p = state.pairs[static_cast<std::size_t>(k)];
     if (!(p.count > 0.0f)) continue;
-    s.crossings.push_back({kPairs[k].label, p.latOffset, p.lonOffset});
+    s.crossings.push_back({kPairs[k].label, p.latOffsetDeg, p.lonOffsetDeg});
     used[kPairs[k].first] = used[kPairs[k].second] = true;
   }
   for (int k = 0; k < 3; ++k) {
     if (!used[k]) continue;
     const LineOfPosition& l = state.slots[static_cast<std::size_t>(k)];
-    s.lines.push_back({k + 1, l.bodyName, l.intercept, l.zn});
+    s.lines.push_back({k + 1, l.bodyName, l.interceptDeg, l.znDeg});
   }
   return s;
 }
@@ -298,11 +280,10 @@ SheetGeometry sheetGeometry(const FixSheet& s) {
   double farthest = 3.0;
   for (const Miles& m : points)
     if (std::isfinite(m.east) && std::isfinite(m.north))
-      farthest = std::max(farthest, std::hypot(m.east, m.north));
+      farthest = std::max(farthest, planeLength(m));
   g.reachMiles = farthest * 1.3;
   for (const SheetLine& l : s.lines) {
-    const double z = static_cast<double>(l.znDeg) * kRadPerDeg;
-    points.push_back({g.reachMiles * std::sin(z), g.reachMiles * std::cos(z)});
+    points.push_back(alongBearing(g.reachMiles, static_cast<double>(l.znDeg)));
   }
   double east0 = 0, east1 = 0, north0 = 0, north1 = 0;
   for (const Miles& m : points) {

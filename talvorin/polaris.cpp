@@ -5,29 +5,8 @@
 
 #include "console.h"
 #include "numbers.h"
-#include "stars.h"
-#include "time_quantities.h"
 
 namespace nav {
-
-namespace {
-
-// Polaris, J2000.0, the place of row 58 of the catalogue in decimal degrees.
-constexpr float kPolarisRaDeg = 37.95833f;   // [deg] 2h 31m 50s
-constexpr float kPolarisDecDeg = 89.26417f;  // [deg] 89 15' 51"
-
-// The sine and cosine of that right ascension and the tangent of that
-// declination, taken in radians (37.95833 / 57.29578 and 89.26417 / 57.29578 in
-// single precision), as the nearest single-precision numbers. Written out, not
-// left to std::sin of a constant: an optimising compiler works that out exactly
-// when it builds the program, while an unoptimised build calls the run-time
-// library, whose sinf is one step off here, and the two builds would print
-// different latitudes.
-constexpr float kSinPolarisRa = 0x1.3aecd6p-1f;  // 0.61508816
-constexpr float kCosPolarisRa = 0x1.93b0cep-1f;  // 0.78845829
-constexpr float kTanPolarisDec = 0x1.37717p+6f;  // 77.860779
-
-}  // namespace
 
 std::string polarisQuestion(Console& c) {
   printBlank(c);
@@ -40,27 +19,8 @@ std::string polarisQuestion(Console& c) {
 
 bool polarisLatitudeChosen(const std::string& answer) { return answer == "AL" || answer == "al"; }
 
-PolarisPlace polarisPlace(const TimeQuantities& time, float latitudeDeg, float longitudeDeg) {
-  const Precession shift =
-      annualPrecessionOf(kSinPolarisRa, kCosPolarisRa, kTanPolarisDec, 100.0f * time.t2000);
-
-  PolarisPlace out;
-  out.sha = 360.0f - 15.0f * (shift.rightAscension / 3600.0f + kPolarisRaDeg / 15.0f);
-  out.declination = shift.declination / 3600.0f + kPolarisDecDeg;
-  out.p = 90.0f - out.declination;
-  float lha = time.ghaAries + out.sha + longitudeDeg;
-  lha = reduceAngle(lha, 360.0f, RangePolicy::AtMostTurn);
-  out.lha = lha;
-  const float lhaRad = lha / kDegPerRad;
-  const float sinLha = std::sin(lhaRad);
-  out.c = out.p * std::cos(lhaRad) -
-          out.p * std::sin(out.p / kDegPerRad) * sinLha * sinLha *
-              std::tan(latitudeDeg / kDegPerRad) / 2.0f;
-  return out;
-}
-
 float polarisLatitude(Console& c, float hoDeg, const PolarisPlace& place) {
-  const float latitude = hoDeg - place.c;
+  const float latitude = polarisLatitudeDeg(hoDeg, place);
   // Sight data that overflowed (Ho held at the largest single value) give no
   // latitude to show.
   if (!std::isfinite(latitude) || !(std::fabs(hoDeg) < FLT_MAX)) {

@@ -9,6 +9,8 @@
 #include "session_steps.h"
 #include "sun.h"
 #include "talvorin_texts.h"
+#include "nutation.h"
+#include "star_place.h"
 
 namespace nav {
 
@@ -138,7 +140,7 @@ Step starChoice(Console& c, TalvorinSession& s) {
     s.polarisAnswer = polarisQuestion(c);
     if (polarisLatitudeChosen(s.polarisAnswer)) {
       s.polarisLatitude = true;
-      s.polaris = polarisPlace(s.time, s.observation.latitude, s.observation.longitude);
+      s.polaris = polarisPlace(s.time, s.observation.latitudeDeg, s.observation.longitudeDeg);
       return Step::SightData;
     }
   }
@@ -170,13 +172,13 @@ Step planetChoice(Console& c, TalvorinSession& s) {
   s.polarisLatitude = false;
   const PlanetPosition p = planetPosition(planet, s.time);
   s.position = bodyAt(eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, s.time.jd,
-                                           nutation(s.time.jd).deltaEps));
+                                           nutation(s.time.jd).deltaEpsDeg));
   return Step::ResultLine;
 }
 
 Step resultLine(Console& c, TalvorinSession& s) {
-  s.horizon = horizonCoordinates(s.position, s.time.ghaAries, s.observation.latitude,
-                                 s.observation.longitude);
+  s.horizon = horizonCoordinates(s.position, s.time.ghaAriesDeg, s.observation.latitudeDeg,
+                                 s.observation.longitudeDeg);
   printHcLine(c, s.bodyName, s.horizon);
   if (s.series.pairMode) return Step::SightData;
   printBlank(c, 2);
@@ -188,16 +190,16 @@ Step sightData(Console& c, TalvorinSession& s) {
   const BodyKind kind = s.bodyKind == TalvorinBody::Sun    ? BodyKind::Sun
                         : s.bodyKind == TalvorinBody::Moon ? BodyKind::Moon
                                                            : BodyKind::Other;
-  s.ho = readObservedAltitude(c, s.sight, talvorinTexts().sight, kind, s.position);
+  s.hoDeg = readObservedAltitude(c, s.sight, talvorinTexts().sight, kind, s.position);
   if (s.polarisLatitude) {
-    polarisLatitude(c, s.ho, s.polaris);
+    polarisLatitude(c, s.hoDeg, s.polaris);
     return Step::AdditionalBodies;
   }
   return Step::Intercept;
 }
 
 Step intercept(Console& c, TalvorinSession& s) {
-  const ReducedSight sight{s.bodyName, s.ho, s.horizon};
+  const ReducedSight sight{s.bodyName, s.hoDeg, s.horizon};
   // Each computed position is also drawn on the plotting sheet.
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
                                             AzimuthShown::Rounded, writePlottingSheet);

@@ -3,6 +3,7 @@
 // the sign-off.
 #pragma once
 #include "talvorin_session_record.h"
+#include "star_file.h"
 
 namespace nav {
 

@@ -8,7 +8,7 @@
 #include "session_steps.h"
 #include "sight.h"
 #include "sight_dialogue.h"
-#include "stars.h"
+#include "star_place.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -29,7 +29,7 @@ struct TalvorinSession {
   BodyPosition position;
   HorizonCoordinates horizon;
   SightMemory sight;  // sight data and the remembered answers
-  float ho = 0;       // [deg] observed altitude of the current sight
+  float hoDeg = 0;       // [deg] observed altitude of the current sight
   PairSeries series;  // pair mode, the designation slots and the pair results
   StarFile starFile;
 };

@@ -98,7 +98,7 @@ TEST(BestSights, TableOfSkies) {
 
 TEST(BestSights, SpreadErrorIsTheWorstGapFromTheEvenOne) {
   struct Case {
-    std::vector<float> zn;
+    std::vector<float> znDeg;
     float errorDeg;
   };
   const Case cases[] = {
@@ -106,7 +106,7 @@ TEST(BestSights, SpreadErrorIsTheWorstGapFromTheEvenOne) {
       {{0, 90, 180, 270}, 0},       {{1, 98, 192, 276}, 7}, {{10, 10, 10}, 240},
       {{-10, 470, 230}, 0},  // azimuths outside 0..360 are taken round the circle
   };
-  for (const Case& c : cases) EXPECT_NEAR(azimuthSpreadErrorDeg(c.zn), c.errorDeg, 1e-3f);
+  for (const Case& c : cases) EXPECT_NEAR(azimuthSpreadErrorDeg(c.znDeg), c.errorDeg, 1e-3f);
 }
 
 TEST(StarMagnitudes, CarriedFromTheBrightStarCatalogue) {

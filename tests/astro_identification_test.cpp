@@ -14,7 +14,7 @@
 #include "identification.h"
 #include "numbers.h"
 #include "sight.h"
-#include "stars.h"
+#include "star_place.h"
 #include "time_quantities.h"
 
 using namespace nav;
@@ -39,7 +39,7 @@ TEST(AzimuthApart, AngleBetweenTwoDirections) {
 TEST(SightFitTolerances, StrictAndAcrossNorth) {
   struct Case {
     const char* what;
-    float ho, hc, estimate, comparedZn;
+    float hoDeg, hcDeg, estimate, comparedZn;
     bool fits;
   };
   // 0.25 + 0.55 lies below 1, where single precision holds it exactly, so these
@@ -72,7 +72,7 @@ TEST(SightFitTolerances, StrictAndAcrossNorth) {
       {"azimuth fits, altitude does not", 30.0f, 31.0f, 90.0f, 90.0f, false},
   };
   for (const Case& k : cases)
-    EXPECT_EQ(fits(sightFit(k.ho, k.hc, k.estimate, k.comparedZn)), k.fits) << k.what;
+    EXPECT_EQ(fits(sightFit(k.hoDeg, k.hcDeg, k.estimate, k.comparedZn)), k.fits) << k.what;
 }
 
 TEST(FitChoice, AltitudeFirstThenAzimuthThenSearchOrder) {
@@ -162,7 +162,7 @@ TEST(SearchFits, MimosaAmongFiveOtherStarsThatFit) {
   const SearchInput in = quendraSight(CalendarInstant{9, 20, 2023, 18, 8, 0},
                                       -(63.0f + 48.0f / 60.0f), 120.0f + 6.0f / 60.0f,
                                       "34", "33", "170.4");
-  const ObserverFrame frame = observerFrame(in.time.ghaAries, in.latitude, in.longitude);
+  const ObserverFrame frame = observerFrame(in.time.ghaAriesDeg, in.latitudeDeg, in.longitudeDeg);
   const std::vector<SearchFit> found = searchFits(in, frame, 1);
   EXPECT_EQ(numbersOf(found), (std::vector<BodyNumber>{33, 49, 169, 178, 191, 195}));
   ASSERT_EQ(found.size(), 6u);
@@ -173,8 +173,8 @@ TEST(SearchFits, MimosaAmongFiveOtherStarsThatFit) {
   // Each fit carries the coordinates the single reduction gives, to the bit.
   for (const SearchFit& f : found) {
     const HorizonCoordinates h = horizonCoordinates(searchPosition(f.number, in.time), frame);
-    EXPECT_EQ(f.horizon.hc, h.hc);
-    EXPECT_EQ(f.horizon.zn, h.zn);
+    EXPECT_EQ(f.horizon.hcDeg, h.hcDeg);
+    EXPECT_EQ(f.horizon.znDeg, h.znDeg);
   }
   // From a later body on, only those after it.
   EXPECT_EQ(numbersOf(searchFits(in, frame, 170)), (std::vector<BodyNumber>{178, 191, 195}));
@@ -184,12 +184,12 @@ TEST(SearchFits, KochabJustEastOfNorthAgainstAnEstimateOf359) {
   // 2019 May 20, 22h01m GMT, 40 N 10 E: KOCHAB at Zn 2.03, Hc 55.868. Once no
   // match (357 apart); now 3 apart.
   const TimeQuantities t = timeQuantitiesAt(CalendarInstant{5, 20, 2019, 22, 1, 0});
-  const ObserverFrame frame = observerFrame(t.ghaAries, 40, 10);
+  const ObserverFrame frame = observerFrame(t.ghaAriesDeg, 40, 10);
   const HorizonCoordinates kochab = horizonCoordinates(searchPosition(36, t), frame);
-  EXPECT_NEAR(kochab.zn, 2.0259f, 1e-3);
-  EXPECT_NEAR(kochab.hc, 55.8678f, 1e-3);
+  EXPECT_NEAR(kochab.znDeg, 2.0259f, 1e-3);
+  EXPECT_NEAR(kochab.hcDeg, 55.8678f, 1e-3);
   for (const char* estimate : {"359", "2", "350"}) {
-    const SearchInput in{t, 40, 10, kochab.hc + 0.1f, estimate};
+    const SearchInput in{t, 40, 10, kochab.hcDeg + 0.1f, estimate};
     EXPECT_EQ(numbersOf(searchFits(in, frame, 1)), std::vector<BodyNumber>{36}) << estimate;
   }
 }
@@ -198,15 +198,15 @@ TEST(SearchFits, WindowPassesOverOnlyBodiesThatCannotFit) {
   // Against every body worked out in full: the same fits for a spread of
   // observed altitudes, planets included (1992 March 15, 0 h, 40 N 70 W).
   const TimeQuantities t = timeQuantitiesAt(CalendarInstant{3, 14, 1992, 24, 0, 0});
-  const ObserverFrame frame = observerFrame(t.ghaAries, 40, -70);
+  const ObserverFrame frame = observerFrame(t.ghaAriesDeg, 40, -70);
   for (float ho = 0.5f; ho < 90.0f; ho += 0.37f) {
     for (const char* estimate : {"0", "104", "181", "271.5"}) {
       const SearchInput in{t, 40, -70, ho, estimate};
       std::vector<BodyNumber> expected;
       for (BodyNumber n = 1; n <= kSaturn; ++n) {
         const HorizonCoordinates h = horizonCoordinates(searchPosition(n, t), frame);
-        if (h.hc >= kListingThresholdDeg &&
-            fits(sightFit(ho, h.hc, static_cast<float>(textValue(estimate)),
+        if (h.hcDeg >= kListingThresholdDeg &&
+            fits(sightFit(ho, h.hcDeg, static_cast<float>(textValue(estimate)),
                           comparedAzimuth(n, h))))
           expected.push_back(n);
       }

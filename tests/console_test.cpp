@@ -180,9 +180,9 @@ TEST(ObservationDialogue, MinutesTakeTheSignOfTheirDegrees) {
     Observation o;
     readObservation(s.console, o, talvorinTexts().observation);
     EXPECT_FLOAT_EQ(o.latMin, c.minTaken) << c.deg << " " << c.min;
-    EXPECT_FLOAT_EQ(o.latitude, c.decimal) << c.deg << " " << c.min;
+    EXPECT_FLOAT_EQ(o.latitudeDeg, c.decimal) << c.deg << " " << c.min;
     EXPECT_FLOAT_EQ(o.lonMin, c.minTaken) << c.deg << " " << c.min;
-    EXPECT_FLOAT_EQ(o.longitude, c.decimal) << c.deg << " " << c.min;
+    EXPECT_FLOAT_EQ(o.longitudeDeg, c.decimal) << c.deg << " " << c.min;
   }
 }
 

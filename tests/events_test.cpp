@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "horizon.h"
 #include "numbers.h"
 #include "reference.h"
@@ -34,17 +35,17 @@ TEST(SunEvents, March15At40North70WestMatchesTheReferenceDay) {
   ASSERT_EQ(wholeDayState(tw.civil), TwilightState::Crosses);
   expectTable({
       {"deltaT [s]", in.deltaT, 116.74, 0.005},
-      {"theta0", in.theta0, 172.8441, 0.0001},
-      {"H0", e.hourAngle0, 89.3064, 0.0001},
+      {"theta0", in.theta0Deg, 172.8441, 0.0001},
+      {"H0", e.hourAngle0Deg, 89.3064, 0.0001},
       {"m0", e.m0, 0.70070, 0.00001},
       {"m1", e.m1, 0.45262, 0.00001},
       {"m2", e.m2, 0.94877, 0.00001},
       // Three rounds; the reference is worked in double, so the last digit may move.
-      {"rise", r.rise, 10.85093, 0.00002},
-      {"transit", r.transit, 16.81354, 0.00002},
-      {"set", r.set, 22.78714, 0.00002},
-      {"transit Hc minutes", (r.transitHc - 48.0) * 60.0, 9.26, 0.005},
-      {"transit dec minutes", (r.transitDec + 1.0) * 60.0, -50.74, 0.005},
+      {"rise", r.riseHours, 10.85093, 0.00002},
+      {"transit", r.transitHours, 16.81354, 0.00002},
+      {"set", r.setHours, 22.78714, 0.00002},
+      {"transit Hc minutes", (r.transitHcDeg - 48.0) * 60.0, 9.26, 0.005},
+      {"transit dec minutes", (r.transitDecDeg + 1.0) * 60.0, -50.74, 0.005},
       // Twilight is no longer the rising less a duration of 0.44976 h (10.40117
       // and 23.23690 h) but the Sun's centre at -6 deg on its altitude curve;
       // the reference ephemeris has 10.40180 and 23.23710 h. The printed
@@ -52,8 +53,8 @@ TEST(SunEvents, March15At40North70WestMatchesTheReferenceDay) {
       {"morning twilight", tw.civil.morning.hours, 10.40180, 2.0 / 60},
       {"evening twilight", tw.civil.evening.hours, 23.23710, 2.0 / 60},
   });
-  EXPECT_EQ(roundHalfEven(r.riseZn), 92);
-  EXPECT_EQ(roundHalfEven(r.setZn), 268);
+  EXPECT_EQ(roundHalfEven(r.riseZnDeg), 92);
+  EXPECT_EQ(roundHalfEven(r.setZnDeg), 268);
 
   struct Shown {
     const char* name;
@@ -61,9 +62,9 @@ TEST(SunEvents, March15At40North70WestMatchesTheReferenceDay) {
     float hours, minutes;
   };
   const std::vector<Shown> shown = {
-      {"rise", eventClock(r.rise), 10, 51},
-      {"transit", eventClock(r.transit), 16, 49},
-      {"set", eventClock(r.set), 22, 47},
+      {"rise", eventClock(r.riseHours), 10, 51},
+      {"transit", eventClock(r.transitHours), 16, 49},
+      {"set", eventClock(r.setHours), 22, 47},
       {"morning twilight", twilightClock(tw.civil.morning.hours), 10, 24},
       {"evening twilight", twilightClock(tw.civil.evening.hours), 23, 14},
   };
@@ -131,13 +132,13 @@ TEST(SunEvents, WestOfNinetyTheSunsetOfTheDayFallsOnTheNextDate) {
   const EventInputs in = sunEventInputs(dateAndPlace(3, 15, 1992, 40, -96));
   const EventResult r = solveEvents(in);
   const Twilight tw = sunTwilight(in, r);
-  EXPECT_NEAR(r.transit, 18.54653, 1.0 / 60);
-  EXPECT_NEAR(r.rise, 12.58245, 2.0 / 60);
-  EXPECT_NEAR(r.set, 24.52159, 2.0 / 60);
+  EXPECT_NEAR(r.transitHours, 18.54653, 1.0 / 60);
+  EXPECT_NEAR(r.riseHours, 12.58245, 2.0 / 60);
+  EXPECT_NEAR(r.setHours, 24.52159, 2.0 / 60);
   ASSERT_EQ(tw.civil.evening.state, TwilightState::Crosses);
   EXPECT_NEAR(tw.civil.evening.hours, 24.97169, 2.0 / 60);
   EXPECT_NEAR(tw.civil.morning.hours, 12.13320, 2.0 / 60);
-  const ClockTime set = eventClock(r.set);
+  const ClockTime set = eventClock(r.setHours);
   EXPECT_EQ(set.dayOffset, 1);
   EXPECT_EQ(set.hours, 0);
   EXPECT_EQ(set.minutes, 31);
@@ -154,9 +155,9 @@ TEST(SunEvents, TheEventsOfOneDayBelongTogether) {
   const EventResult r = solveEvents(in);
   const Twilight tw = sunTwilight(in, r);
   expectTable({
-      {"rise", r.rise, 10.94689, 2.0 / 60},
-      {"transit", r.transit, 17.74305, 2.0 / 60},
-      {"set", r.set, 24.53399, 2.0 / 60},
+      {"rise", r.riseHours, 10.94689, 2.0 / 60},
+      {"transit", r.transitHours, 17.74305, 2.0 / 60},
+      {"set", r.setHours, 24.53399, 2.0 / 60},
       {"civil begins", tw.civil.morning.hours, 10.51793, 2.0 / 60},
       {"civil ends", tw.civil.evening.hours, 24.96210, 2.0 / 60},
       {"nautical begins", tw.nautical.morning.hours, 10.00388, 2.0 / 60},
@@ -165,10 +166,10 @@ TEST(SunEvents, TheEventsOfOneDayBelongTogether) {
   // The Moon of the same date: rising 13.35099, transit 20.01318, setting
   // 26.57975 h (2 h 35 min of July 26), not a setting of 24 h and more.
   const EventResult m = solveEvents(moonEventInputs(o));
-  EXPECT_NEAR(m.rise, 13.35099, 2.0 / 60);
-  EXPECT_NEAR(m.transit, 20.01318, 2.0 / 60);
-  EXPECT_NEAR(m.set, 26.57975, 2.0 / 60);
-  const ClockTime moonset = eventClock(m.set);
+  EXPECT_NEAR(m.riseHours, 13.35099, 2.0 / 60);
+  EXPECT_NEAR(m.transitHours, 20.01318, 2.0 / 60);
+  EXPECT_NEAR(m.setHours, 26.57975, 2.0 / 60);
+  const ClockTime moonset = eventClock(m.setHours);
   EXPECT_EQ(moonset.dayOffset, 1);
   EXPECT_EQ(moonset.hours, 2);
   EXPECT_EQ(moonset.minutes, 35);
@@ -192,8 +193,8 @@ TEST(WorkingDays, NeighboursOfTheFirstAndLastDayAreTheNeighbouringDates) {
   const WorkingDays newYear = workingDays(1, 1, 1993);
   EXPECT_EQ(newYear.before.jd, jdOf(12, 31, 1992));
   // Each working day is 0 h of its date.
-  EXPECT_EQ(last.after.ut, 0.0f);
-  EXPECT_FLOAT_EQ(last.day.ghaAries, 15.0f * static_cast<float>(last.day.gmst0));
+  EXPECT_EQ(last.after.utHours, 0.0f);
+  EXPECT_FLOAT_EQ(last.day.ghaAriesDeg, 15.0f * static_cast<float>(last.day.gmst0Hours));
 }
 
 // The body's altitude at the event time, computed directly for that instant,
@@ -207,8 +208,8 @@ float altitudeAt(bool moon, const Observation& o, float hours) {
   at.hour = hours;
   const TimeQuantities t = timeQuantitiesAt(at);
   const EventDay p = moon ? plannerMoonPlace(t).place : plannerSunPosition(t).place;
-  const BodyPosition b = bodyAt(EquatorialPlace{.shaDeg = 360.0f - p.ra, .declinationRad = p.dec});
-  return horizonCoordinates(b, t.ghaAries, o.latitude, o.longitude).hc;
+  const BodyPosition b = bodyAt(EquatorialPlace{.shaDeg = 360.0f - p.raDeg, .declinationRad = p.decRad});
+  return horizonCoordinates(b, t.ghaAriesDeg, o.latitudeDeg, o.longitudeDeg).hcDeg;
 }
 
 TEST(Events, AtRisingAndSettingTheBodyStandsAtItsStandardAltitude) {
@@ -231,26 +232,26 @@ TEST(Events, AtRisingAndSettingTheBodyStandsAtItsStandardAltitude) {
     const EventInputs in = c.moon ? moonEventInputs(c.o) : sunEventInputs(c.o);
     const EventResult r = solveEvents(in);
     ASSERT_EQ(r.crossing, HorizonCrossing::RisesAndSets);
-    const float h0 = c.moon ? standardAltitude(kMoonStandardAltitude, in.day.hp)
+    const float h0 = c.moon ? standardAltitude(kMoonStandardAltitude, in.day.hpDeg)
                             : standardAltitude(kSunStandardAltitude, 0);
     // The Moon's parallax varies over the day, and the events use the places
     // shifted by delta T: a few hundredths of a degree.
     const float tolerance = c.moon ? 0.05f : 0.01f;
-    for (float time : {r.rise, r.set}) {
+    for (float time : {r.riseHours, r.setHours}) {
       EXPECT_NEAR(altitudeAt(c.moon, c.o, time), h0, tolerance)
           << (c.moon ? "moon " : "sun ") << c.o.month << "/" << c.o.day << " at " << time;
     }
-    EXPECT_GT(r.setZn, 180.0f);
-    EXPECT_LT(r.riseZn, 180.0f);
+    EXPECT_GT(r.setZnDeg, 180.0f);
+    EXPECT_LT(r.riseZnDeg, 180.0f);
   }
 }
 
 TEST(Events, MoonStandardAltitudeComesFromTheParallax) {
   const EventInputs in = moonEventInputs(march15());
-  EXPECT_NEAR(firstEstimates(in).h0, 0.7275f * in.day.hp - 0.5667f, 1e-6);
+  EXPECT_NEAR(firstEstimates(in).h0Deg, 0.7275f * in.day.hpDeg - 0.5667f, 1e-6);
   EXPECT_FLOAT_EQ(standardAltitude(kSunStandardAltitude, 1.0f), -0.833333f);
-  EXPECT_GT(in.day.hp, 0.9f);
-  EXPECT_LT(in.day.hp, 1.03f);
+  EXPECT_GT(in.day.hpDeg, 0.9f);
+  EXPECT_LT(in.day.hpDeg, 1.03f);
 }
 
 TEST(Events, MoonPlaceUsesTheLunarTheoryWithAFixedObliquity) {
@@ -265,10 +266,10 @@ TEST(Events, MoonPlaceUsesTheLunarTheoryWithAFixedObliquity) {
   at.hour = 2;
   const PlannerMoonPlace m = plannerMoonPlace(timeQuantitiesAt(at));
   expectTable({
-      {"longitude", m.longitude, 138.72102, 0.00002},
-      {"declination", m.place.dec * kDegPerRad, 11.99027, 0.001},
-      {"right ascension", m.place.ra, 360.0 - 219.92152, 0.002},
-      {"parallax", m.place.hp, 1.0075943, 0.0000002},
+      {"longitude", m.longitudeDeg, 138.72102, 0.00002},
+      {"declination", m.place.decRad * kDegPerRad, 11.99027, 0.001},
+      {"right ascension", m.place.raDeg, 360.0 - 219.92152, 0.002},
+      {"parallax", m.place.hpDeg, 1.0075943, 0.0000002},
   });
 }
 
@@ -276,12 +277,12 @@ TEST(Events, SunRightAscensionRunsOnAcrossZero) {
   // Around the March equinox the right ascension passes 360 -> 0; the
   // interpolation must not see a jump of a whole turn.
   const EventInputs in = sunEventInputs(dateAndPlace(3, 20, 1992, 40, -70));
-  EXPECT_GT(in.before.ra, 350.0f);
-  EXPECT_LT(in.after.ra, 10.0f);
+  EXPECT_GT(in.before.raDeg, 350.0f);
+  EXPECT_LT(in.after.raDeg, 10.0f);
   const EventResult r = solveEvents(in);
   const EventResult dayBefore = solveEvents(sunEventInputs(dateAndPlace(3, 19, 1992, 40, -70)));
-  EXPECT_NEAR(r.transit, dayBefore.transit, 0.01f);
-  EXPECT_NEAR(r.rise, dayBefore.rise, 0.05f);
+  EXPECT_NEAR(r.transitHours, dayBefore.transitHours, 0.01f);
+  EXPECT_NEAR(r.riseHours, dayBefore.riseHours, 0.05f);
 }
 
 // Days without rising or setting, both hemispheres, Sun and Moon.
@@ -311,18 +312,18 @@ TEST(Events, DaysWithoutRisingOrSetting) {
     EXPECT_EQ(r.crossing, c.crossing) << c.name;
     if (c.crossing == HorizonCrossing::BelowAllDay) {
       // H0 = 0: the three first estimates coincide.
-      EXPECT_EQ(e.hourAngle0, 0.0f) << c.name;
+      EXPECT_EQ(e.hourAngle0Deg, 0.0f) << c.name;
       EXPECT_EQ(e.m1, e.m0) << c.name;
       EXPECT_EQ(e.m2, e.m0) << c.name;
-      EXPECT_LT(r.transitHc, 0.0f) << c.name;
+      EXPECT_LT(r.transitHcDeg, 0.0f) << c.name;
     } else {
-      EXPECT_EQ(e.hourAngle0, 180.0f) << c.name;
-      EXPECT_GT(r.transitHc, 0.0f) << c.name;
+      EXPECT_EQ(e.hourAngle0Deg, 180.0f) << c.name;
+      EXPECT_GT(r.transitHcDeg, 0.0f) << c.name;
     }
     // The transit stays meaningful: within the day, on the meridian.
-    EXPECT_GE(r.transit, 0.0f) << c.name;
-    EXPECT_LT(r.transit, 25.0f) << c.name;
-    for (float v : {r.rise, r.set, r.riseZn, r.setZn, r.riseDec}) EXPECT_TRUE(std::isfinite(v)) << c.name;
+    EXPECT_GE(r.transitHours, 0.0f) << c.name;
+    EXPECT_LT(r.transitHours, 25.0f) << c.name;
+    for (float v : {r.riseHours, r.setHours, r.riseZnDeg, r.setZnDeg, r.riseDecDeg}) EXPECT_TRUE(std::isfinite(v)) << c.name;
   }
 }
 
@@ -394,7 +395,7 @@ TEST(Twilight, PolarWinterDaysAgainstTheReferenceEphemeris) {
   for (const Case& c : cases) {
     const SunDay d = sunDay(c.o);
     EXPECT_EQ(d.events.crossing, HorizonCrossing::BelowAllDay) << c.name;
-    EXPECT_NEAR(d.events.transitHc, c.noonAltitude, 0.05) << c.name;
+    EXPECT_NEAR(d.events.transitHcDeg, c.noonAltitude, 0.05) << c.name;
     const Twilight& tw = d.twilight;
     ASSERT_EQ(tw.civil.morning.state, TwilightState::Crosses) << c.name;
     ASSERT_EQ(tw.civil.evening.state, TwilightState::Crosses) << c.name;
@@ -416,7 +417,7 @@ TEST(Twilight, MorningBeforeMidnightFallsOnTheDateBefore) {
   const Twilight tw = sunTwilight(in, r);
   ASSERT_EQ(tw.civil.morning.state, TwilightState::Crosses);
   EXPECT_NEAR(tw.civil.morning.hours, -0.11977, 2.0 / 60);
-  EXPECT_LT(tw.civil.morning.hours, r.rise);
+  EXPECT_LT(tw.civil.morning.hours, r.riseHours);
   const ClockTime shown = twilightClock(tw.civil.morning.hours);
   EXPECT_EQ(shown.dayOffset, -1);
   EXPECT_EQ(shown.hours, 23);
@@ -428,13 +429,13 @@ TEST(Events, NoInfinityOrNaNAnywhere) {
   // horizon: the rising estimate falls on the meridian, where the correction's
   // divisor (the sine of the hour angle) is exactly 0.
   EventInputs still;
-  still.latitude = 50;
-  still.day.dec = -45.0f / kDegPerRad;
+  still.latitudeDeg = 50;
+  still.day.decRad = -45.0f / kDegPerRad;
   still.before = still.after = still.day;
   still.standardAltitude = kSunStandardAltitude;
   const EventResult r = solveEvents(still);
   EXPECT_EQ(r.crossing, HorizonCrossing::BelowAllDay);
-  for (float v : {r.rise, r.set, r.transit, r.riseZn, r.setZn, r.riseDec, r.transitHc})
+  for (float v : {r.riseHours, r.setHours, r.transitHours, r.riseZnDeg, r.setZnDeg, r.riseDecDeg, r.transitHcDeg})
     EXPECT_TRUE(std::isfinite(v));
 
   // Every latitude to the poles, through the year, Sun and Moon.
@@ -446,8 +447,8 @@ TEST(Events, NoInfinityOrNaNAnywhere) {
         const EventInputs in = moon ? moonEventInputs(o) : sunEventInputs(o);
         const EventResult e = solveEvents(in);
         const Twilight tw = sunTwilight(in, e);
-        for (float v : {e.rise, e.set, e.transit, e.riseZn, e.setZn, e.riseDec, e.transitHc,
-                        e.transitDec, tw.civil.morning.hours, tw.civil.evening.hours,
+        for (float v : {e.riseHours, e.setHours, e.transitHours, e.riseZnDeg, e.setZnDeg, e.riseDecDeg, e.transitHcDeg,
+                        e.transitDecDeg, tw.civil.morning.hours, tw.civil.evening.hours,
                         tw.nautical.morning.hours, tw.nautical.evening.hours}) {
           ASSERT_TRUE(std::isfinite(v)) << lat << " " << month << (moon ? " moon" : " sun");
         }
@@ -458,7 +459,7 @@ TEST(Events, NoInfinityOrNaNAnywhere) {
 
 TEST(MoonPhase, QuartersAgesAndDaysToTheNextQuarter) {
   struct Case {
-    float elongation;
+    float elongationDeg;
     MoonQuarter quarter;
     float age, daysToNext;
   };
@@ -477,18 +478,18 @@ TEST(MoonPhase, QuartersAgesAndDaysToTheNextQuarter) {
   };
   for (const Case& c : cases) {
     // The Sun at 0 deg, the Moon the elongation east of it.
-    const MoonPhase p = moonPhase(c.elongation, 0.0f);
-    EXPECT_NEAR(p.elongation, c.elongation, 0.0001f) << c.elongation;
-    EXPECT_EQ(p.quarter, c.quarter) << c.elongation;
-    EXPECT_EQ(p.age, c.age) << c.elongation;
-    EXPECT_EQ(p.daysToNext, c.daysToNext) << c.elongation;
-    EXPECT_FALSE(std::signbit(p.daysToNext)) << c.elongation;  // never printed as -0
+    const MoonPhase p = moonPhase(c.elongationDeg, 0.0f);
+    EXPECT_NEAR(p.elongationDeg, c.elongationDeg, 0.0001f) << c.elongationDeg;
+    EXPECT_EQ(p.quarter, c.quarter) << c.elongationDeg;
+    EXPECT_EQ(p.age, c.age) << c.elongationDeg;
+    EXPECT_EQ(p.daysToNext, c.daysToNext) << c.elongationDeg;
+    EXPECT_FALSE(std::signbit(p.daysToNext)) << c.elongationDeg;  // never printed as -0
   }
   // The Moon's longitude is brought into 0..360 before the difference, and the
   // elongation after it; the Sun's longitude may run past 360.
-  EXPECT_NEAR(moonPhase(365.0f, 320.0f).elongation, 45.0f, 0.0001f);
-  EXPECT_NEAR(moonPhase(-15.0f, 300.0f).elongation, 45.0f, 0.0001f);
-  EXPECT_NEAR(moonPhase(10.0f, 361.0f).elongation, 9.0f, 0.0001f);
+  EXPECT_NEAR(moonPhase(365.0f, 320.0f).elongationDeg, 45.0f, 0.0001f);
+  EXPECT_NEAR(moonPhase(-15.0f, 300.0f).elongationDeg, 45.0f, 0.0001f);
+  EXPECT_NEAR(moonPhase(10.0f, 361.0f).elongationDeg, 9.0f, 0.0001f);
 }
 
 TEST(MoonPhase, BelongsToTheMidnightAfterTheDate) {
@@ -496,12 +497,12 @@ TEST(MoonPhase, BelongsToTheMidnightAfterTheDate) {
   // in its second quarter, about three days from full.
   const MoonPhase p = moonPhaseAfter(march15());
   EXPECT_EQ(p.quarter, MoonQuarter::Second);
-  EXPECT_NEAR(p.elongation, 141.8f, 0.5f);
+  EXPECT_NEAR(p.elongationDeg, 141.8f, 0.5f);
   EXPECT_EQ(p.daysToNext, 3);
   EXPECT_EQ(p.age, 11);
   // The whole Moon day gives the same phase.
   const MoonDay d = moonDay(march15());
-  EXPECT_EQ(d.phase.elongation, p.elongation);
+  EXPECT_EQ(d.phase.elongationDeg, p.elongationDeg);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct Position {
 LineOfPosition sightLine(const BodyPosition& body, Position truth, Position assumed) {
   const HorizonCoordinates t = horizonCoordinates(body, 0.0f, truth.latDeg, truth.lonDeg);
   const HorizonCoordinates a = horizonCoordinates(body, 0.0f, assumed.latDeg, assumed.lonDeg);
-  return LineOfPosition{t.hc - a.hc, a.zn, "BODY"};
+  return LineOfPosition{t.hcDeg - a.hcDeg, a.znDeg, "BODY"};
 }
 
 // A body standing at the given azimuth and altitude for the assumed position,
@@ -39,9 +39,9 @@ BodyPosition bodyNear(Position assumed, float znDeg, float hcDeg) {
       const BodyPosition b =
           bodyAt(EquatorialPlace{.shaDeg = sha, .declinationRad = dec / kDegPerRad});
       const HorizonCoordinates h = horizonCoordinates(b, 0.0f, assumed.latDeg, assumed.lonDeg);
-      float dz = std::fabs(h.zn - znDeg);
+      float dz = std::fabs(h.znDeg - znDeg);
       dz = std::min(dz, 360.0f - dz);
-      const float error = dz + std::fabs(h.hc - hcDeg);
+      const float error = dz + std::fabs(h.hcDeg - hcDeg);
       if (error < bestError) {
         bestError = error;
         best = b;

@@ -94,24 +94,24 @@ TEST(CrossLines, WorkedCrossings) {
   // North line 6 miles toward, east line 6 miles toward.
   PairCrossing a = crossLines(lop(0.1f, 0.0f, "A"), lop(0.1f, 90.0f, "B"));
   EXPECT_EQ(a.status, PairStatus::Crossed);
-  EXPECT_NEAR(a.result.latOffset, 0.1f, 1e-6f);
-  EXPECT_NEAR(a.result.lonOffset, 0.1f, 1e-6f);
+  EXPECT_NEAR(a.result.latOffsetDeg, 0.1f, 1e-6f);
+  EXPECT_NEAR(a.result.lonOffsetDeg, 0.1f, 1e-6f);
   EXPECT_EQ(a.result.count, 1.0f);
   // The longitude offset is degrees of arc, not divided by cos(latitude).
   PairCrossing b = crossLines(lop(0.1f, 90.0f, "A"), lop(0.0f, 0.0f, "B"));
   EXPECT_EQ(b.status, PairStatus::Crossed);
-  EXPECT_NEAR(b.result.latOffset, 0.0f, 1e-7f);
-  EXPECT_NEAR(b.result.lonOffset, 0.1f, 1e-6f);
+  EXPECT_NEAR(b.result.latOffsetDeg, 0.0f, 1e-7f);
+  EXPECT_NEAR(b.result.lonOffsetDeg, 0.1f, 1e-6f);
   // An away intercept and lines at 45 degrees: (0.1, -0.1) and (-0.1, 0.1).
   PairCrossing c = crossLines(lop(0.1f, 0.0f, "A"), lop(0.0f, 45.0f, "C"));
-  EXPECT_NEAR(c.result.latOffset, 0.1f, 1e-6f);
-  EXPECT_NEAR(c.result.lonOffset, -0.1f, 1e-6f);
+  EXPECT_NEAR(c.result.latOffsetDeg, 0.1f, 1e-6f);
+  EXPECT_NEAR(c.result.lonOffsetDeg, -0.1f, 1e-6f);
   PairCrossing d = crossLines(lop(0.1f, 90.0f, "B"), lop(0.0f, 45.0f, "C"));
-  EXPECT_NEAR(d.result.latOffset, -0.1f, 1e-6f);
-  EXPECT_NEAR(d.result.lonOffset, 0.1f, 1e-6f);
+  EXPECT_NEAR(d.result.latOffsetDeg, -0.1f, 1e-6f);
+  EXPECT_NEAR(d.result.lonOffsetDeg, 0.1f, 1e-6f);
   PairCrossing e = crossLines(lop(-0.05f, 180.0f, "A"), lop(0.1f, 270.0f, "B"));
-  EXPECT_NEAR(e.result.latOffset, 0.05f, 1e-6f);
-  EXPECT_NEAR(e.result.lonOffset, -0.1f, 1e-6f);
+  EXPECT_NEAR(e.result.latOffsetDeg, 0.05f, 1e-6f);
+  EXPECT_NEAR(e.result.lonOffsetDeg, -0.1f, 1e-6f);
 }
 
 TEST(CrossLines, PairsWithoutACrossing) {
@@ -130,10 +130,10 @@ TEST(CrossLines, PairsWithoutACrossing) {
   };
   for (const Case& c : cases) {
     PairCrossing x = crossLines(c.i, c.j);
-    EXPECT_EQ(x.status, c.status) << c.i.zn << " " << c.j.zn;
+    EXPECT_EQ(x.status, c.status) << c.i.znDeg << " " << c.j.znDeg;
     EXPECT_EQ(x.result.count, 0.0f);
-    EXPECT_EQ(x.result.latOffset, 0.0f);
-    EXPECT_EQ(x.result.lonOffset, 0.0f);
+    EXPECT_EQ(x.result.latOffsetDeg, 0.0f);
+    EXPECT_EQ(x.result.lonOffsetDeg, 0.0f);
   }
   // A named line with intercept 0 and zn 0 is a real line, not an empty slot.
   EXPECT_EQ(crossLines(lop(0.0f, 0.0f, "SUN"), lop(0.1f, 90.0f, "MOON")).status,
@@ -164,12 +164,12 @@ TEST(DesignateLine, FirstSecondThirdInBothPrograms) {
                                asked(kDesignate, "f") + c.afterStore + asked(kDesignate, "S") +
                                c.afterStore + asked(kDesignate, "t"));
     EXPECT_EQ(state.slots[0].bodyName, kSirius);
-    EXPECT_EQ(state.slots[0].intercept, 0.1f);
-    EXPECT_EQ(state.slots[0].zn, 12.5f);
+    EXPECT_EQ(state.slots[0].interceptDeg, 0.1f);
+    EXPECT_EQ(state.slots[0].znDeg, 12.5f);
     EXPECT_EQ(state.slots[1].bodyName, kVega);
-    EXPECT_EQ(state.slots[1].intercept, -0.2f);
+    EXPECT_EQ(state.slots[1].interceptDeg, -0.2f);
     EXPECT_EQ(state.slots[2].bodyName, kDeneb);
-    EXPECT_EQ(state.slots[2].zn, 250.0f);
+    EXPECT_EQ(state.slots[2].znDeg, 250.0f);
   }
 }
 
@@ -275,11 +275,11 @@ TEST(PairFixDialogueTalvorin, ChoosingOnePairClearsTheOthers) {
   Screen r("23\nQ\nS\n");
   pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinTexts().fix);
   EXPECT_EQ(state.pairs[kPair12].count, 0.0f);
-  EXPECT_EQ(state.pairs[kPair12].latOffset, 0.0f);
+  EXPECT_EQ(state.pairs[kPair12].latOffsetDeg, 0.0f);
   EXPECT_EQ(state.pairs[kPair13].count, 0.0f);
-  EXPECT_EQ(state.pairs[kPair13].lonOffset, 0.0f);
+  EXPECT_EQ(state.pairs[kPair13].lonOffsetDeg, 0.0f);
   EXPECT_EQ(state.pairs[kPair23].count, 1.0f);
-  EXPECT_NEAR(state.pairs[kPair23].latOffset, -0.1f, 1e-6f);
+  EXPECT_NEAR(state.pairs[kPair23].latOffsetDeg, -0.1f, 1e-6f);
 }
 
 TEST(PairFixDialogueTalvorin, MinutesShowTruncatedDegreesAndRoundedMinutes) {

@@ -34,14 +34,14 @@ TEST(EclipticToEquatorial, CardinalLongitudes) {
   const float eps = 23.43929167f - tc * (46.815f + tc * (0.0006f - 0.00181f * tc)) / 3600.0f;
   EXPECT_NEAR(eps, 23.4404, 1e-4);
   struct Case {
-    float longitude, sha, declination;
+    float longitudeDeg, shaDeg, declination;
   };
   // Right ascension 0 arrives as SHA 360.
   const Case cases[] = {{0, 360, 0}, {90, 270, eps}, {180, 180, 0}, {270, 90, -eps}};
   for (const Case& c : cases) {
-    const EquatorialPlace p = eclipticToEquatorial(c.longitude, 0.0f, jd, 0.0f);
-    EXPECT_NEAR(p.shaDeg, c.sha, 2e-5) << c.longitude;
-    EXPECT_NEAR(p.declinationRad * kDegPerRad, c.declination, 2e-5) << c.longitude;
+    const EquatorialPlace p = eclipticToEquatorial(c.longitudeDeg, 0.0f, jd, 0.0f);
+    EXPECT_NEAR(p.shaDeg, c.shaDeg, 2e-5) << c.longitudeDeg;
+    EXPECT_NEAR(p.declinationRad * kDegPerRad, c.declination, 2e-5) << c.longitudeDeg;
   }
   // The nutation in obliquity adds to the obliquity.
   const EquatorialPlace p = eclipticToEquatorial(90.0f, 0.0f, jd, 0.01f);
@@ -60,8 +60,8 @@ constexpr float kGhaAries = 172.84415f;
 TEST(HorizonCoordinates, WorkedStars) {
   struct Case {
     const char* name;
-    float sha, declination;
-    float gha, lha, hc, zn;
+    float shaDeg, declination;
+    float ghaDeg, lhaDeg, hcDeg, znDeg;
   };
   // Tolerances [deg]: GHA and LHA 1e-5 and 1e-4 (their last digits), Hc 1e-5,
   // Zn 2e-4 (the reference formed the azimuth's cosine in single precision,
@@ -71,11 +71,11 @@ TEST(HorizonCoordinates, WorkedStars) {
       {"VEGA", 80.83214f, 38.77664f, 253.6763f, 183.6763f, -11.15158f, 2.92039f},
   };
   for (const Case& c : cases) {
-    const HorizonCoordinates h = horizonCoordinates(body(c.sha, c.declination), kGhaAries, 40, -70);
-    EXPECT_NEAR(h.gha, c.gha, 1e-4) << c.name;
-    EXPECT_NEAR(h.lha, c.lha, 1e-4) << c.name;
-    EXPECT_NEAR(h.hc, c.hc, 1e-5) << c.name;
-    EXPECT_NEAR(h.zn, c.zn, 2e-4) << c.name;
+    const HorizonCoordinates h = horizonCoordinates(body(c.shaDeg, c.declination), kGhaAries, 40, -70);
+    EXPECT_NEAR(h.ghaDeg, c.ghaDeg, 1e-4) << c.name;
+    EXPECT_NEAR(h.lhaDeg, c.lhaDeg, 1e-4) << c.name;
+    EXPECT_NEAR(h.hcDeg, c.hcDeg, 1e-5) << c.name;
+    EXPECT_NEAR(h.znDeg, c.znDeg, 2e-4) << c.name;
   }
 }
 
@@ -89,39 +89,39 @@ bool sameBits(const HorizonCoordinates& a, const HorizonCoordinates& b) {
 // meaningless places, from several positions.
 TEST(HorizonCoordinates, OneFrameServesEveryBody) {
   const ObserverFrame worked = observerFrame(kGhaAries, 40, -70);
-  EXPECT_EQ(worked.ghaAries, kGhaAries);
-  EXPECT_EQ(worked.longitude, -70.0f);
+  EXPECT_EQ(worked.ghaAriesDeg, kGhaAries);
+  EXPECT_EQ(worked.longitudeDeg, -70.0f);
   EXPECT_NEAR(worked.sinLatitude, std::sin(40.0 / kDegPerRad), 1e-7);
   EXPECT_NEAR(worked.cosLatitude, std::cos(40.0 / kDegPerRad), 1e-7);
   const HorizonCoordinates sirius = horizonCoordinates(body(258.79962f, -16.70761f), worked);
-  EXPECT_NEAR(sirius.hc, 33.27169f, 1e-5);
-  EXPECT_NEAR(sirius.zn, 181.8833f, 2e-4);
+  EXPECT_NEAR(sirius.hcDeg, 33.27169f, 1e-5);
+  EXPECT_NEAR(sirius.znDeg, 181.8833f, 2e-4);
   const HorizonCoordinates vega = horizonCoordinates(body(80.83214f, 38.77664f), worked);
-  EXPECT_NEAR(vega.hc, -11.15158f, 1e-5);
-  EXPECT_NEAR(vega.zn, 2.92039f, 2e-4);
+  EXPECT_NEAR(vega.hcDeg, -11.15158f, 1e-5);
+  EXPECT_NEAR(vega.znDeg, 2.92039f, 2e-4);
 
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Position {
-    float ghaAries, latitude, longitude;
+    float ghaAriesDeg, latitudeDeg, longitudeDeg;
   };
   const Position positions[] = {{kGhaAries, 40, -70}, {0, -33.9f, 18.4f}, {359.9f, 90, 180},
                                 {1e20f, -90, -180.5f}, {12.5f, 0, 0}, {100, nan, 10}};
   for (const Position& p : positions) {
-    const ObserverFrame frame = observerFrame(p.ghaAries, p.latitude, p.longitude);
+    const ObserverFrame frame = observerFrame(p.ghaAriesDeg, p.latitudeDeg, p.longitudeDeg);
     for (float sha = -400; sha <= 800; sha += 7.3f) {
       for (float dec : {-90.0f, -60.1f, -16.70761f, 0.0f, 38.77664f, 89.26417f, 90.0f,
-                        p.latitude}) {
+                        p.latitudeDeg}) {
         const BodyPosition b = body(sha, dec);
         ASSERT_TRUE(sameBits(horizonCoordinates(b, frame),
-                             horizonCoordinates(b, p.ghaAries, p.latitude, p.longitude)))
-            << "sha " << sha << " dec " << dec << " lat " << p.latitude;
+                             horizonCoordinates(b, p.ghaAriesDeg, p.latitudeDeg, p.longitudeDeg)))
+            << "sha " << sha << " dec " << dec << " lat " << p.latitudeDeg;
       }
     }
     // On the meridian of the position, and places that are no numbers.
-    for (const BodyPosition& b : {body(-p.ghaAries - p.longitude, 10), body(nan, 10), body(20, nan),
+    for (const BodyPosition& b : {body(-p.ghaAriesDeg - p.longitudeDeg, 10), body(nan, 10), body(20, nan),
                                   body(std::numeric_limits<float>::infinity(), 0)}) {
       ASSERT_TRUE(sameBits(horizonCoordinates(b, frame),
-                           horizonCoordinates(b, p.ghaAries, p.latitude, p.longitude)));
+                           horizonCoordinates(b, p.ghaAriesDeg, p.latitudeDeg, p.longitudeDeg)));
     }
   }
 }
@@ -148,10 +148,10 @@ TEST(HorizonCoordinates, PassAboveAFloorKeepsExactlyTheBodiesThatReachIt) {
       for (const BodyPosition& b : bodies) {
         const HorizonCoordinates full = horizonCoordinates(b, frame);
         const std::optional<HorizonCoordinates> above = horizonCoordinatesAbove(b, frame, floor);
-        ASSERT_EQ(above.has_value(), !(full.hc < floorDeg))
-            << "floor " << floorDeg << " hc " << full.hc << " lat " << lat;
+        ASSERT_EQ(above.has_value(), !(full.hcDeg < floorDeg))
+            << "floor " << floorDeg << " hc " << full.hcDeg << " lat " << lat;
         if (above) {
-          ASSERT_TRUE(sameBits(*above, full)) << "floor " << floorDeg << " hc " << full.hc;
+          ASSERT_TRUE(sameBits(*above, full)) << "floor " << floorDeg << " hc " << full.hcDeg;
           ++kept;
         } else {
           ++left;
@@ -174,11 +174,11 @@ TEST(HorizonCoordinates, MeridianGivesExactAzimuths) {
       if (std::fabs(dec - lat) < 0.05f) continue;
       // Upper transit: ghaAries 0, SHA 70, longitude 70 W give LHA 0.
       const HorizonCoordinates upper = horizonCoordinates(body(70, dec), 0, lat, -70);
-      ASSERT_EQ(upper.lha, 0.0f);
+      ASSERT_EQ(upper.lhaDeg, 0.0f);
       const float z = dec < lat ? 180.0f : 0.0f;
-      ASSERT_EQ(upper.z, z) << "lat " << lat << " dec " << dec;
-      ASSERT_EQ(upper.zn, 360.0f - z) << "lat " << lat << " dec " << dec;
-      ASSERT_NEAR(upper.hc, 90.0f - std::fabs(lat - dec), 2e-4);
+      ASSERT_EQ(upper.zDeg, z) << "lat " << lat << " dec " << dec;
+      ASSERT_EQ(upper.znDeg, 360.0f - z) << "lat " << lat << " dec " << dec;
+      ASSERT_NEAR(upper.hcDeg, 90.0f - std::fabs(lat - dec), 2e-4);
       ++cases;
     }
   }
@@ -186,52 +186,52 @@ TEST(HorizonCoordinates, MeridianGivesExactAzimuths) {
 
   // Lower transit of a circumpolar star: LHA exactly 180, due north, Zn = Z.
   const HorizonCoordinates lower = horizonCoordinates(body(250, 60), 0, 40, -70);
-  ASSERT_EQ(lower.lha, 180.0f);
-  EXPECT_EQ(lower.z, 0.0f);
-  EXPECT_EQ(lower.zn, 0.0f);
-  EXPECT_NEAR(lower.hc, 10.0f, 1e-4);
+  ASSERT_EQ(lower.lhaDeg, 180.0f);
+  EXPECT_EQ(lower.zDeg, 0.0f);
+  EXPECT_EQ(lower.znDeg, 0.0f);
+  EXPECT_NEAR(lower.hcDeg, 10.0f, 1e-4);
   // A body below the pole in the south: LHA 180, Z = 180 kept as Zn.
   const HorizonCoordinates south = horizonCoordinates(body(250, -70), 0, -40, -70);
-  EXPECT_EQ(south.z, 180.0f);
-  EXPECT_EQ(south.zn, 180.0f);
+  EXPECT_EQ(south.zDeg, 180.0f);
+  EXPECT_EQ(south.znDeg, 180.0f);
 }
 
 TEST(HorizonCoordinates, EastAndWestOfTheMeridian) {
   // LHA 90 (west) and 270 (east) for a body on the equator seen from 40 N.
   const HorizonCoordinates west = horizonCoordinates(body(90, 0), 0, 40, 0);
-  EXPECT_EQ(west.lha, 90.0f);
-  EXPECT_NEAR(west.hc, 0.0f, 1e-5);
-  EXPECT_NEAR(west.zn, 270.0f, 1e-4);
+  EXPECT_EQ(west.lhaDeg, 90.0f);
+  EXPECT_NEAR(west.hcDeg, 0.0f, 1e-5);
+  EXPECT_NEAR(west.znDeg, 270.0f, 1e-4);
   const HorizonCoordinates east = horizonCoordinates(body(270, 0), 0, 40, 0);
-  EXPECT_EQ(east.lha, 270.0f);
-  EXPECT_NEAR(east.zn, 90.0f, 1e-4);
+  EXPECT_EQ(east.lhaDeg, 270.0f);
+  EXPECT_NEAR(east.znDeg, 90.0f, 1e-4);
 }
 
 TEST(HorizonCoordinates, HourAnglesAcceptAnyFiniteAngle) {
   // SHA beyond 360 and below 0, longitudes of both signs.
   struct Case {
-    float sha, ghaAries, longitude, gha, lha;
+    float shaDeg, ghaAriesDeg, longitudeDeg, ghaDeg, lhaDeg;
   };
   const Case cases[] = {{360.0f, 10.0f, -20.0f, 10.0f, 350.0f},
                         {-30.0f, 10.0f, 5.0f, 340.0f, 345.0f},
                         {725.0f, 0.0f, 180.0f, 5.0f, 185.0f},
                         {350.0f, 359.0f, -180.0f, 349.0f, 169.0f}};
   for (const Case& c : cases) {
-    const HorizonCoordinates h = horizonCoordinates(body(c.sha, 10), c.ghaAries, 30, c.longitude);
-    EXPECT_NEAR(h.gha, c.gha, 1e-4) << c.sha;
-    EXPECT_NEAR(h.lha, c.lha, 1e-4) << c.sha;
+    const HorizonCoordinates h = horizonCoordinates(body(c.shaDeg, 10), c.ghaAriesDeg, 30, c.longitudeDeg);
+    EXPECT_NEAR(h.ghaDeg, c.ghaDeg, 1e-4) << c.shaDeg;
+    EXPECT_NEAR(h.lhaDeg, c.lhaDeg, 1e-4) << c.shaDeg;
   }
 }
 
 void expectSound(const HorizonCoordinates& h, const std::string& where) {
-  ASSERT_TRUE(std::isfinite(h.hc)) << where;
-  ASSERT_TRUE(std::isfinite(h.z)) << where;
-  ASSERT_TRUE(std::isfinite(h.zn)) << where;
-  ASSERT_LE(std::fabs(h.hc), 90.0f) << where;
-  ASSERT_GE(h.z, 0.0f) << where;
-  ASSERT_LE(h.z, 180.0f) << where;
-  ASSERT_GE(h.zn, 0.0f) << where;
-  ASSERT_LE(h.zn, 360.0f) << where;
+  ASSERT_TRUE(std::isfinite(h.hcDeg)) << where;
+  ASSERT_TRUE(std::isfinite(h.zDeg)) << where;
+  ASSERT_TRUE(std::isfinite(h.znDeg)) << where;
+  ASSERT_LE(std::fabs(h.hcDeg), 90.0f) << where;
+  ASSERT_GE(h.zDeg, 0.0f) << where;
+  ASSERT_LE(h.zDeg, 180.0f) << where;
+  ASSERT_GE(h.znDeg, 0.0f) << where;
+  ASSERT_LE(h.znDeg, 360.0f) << where;
 }
 
 // A body exactly in the zenith has no azimuth: Z = 180, Zn = 180. Near it, and
@@ -240,13 +240,13 @@ TEST(HorizonCoordinates, ZenithNadirAndPolesNeverGiveNaN) {
   for (float lat : {-60.0f, -12.5f, 0.0f, 23.0f, 40.0f, 77.7f}) {
     const HorizonCoordinates zenith = horizonCoordinates(body(70, lat), 0, lat, -70);
     expectSound(zenith, "zenith");
-    EXPECT_NEAR(zenith.hc, 90.0f, 1e-3) << lat;
-    EXPECT_EQ(zenith.z, 180.0f) << lat;
-    EXPECT_EQ(zenith.zn, 180.0f) << lat;
+    EXPECT_NEAR(zenith.hcDeg, 90.0f, 1e-3) << lat;
+    EXPECT_EQ(zenith.zDeg, 180.0f) << lat;
+    EXPECT_EQ(zenith.znDeg, 180.0f) << lat;
 
     const HorizonCoordinates nadir = horizonCoordinates(body(250, -lat), 0, lat, -70);
     expectSound(nadir, "nadir");
-    EXPECT_NEAR(nadir.hc, -90.0f, 1e-3) << lat;
+    EXPECT_NEAR(nadir.hcDeg, -90.0f, 1e-3) << lat;
 
     for (float dLha : {-1e-3f, -1e-5f, 0.0f, 1e-5f, 1e-3f}) {
       for (float dDec : {-1e-4f, -1e-6f, 0.0f, 1e-6f, 1e-4f}) {
@@ -261,7 +261,7 @@ TEST(HorizonCoordinates, ZenithNadirAndPolesNeverGiveNaN) {
       for (float sha : {0.0f, 70.0f, 180.0f, 251.3f}) {
         const HorizonCoordinates pole = horizonCoordinates(body(sha, dec), 0, lat, -70);
         expectSound(pole, "pole");
-        EXPECT_NEAR(pole.hc, lat > 0 ? dec : -dec, 1e-3);
+        EXPECT_NEAR(pole.hcDeg, lat > 0 ? dec : -dec, 1e-3);
       }
     }
   }
@@ -287,8 +287,8 @@ std::string hcLine(const std::string& name, const HorizonCoordinates& h) {
 
 HorizonCoordinates coordinates(float hc, float zn) {
   HorizonCoordinates h;
-  h.hc = hc;
-  h.zn = zn;
+  h.hcDeg = hc;
+  h.znDeg = zn;
   return h;
 }
 
@@ -302,7 +302,7 @@ std::string resultLine(const std::string& name, const std::string& degrees,
 TEST(ResultLine, ColumnsAfterTwoBlankLines) {
   struct Case {
     std::string name;
-    float hc, zn;
+    float hcDeg, znDeg;
     std::string degrees, minutes, shownZn;
   };
   const Case cases[] = {
@@ -315,8 +315,8 @@ TEST(ResultLine, ColumnsAfterTwoBlankLines) {
   };
   for (const Case& c : cases) {
     // A body below the horizon cannot have been sighted: a warning follows.
-    const std::string warning = c.hc < 0 ? std::string(kImpossibleSight) + "\n" : "";
-    EXPECT_EQ(hcLine(c.name, coordinates(c.hc, c.zn)),
+    const std::string warning = c.hcDeg < 0 ? std::string(kImpossibleSight) + "\n" : "";
+    EXPECT_EQ(hcLine(c.name, coordinates(c.hcDeg, c.znDeg)),
               "\n\n" + resultLine(c.name, c.degrees, c.minutes, c.shownZn) + "\n" + warning);
   }
   // Spelled out once, to pin the helper down.
@@ -329,7 +329,7 @@ TEST(ResultLine, ColumnsAfterTwoBlankLines) {
 TEST(ResultLine, WorkedStars) {
   struct Case {
     std::string name;
-    float sha, declination;
+    float shaDeg, declination;
     std::string head;
     double minutes;
     std::string tail;
@@ -341,11 +341,11 @@ TEST(ResultLine, WorkedStars) {
        "MIN    ZN= 3   DEG"},
   };
   for (const Case& c : cases) {
-    const HorizonCoordinates h = horizonCoordinates(body(c.sha, c.declination), kGhaAries, 40, -70);
+    const HorizonCoordinates h = horizonCoordinates(body(c.shaDeg, c.declination), kGhaAries, 40, -70);
     const std::vector<std::string> out = lines(hcLine(c.name, h));
     // VEGA is below the horizon: the warning line follows its result line.
-    ASSERT_EQ(out.size(), h.hc < 0 ? 4u : 3u);
-    if (h.hc < 0) {
+    ASSERT_EQ(out.size(), h.hcDeg < 0 ? 4u : 3u);
+    if (h.hcDeg < 0) {
       EXPECT_EQ(out[3], kImpossibleSight);
     }
     EXPECT_EQ(out[0], "");
@@ -364,7 +364,7 @@ TEST(ResultLine, WorkedStars) {
 
 struct InterceptOutput {
   std::string text;
-  float intercept;
+  float interceptDeg;
 };
 
 InterceptOutput intercept(float ho, float hc, float zn,
@@ -376,7 +376,7 @@ InterceptOutput intercept(float ho, float hc, float zn,
 
 TEST(Intercept, MilesRoundHalfToEvenTowardAndAway) {
   struct Case {
-    float ho, hc;
+    float hoDeg, hcDeg;
     float miles;  // |Ho - Hc| x 60 in single precision
     std::string line;
   };
@@ -393,25 +393,25 @@ TEST(Intercept, MilesRoundHalfToEvenTowardAndAway) {
       {20.0f, 0.0f, 1200.0f, "INTERCEPT =  1200 \n                 MILES TOWARD"},
   };
   for (const Case& c : cases) {
-    ASSERT_NEAR(std::fabs(c.ho - c.hc) * 60.0f, c.miles, c.miles * 1e-6f);
-    const InterceptOutput out = intercept(c.ho, c.hc, 162.0562f);
+    ASSERT_NEAR(std::fabs(c.hoDeg - c.hcDeg) * 60.0f, c.miles, c.miles * 1e-6f);
+    const InterceptOutput out = intercept(c.hoDeg, c.hcDeg, 162.0562f);
     // More than 60 miles from the assumed position: a warning follows.
     const std::string warning = c.miles > 60 ? std::string(kImpossibleSight) + "\n" : "";
     EXPECT_EQ(out.text, c.line + "\nBODY:  SUN             ZN= 162 DEG\n" + warning) << c.miles;
-    const float signedMiles = c.ho > c.hc ? c.miles : -c.miles;
-    EXPECT_NEAR(out.intercept * 60.0f, signedMiles, std::fabs(signedMiles) * 1e-5f) << c.miles;
+    const float signedMiles = c.hoDeg > c.hcDeg ? c.miles : -c.miles;
+    EXPECT_NEAR(out.interceptDeg * 60.0f, signedMiles, std::fabs(signedMiles) * 1e-5f) << c.miles;
   }
 }
 
 TEST(Intercept, EqualAltitudesPrintOnlyTheBodyLine) {
   const InterceptOutput out = intercept(33.27169f, 33.27169f, 181.8833f);
   EXPECT_EQ(out.text, "BODY:  SUN             ZN= 182 DEG\n");
-  EXPECT_EQ(out.intercept, 0.0f);
+  EXPECT_EQ(out.interceptDeg, 0.0f);
 }
 
 TEST(Intercept, AzimuthRoundedOrWholeDegreesBelow) {
   struct Case {
-    float zn;
+    float znDeg;
     std::string rounded, below;
   };
   const Case cases[] = {{181.8833f, "182", "181"},
@@ -419,12 +419,12 @@ TEST(Intercept, AzimuthRoundedOrWholeDegreesBelow) {
                         {2.5f, "2", "2"},
                         {0.2f, "0", "0"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(intercept(10.0f, 10.0f, c.zn, AzimuthShown::Rounded).text,
+    EXPECT_EQ(intercept(10.0f, 10.0f, c.znDeg, AzimuthShown::Rounded).text,
               padRight("BODY:  SUN             ZN= " + c.rounded, 31) + "DEG\n")
-        << c.zn;
-    EXPECT_EQ(intercept(10.0f, 10.0f, c.zn, AzimuthShown::WholeDegreesBelow).text,
+        << c.znDeg;
+    EXPECT_EQ(intercept(10.0f, 10.0f, c.znDeg, AzimuthShown::WholeDegreesBelow).text,
               padRight("BODY:  SUN             ZN= " + c.below, 31) + "DEG\n")
-        << c.zn;
+        << c.znDeg;
   }
 }
 

@@ -41,8 +41,8 @@ TEST(YearReply, ANumberOfFourCharactersGetsTheYearReminder) {
 
 TEST(InterceptLine, SightDataBeyondTheSingleRangeGiveNoIntercept) {
   HorizonCoordinates h;
-  h.hc = 23.5f;
-  h.zn = 120.4f;
+  h.hcDeg = 23.5f;
+  h.znDeg = 120.4f;
   for (float ho : {FLT_MAX, -FLT_MAX, 3e37f, INFINITY}) {
     Screen s;
     const float intercept = printIntercept(s.console, "SUN", ho, h);
@@ -56,8 +56,8 @@ TEST(InterceptLine, SightDataBeyondTheSingleRangeGiveNoIntercept) {
 
 TEST(InterceptLine, ALargeButFiniteInterceptIsStillShown) {
   HorizonCoordinates h;
-  h.hc = 10.0f;
-  h.zn = 90.0f;
+  h.hcDeg = 10.0f;
+  h.znDeg = 90.0f;
   Screen s;
   EXPECT_FLOAT_EQ(printIntercept(s.console, "SUN", 1000.0f, h), 990.0f);
   EXPECT_EQ(s.text().substr(0, 11), "INTERCEPT =");

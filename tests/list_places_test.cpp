@@ -62,10 +62,10 @@ CalendarInstant at(int month, int day, int year, int hour, int minute) {
 
 struct PlanetCase {
   int month, day, year, hour, minute;
-  float latitude, longitude;  // [deg] north and east positive
+  float latitudeDeg, longitudeDeg;  // [deg] north and east positive
   Planet planet;
-  double sha, dec;  // [deg] reference apparent geocentric place of date
-  double hc, zn;    // [deg] reference Hc and Zn at the position
+  double shaDeg, dec;  // [deg] reference apparent geocentric place of date
+  double hcDeg, znDeg;    // [deg] reference Hc and Zn at the position
 };
 
 // Every fifth year 1950-2050 the four planets; then the Mars of 2036 January
@@ -169,20 +169,20 @@ TEST(PlanetsOfTheChartAndTheLists, WithinTwoMinutesOfTheReference1950To2050) {
                  std::to_string(k.day) + " " + planetName(k.planet));
     const CalendarInstant when = at(k.month, k.day, k.year, k.hour, k.minute);
     ChartSession chart;
-    chart.observation = observationAt(when, k.latitude, 0, k.longitude, 0);
+    chart.observation = observationAt(when, k.latitudeDeg, 0, k.longitudeDeg, 0);
     deriveChartValues(chart);
     const ChartBody mark = planetBody(chart, k.planet);
     EXPECT_EQ(mark.name, planetName(k.planet));
-    const double place = separationMinutes(mark.shaDeg, mark.decDeg, k.sha, k.dec);
+    const double place = separationMinutes(mark.shaDeg, mark.decDeg, k.shaDeg, k.dec);
     EXPECT_LE(place, 2.0) << "chart place";
 
-    const ListLine line = planetListLine(k.planet, timeQuantitiesAt(when), k.latitude, k.longitude);
+    const ListLine line = planetListLine(k.planet, timeQuantitiesAt(when), k.latitudeDeg, k.longitudeDeg);
     EXPECT_EQ(line.name, planetName(k.planet));
-    const double hc = std::fabs(line.hc - k.hc) * 60.0;
-    EXPECT_LE(hc, 2.0) << "list Hc " << line.hc << " against " << k.hc;
+    const double hc = std::fabs(line.hcDeg - k.hcDeg) * 60.0;
+    EXPECT_LE(hc, 2.0) << "list Hc " << line.hcDeg << " against " << k.hcDeg;
     // An azimuth error shrinks by cos(Hc) on the sky.
-    const double zn = azimuthApart(line.zn, k.zn) * 60.0 * std::cos(k.hc / kDegPerRad);
-    EXPECT_LE(zn, 2.0) << "list Zn " << line.zn << " against " << k.zn;
+    const double zn = azimuthApart(line.znDeg, k.znDeg) * 60.0 * std::cos(k.hcDeg / kDegPerRad);
+    EXPECT_LE(zn, 2.0) << "list Zn " << line.znDeg << " against " << k.znDeg;
     worstPlace = std::max(worstPlace, place);
     worstHc = std::max(worstHc, hc);
     worstZn = std::max(worstZn, zn);
@@ -193,8 +193,8 @@ TEST(PlanetsOfTheChartAndTheLists, WithinTwoMinutesOfTheReference1950To2050) {
 
 struct MoonCase {
   int month, day, year, hour, minute;
-  float latitude, longitude;  // [deg]
-  double hc, zn;              // [deg] the Moon as seen: topocentric, airless
+  float latitudeDeg, longitudeDeg;  // [deg]
+  double hcDeg, znDeg;              // [deg] the Moon as seen: topocentric, airless
 };
 
 // Every fifth year 1950-2050, from positions where the Moon stands 20-60 deg up
@@ -232,13 +232,13 @@ TEST(MoonOfTheLists, WithinThreeMinutesOfTheMoonAsSeen) {
     SCOPED_TRACE(std::to_string(k.year) + "-" + std::to_string(k.month) + "-" +
                  std::to_string(k.day));
     const ListLine line =
-        moonListLine(timeQuantitiesAt(at(k.month, k.day, k.year, k.hour, k.minute)), k.latitude,
-                     k.longitude);
+        moonListLine(timeQuantitiesAt(at(k.month, k.day, k.year, k.hour, k.minute)), k.latitudeDeg,
+                     k.longitudeDeg);
     EXPECT_EQ(line.name, "MOON");
-    const double hc = std::fabs(line.hc - k.hc) * 60.0;
-    EXPECT_LE(hc, 3.0) << "Hc " << line.hc << " against " << k.hc;
-    const double zn = azimuthApart(line.zn, k.zn) * 60.0 * std::cos(k.hc / kDegPerRad);
-    EXPECT_LE(zn, 3.0) << "Zn " << line.zn << " against " << k.zn;
+    const double hc = std::fabs(line.hcDeg - k.hcDeg) * 60.0;
+    EXPECT_LE(hc, 3.0) << "Hc " << line.hcDeg << " against " << k.hcDeg;
+    const double zn = azimuthApart(line.znDeg, k.znDeg) * 60.0 * std::cos(k.hcDeg / kDegPerRad);
+    EXPECT_LE(zn, 3.0) << "Zn " << line.znDeg << " against " << k.znDeg;
     worstHc = std::max(worstHc, hc);
     worstZn = std::max(worstZn, zn);
   }
@@ -262,7 +262,7 @@ std::string identify(const CalendarInstant& when, float latitude, float longitud
   s.observation = observationAt(when, latitude, 0, longitude, 0);
   s.savedDay = when.day;
   s.time = computeTimeQuantities(s.observation);
-  s.sight.ha = ha;
+  s.sight.haDeg = ha;
   s.sight.azimuth = azimuth;
   static int counter = 0;
   const auto dir = std::filesystem::temp_directory_path() /
@@ -287,7 +287,7 @@ std::string identify(const CalendarInstant& when, float latitude, float longitud
 TEST(KestrilonPlanets, SightsOnceMissedAreNamed) {
   struct Sight {
     CalendarInstant when;
-    float latitude, longitude, ha, azimuth;
+    float latitudeDeg, longitudeDeg, haDeg, azimuth;
     const char* name;
   };
   const Sight sights[] = {
@@ -298,7 +298,7 @@ TEST(KestrilonPlanets, SightsOnceMissedAreNamed) {
   };
   for (const Sight& k : sights) {
     SCOPED_TRACE(std::to_string(static_cast<int>(k.when.year)) + " " + k.name);
-    const std::string out = identify(k.when, k.latitude, k.longitude, k.ha, k.azimuth);
+    const std::string out = identify(k.when, k.latitudeDeg, k.longitudeDeg, k.haDeg, k.azimuth);
     // "MATCH BOTH ALT & AZ" in columns 1-19, the name at column 35.
     const std::string matched = "MATCH BOTH ALT & AZ" + std::string(15, ' ');
     const std::string name = k.name;

@@ -27,39 +27,39 @@ TEST(MoonPosition, WorkedInstantArgumentsAndSeries) {
   ASSERT_NEAR(t.t1900, 0.922041980, 1e-9);
   const MoonState s = moonPosition(t);
   expectTable({
-      {"L' [deg]", s.meanLongitude, 499.6100, 1e-4},
-      {"M [deg]", s.meanAnomalySun, 431.1101, 1e-4},
-      {"M' [deg]", s.meanAnomaly, 373.5021, 1e-4},
-      {"D [deg]", s.elongation, 505.7351, 1e-4},
-      {"F [deg]", s.argumentOfLatitude, 223.7966, 1e-4},
-      {"Omega [deg]", s.node, -84.1751, 1e-4},
+      {"L' [deg]", s.meanLongitudeDeg, 499.6100, 1e-4},
+      {"M [deg]", s.meanAnomalySunDeg, 431.1101, 1e-4},
+      {"M' [deg]", s.meanAnomalyDeg, 373.5021, 1e-4},
+      {"D [deg]", s.elongationDeg, 505.7351, 1e-4},
+      {"F [deg]", s.argumentOfLatitudeDeg, 223.7966, 1e-4},
+      {"Omega [deg]", s.nodeDeg, -84.1751, 1e-4},
       {"e", s.e, 0.9976931, 1e-7},
-      {"sigma-lambda [deg]", s.sigmaLongitude, -0.89381, 1e-5},
-      {"delta-psi [deg]", s.deltaPsi, 0.0048302, 1e-7},
-      {"delta-eps [deg]", s.deltaEps, 0.0003952, 1e-7},
+      {"sigma-lambda [deg]", s.sigmaLongitudeDeg, -0.89381, 1e-5},
+      {"delta-psi [deg]", s.deltaPsiDeg, 0.0048302, 1e-7},
+      {"delta-eps [deg]", s.deltaEpsDeg, 0.0003952, 1e-7},
       {"longitude [deg]", s.longitudeDeg, 138.72102, 1e-5},
-      {"B [deg]", s.latitudeSeries, -3.38879, 1e-5},
+      {"B [deg]", s.latitudeSeriesDeg, -3.38879, 1e-5},
       {"beta [deg]", s.latitudeRad * kDegPerRad, -3.38889, 1e-5},
-      {"HP [deg]", s.horizontalParallax, 1.0075943, 1e-7},
-      {"SD [deg]", s.semiDiameter, 0.2745695, 1e-7},
+      {"HP [deg]", s.horizontalParallaxDeg, 1.0075943, 1e-7},
+      {"SD [deg]", s.semiDiameterDeg, 0.2745695, 1e-7},
   });
 }
 
 TEST(MoonPosition, ObservedBodyAndHorizonCoordinatesOnTheWorkedInstant) {
   const TimeQuantities t = march16At2h();
-  ASSERT_NEAR(t.ghaAries, 203.91202, 1e-5);
+  ASSERT_NEAR(t.ghaAriesDeg, 203.91202, 1e-5);
   const BodyPosition b = moonBodyPosition(t);
-  const HorizonCoordinates h = horizonCoordinates(b, t.ghaAries, 40.0f, -70.0f);
+  const HorizonCoordinates h = horizonCoordinates(b, t.ghaAriesDeg, 40.0f, -70.0f);
   expectTable({
       {"declination [deg]", b.declinationRad * kDegPerRad, 11.99027, 1e-5},
       {"SHA [deg]", b.shaDeg, 219.92152, 1e-5},
       {"SD [deg]", b.semiDiameterDeg, 0.2745695, 1e-7},
       {"HP [deg]", b.horizontalParallaxDeg, 1.0075943, 1e-7},
-      {"LHA [deg]", h.lha, 353.8336, 1e-4},
-      {"Hc [deg]", h.hc, 61.46582, 1e-5},
+      {"LHA [deg]", h.lhaDeg, 353.8336, 1e-4},
+      {"Hc [deg]", h.hcDeg, 61.46582, 1e-5},
       // Zn: the reference formed the azimuth's cosine in single precision, this
       // code in double; 13 deg from the meridian that moves the fourth decimal.
-      {"Zn [deg]", h.zn, 167.2931, 2e-4},
+      {"Zn [deg]", h.znDeg, 167.2931, 2e-4},
   });
 }
 
@@ -75,8 +75,8 @@ TEST(MoonPosition, StaysWithinTheOrbitAndMovesSmoothly) {
         ASSERT_GE(s.longitudeDeg, -0.01f);
         ASSERT_LE(s.longitudeDeg, 360.01f);
         ASSERT_LE(std::fabs(s.latitudeRad * kDegPerRad), 5.33f);
-        ASSERT_GE(s.horizontalParallax, 0.89f);
-        ASSERT_LE(s.horizontalParallax, 1.03f);
+        ASSERT_GE(s.horizontalParallaxDeg, 0.89f);
+        ASSERT_LE(s.horizontalParallaxDeg, 1.03f);
         if (previous >= 0) {
           float step = s.longitudeDeg - previous;
           if (step < -180) step += 360;

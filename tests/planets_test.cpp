@@ -17,6 +17,7 @@
 #include "time_at.h"
 #include "time_quantities.h"
 #include "sun.h"
+#include "nutation.h"
 
 namespace nav {
 namespace {
@@ -116,7 +117,7 @@ TEST(PlanetPosition, DeclinationNearOppositionAndConjunction) {
     const TimeQuantities t = timeAt(w.year, w.month, w.day, 0);
     const PlanetPosition p = planetPosition(w.planet, t);
     const EquatorialPlace eq =
-        eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEps);
+        eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEpsDeg);
     const std::string row = rowName(w.year, w.month, w.day, w.planet);
     beta.add(p.latitudeRad * kDegPerRad, w.latitudeDeg, row);
     declination.add(eq.declinationRad * kDegPerRad, w.declinationDeg, row);
@@ -130,7 +131,7 @@ TEST(PlanetPosition, SunAndHeliocentricLongitudeOfTheWorkedInstants) {
   EXPECT_NEAR(sunPosition(timeAt(1992, 3, 15, 0).t1900).longitudeRad * kDegPerRad, 354.664, 1e-3);
   // Mars' heliocentric longitude falls just below 0 and stays there.
   const PlanetPosition mars = planetPosition(Mars, timeAt(2000, 1, 1, 12));
-  EXPECT_NEAR(mars.heliocentricLongitude * kDegPerRad, -0.556, 1e-3);
+  EXPECT_NEAR(mars.heliocentricLongitudeRad * kDegPerRad, -0.556, 1e-3);
 }
 
 // Minute by minute through the moment a planet passes the line Sun-Earth the
@@ -243,11 +244,11 @@ TEST(AbsurdDates, EveryTheoryComesBack) {
     for (Planet planet : kPlanets) {
       const PlanetPosition p = planetPosition(planet, t);
       bodies.push_back(bodyAt(
-          eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEps)));
+          eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEpsDeg)));
     }
     for (const BodyPosition& b : bodies) {
-      const HorizonCoordinates h = horizonCoordinates(b, t.ghaAries, 40, -70);
-      EXPECT_TRUE(std::isfinite(h.hc) && std::isfinite(h.zn)) << year;
+      const HorizonCoordinates h = horizonCoordinates(b, t.ghaAriesDeg, 40, -70);
+      EXPECT_TRUE(std::isfinite(h.hcDeg) && std::isfinite(h.znDeg)) << year;
     }
   }
 }

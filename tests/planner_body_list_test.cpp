@@ -18,7 +18,7 @@
 #include "numbers.h"
 #include "planner_session.h"
 #include "reference.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 using namespace nav;
@@ -29,8 +29,8 @@ StarRecord recordOf(BodyNumber n) { return starRecordFromRow(catalogueRow(kPlann
 
 HorizonCoordinates horizonAt(float hc, float zn) {
   HorizonCoordinates h;
-  h.hc = hc;
-  h.zn = zn;
+  h.hcDeg = hc;
+  h.znDeg = zn;
   return h;
 }
 
@@ -104,13 +104,13 @@ const char* const kSiriusLine = "SIRIUS         HC= 33 DEG  16 MIN  ZN= 182  DEG
 TEST(PlannerListLine, SiriusOnTheMarchEveningFromFortyNorth) {
   const TimeQuantities t = timeAt(1992, 3, 15, 0);
   const ListLine sirius = starListLine(recordOf(53), t, 40, -70);
-  expectTable({{"Hc", sirius.hc, 33.27169, 2e-5},
-               {"Zn", sirius.zn, 181.8833, 2e-4},
-               {"zn compared", sirius.znCompared, 181.8833, 2e-4}});
+  expectTable({{"Hc", sirius.hcDeg, 33.27169, 2e-5},
+               {"Zn", sirius.znDeg, 181.8833, 2e-4},
+               {"zn compared", sirius.znComparedDeg, 181.8833, 2e-4}});
   EXPECT_TRUE(isListed(sirius));
   EXPECT_EQ(sirius.degreesShown, 33);
   EXPECT_EQ(sirius.minutesShown, 16);
-  EXPECT_EQ(sirius.znShown, 182);
+  EXPECT_EQ(sirius.znShownDeg, 182);
   // Name at 1, HC= at 16, DEG at 23, minutes at 27, MIN at 31, ZN= at 36, DEG at 45.
   const std::string line = printed(printListLine, sirius);
   EXPECT_EQ(line, kSiriusLine);
@@ -122,7 +122,7 @@ TEST(PlannerListLine, SiriusOnTheMarchEveningFromFortyNorth) {
   EXPECT_EQ(line.rfind("DEG"), 44u);
 
   const ListLine vega = starListLine(recordOf(56), t, 40, -70);
-  EXPECT_NEAR(vega.hc, -11.15158, 2e-4);
+  EXPECT_NEAR(vega.hcDeg, -11.15158, 2e-4);
   EXPECT_FALSE(isListed(vega));
 }
 
@@ -130,10 +130,10 @@ TEST(PlannerListLine, StarsAndPlanetsShowAndCompareTheAzimuthDifferently) {
   const HorizonCoordinates h = horizonAt(20.5f, 359.6f);
   const ListLine star = makeListLine("STAR", ListBodyKind::Star, h);
   const ListLine planet = makeListLine("MARS", ListBodyKind::PlanetOrMoon, h);
-  EXPECT_EQ(star.znShown, 360);
-  EXPECT_FLOAT_EQ(star.znCompared, 359.6f);
-  EXPECT_EQ(planet.znShown, 359);
-  EXPECT_EQ(planet.znCompared, 359);
+  EXPECT_EQ(star.znShownDeg, 360);
+  EXPECT_FLOAT_EQ(star.znComparedDeg, 359.6f);
+  EXPECT_EQ(planet.znShownDeg, 359);
+  EXPECT_EQ(planet.znComparedDeg, 359);
   EXPECT_NE(printed(printListLine, planet).find("ZN= 359  DEG"), std::string::npos);
   EXPECT_NE(printed(printListLine, star).find("ZN= 360  DEG"), std::string::npos);
   // 344.3 is 14.7 from the planet's 359 but 15.3 from the star's 359.6.
@@ -141,9 +141,9 @@ TEST(PlannerListLine, StarsAndPlanetsShowAndCompareTheAzimuthDifferently) {
   EXPECT_FALSE(listLineMatches(star, 20.5f, 344.3f));
   // The rounding of a star's azimuth goes to the even neighbour; the planet's
   // is always the whole degree below.
-  EXPECT_EQ(makeListLine("S", ListBodyKind::Star, horizonAt(5, 180.5f)).znShown, 180);
-  EXPECT_EQ(makeListLine("S", ListBodyKind::Star, horizonAt(5, 181.5f)).znShown, 182);
-  EXPECT_EQ(makeListLine("P", ListBodyKind::PlanetOrMoon, horizonAt(5, 181.99f)).znShown, 181);
+  EXPECT_EQ(makeListLine("S", ListBodyKind::Star, horizonAt(5, 180.5f)).znShownDeg, 180);
+  EXPECT_EQ(makeListLine("S", ListBodyKind::Star, horizonAt(5, 181.5f)).znShownDeg, 182);
+  EXPECT_EQ(makeListLine("P", ListBodyKind::PlanetOrMoon, horizonAt(5, 181.99f)).znShownDeg, 181);
 }
 
 TEST(PlannerListLine, OnlyBodiesOneDegreeUpAreListed) {
@@ -199,7 +199,7 @@ TEST(PlannerBodyList, TheStarPartEndsAfterPolarisForTheSpecificTimeList) {
   // list run on.
   for (float lat : {40.0f, -40.0f}) {
     PlannerSession s = marchSession("3");
-    s.observation.latitude = lat;
+    s.observation.latitudeDeg = lat;
     const ListRun r = runList(s);
     EXPECT_EQ(r.end, BodyListEnd::Ended);
     const std::vector<std::string> lines = linesOf(r.out);
@@ -235,7 +235,7 @@ TEST(PlannerBodyList, TheStarPartEndsAfterPolarisForTheSpecificTimeList) {
 
 TEST(PlannerBodyList, AMatchEndsTheListing) {
   PlannerSession s = marchSession("4");
-  s.sight.ha = 33.6f;
+  s.sight.haDeg = 33.6f;
   s.sight.azimuth = 175.0f;
   const ListRun r = runList(s);
   EXPECT_EQ(r.end, BodyListEnd::Matched);
@@ -247,7 +247,7 @@ TEST(PlannerBodyList, AMatchEndsTheListing) {
   EXPECT_EQ(r.out.find("SUHAIL"), std::string::npos);  // star 55, listed after SIRIUS
 
   // A sight 0.628 above SIRIUS matches nothing there, and the list goes on.
-  s.sight.ha = 33.9f;
+  s.sight.haDeg = 33.9f;
   const ListRun on = runList(s);
   EXPECT_NE(on.out.find(kSiriusLine + std::string("SUHAIL")), std::string::npos);
 }
@@ -262,7 +262,7 @@ TEST(PlannerBodyList, RealSightsTheBestFitTakenAndTheOthersNamed) {
   s.observation = observationAt(CalendarInstant{9, 20, 2023, 18, 8, 0}, -63, -48, 120, 6);
   s.savedDay = 20;
   s.time = computeTimeQuantities(s.observation);
-  s.sight.ha = apparentAltitude(34, 33, 0, 9);
+  s.sight.haDeg = apparentAltitude(34, 33, 0, 9);
   s.sight.azimuth = 170.4f;
   const ListRun r = runList(s);
   EXPECT_EQ(r.end, BodyListEnd::Matched);
@@ -279,7 +279,7 @@ TEST(PlannerBodyList, RealSightsTheBestFitTakenAndTheOthersNamed) {
   s.observation = observationAt(CalendarInstant{5, 20, 2019, 22, 1, 0}, 40, 0, 10, 0);
   s.savedDay = 20;
   s.time = computeTimeQuantities(s.observation);
-  s.sight.ha = 55.9f;
+  s.sight.haDeg = 55.9f;
   s.sight.azimuth = 359.0f;
   const ListRun kochab = runList(s);
   EXPECT_EQ(kochab.end, BodyListEnd::Matched);
@@ -292,7 +292,7 @@ TEST(PlannerBodyList, ALongListWaitsAtRowTwentyThreeAndClears) {
   // KESTRILON's list runs over all 290 stars; nothing is 90 deg up at
   // azimuth 0, so nothing matches.
   PlannerSession s = marchSession("4");
-  s.sight.ha = 90;
+  s.sight.haDeg = 90;
   s.sight.azimuth = 0;
   const ListRun r = runList(s);
   EXPECT_EQ(r.end, BodyListEnd::Ended);
@@ -343,16 +343,16 @@ TEST(PlannerBodyList, TheSunsListsUseTheEnteredDayAtTheListTime) {
   // The events leave the working day on D + 1 and the list time as the GMT.
   PlannerSession s = marchSession("1");
   s.observation.day = 16;
-  s.time.ut = 10.5f;
+  s.time.utHours = 10.5f;
   const TimeQuantities t = listTimeQuantities(s);
   EXPECT_DOUBLE_EQ(t.jd, 2448696.5);
-  EXPECT_FLOAT_EQ(t.ut, 10.5f);
+  EXPECT_FLOAT_EQ(t.utHours, 10.5f);
   const TimeQuantities expected = timeAt(1992, 3, 15, 10, 30);
-  EXPECT_FLOAT_EQ(t.ghaAries, expected.ghaAries);
+  EXPECT_FLOAT_EQ(t.ghaAriesDeg, expected.ghaAriesDeg);
   // A twilight before 0 h GMT runs the sidereal time back into the day before.
-  s.time.ut = -0.5f;
-  EXPECT_NEAR(listTimeQuantities(s).gmst, timeAt(1992, 3, 14, 23, 30).gmst, 1e-4);
+  s.time.utHours = -0.5f;
+  EXPECT_NEAR(listTimeQuantities(s).gmstHours, timeAt(1992, 3, 14, 23, 30).gmstHours, 1e-4);
   // The other lists keep the session's own quantities.
   PlannerSession three = marchSession("3", 24, 0);
-  EXPECT_FLOAT_EQ(listTimeQuantities(three).ut, 24);
+  EXPECT_FLOAT_EQ(listTimeQuantities(three).utHours, 24);
 }

@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "events.h"
 #include "moon_screen.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "numbers.h"
 #include "planner_session.h"
 #include "sun_screen.h"
@@ -119,11 +120,11 @@ TEST(PlannerSunEvents, March15BlockAndTwilight) {
 
 TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   EventResult r;
-  r.rise = 10.995f;   // 59.7 minutes: 60 MIN, the hour unchanged
-  r.riseZn = 92.5f;   // half to even
-  r.transit = 0.0f;
-  r.set = -0.25f;     // a setting before 0 h: on the date before
-  r.setZn = 267.5f;
+  r.riseHours = 10.995f;   // 59.7 minutes: 60 MIN, the hour unchanged
+  r.riseZnDeg = 92.5f;   // half to even
+  r.transitHours = 0.0f;
+  r.setHours = -0.25f;     // a setting before 0 h: on the date before
+  r.setZnDeg = 267.5f;
   PlannerSession s = march15();
   const std::vector<std::string> ls =
       printed([&](Console& c) { printEvents(c, kSunEventTexts, s, r); });
@@ -135,8 +136,8 @@ TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   // Printed once as "0 HRS, -15 MIN": now the clock time of the date it falls on.
   EXPECT_EQ(ls[5], "GMT OF SETTING=    23 HRS, 45 MIN      ZN= 268 DEG ON GMT DATE 3/14/1992");
 
-  r.set = 24.5f;  // a moonset after midnight, once "24 HRS, 30 MIN"
-  r.transit = 24.2f;  // a transit after midnight
+  r.setHours = 24.5f;  // a moonset after midnight, once "24 HRS, 30 MIN"
+  r.transitHours = 24.2f;  // a transit after midnight
   const std::vector<std::string> moon =
       printed([&](Console& c) { printEvents(c, kMoonEventTexts, s, r); });
   EXPECT_EQ(moon[0], "VALUES FOR MOON, DATE 3 / 15 / 1992 ");
@@ -145,8 +146,8 @@ TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
 
   // The date runs on across the ends of the month and the year.
   PlannerSession last = session(12, 31, 1999, 40, 0, -70, 0);
-  r.set = 25.0f;
-  r.rise = -0.5f;
+  r.setHours = 25.0f;
+  r.riseHours = -0.5f;
   const std::vector<std::string> newYear =
       printed([&](Console& c) { printEvents(c, kSunEventTexts, last, r); });
   EXPECT_EQ(newYear[2], "GMT OF RISING =    23 HRS, 30 MIN      ZN= 92 DEG ON GMT DATE 12/30/1999");
@@ -173,8 +174,8 @@ TEST(PlannerSunEvents, MorningListSetsTheListTime) {
   EXPECT_EQ(s.morningAnswer, "Y");
   // The Sun's centre at -6 deg (reference ephemeris 10.40180 h), no longer the
   // rising 10.85093 less a duration of 0.44976 h (10.40118 h).
-  EXPECT_NEAR(s.time.ut, 10.40180f, 0.0007f);
-  EXPECT_EQ(s.observation.hour, s.time.ut);
+  EXPECT_NEAR(s.time.utHours, 10.40180f, 0.0007f);
+  EXPECT_EQ(s.observation.hour, s.time.utHours);
   EXPECT_EQ(s.observation.minute, 0.0f);
   EXPECT_EQ(s.time.jd, 2448696.5);
 
@@ -186,7 +187,7 @@ TEST(PlannerSunEvents, MorningListSetsTheListTime) {
   EXPECT_EQ(lines(out.str()),
             (std::vector<std::string>{std::string(kSunsetQuestion) + "maybe", kReminder,
                                       std::string(kSunsetQuestion) + "y"}));
-  EXPECT_NEAR(s.time.ut, 22.78714f, 0.00003f);
+  EXPECT_NEAR(s.time.utHours, 22.78714f, 0.00003f);
   EXPECT_EQ(s.morningAnswer, "N");
   EXPECT_EQ(s.sunsetAnswer, "y");
 }
@@ -202,7 +203,7 @@ TEST(PlannerSunEvents, SunsetListAfterRemindersSetsTheSunsetTime) {
                                             std::string(kSunsetQuestion) + "y"}));
   EXPECT_EQ(s.morningAnswer, "N");  // the sunset list stores N as the morning answer
   EXPECT_EQ(s.sunsetAnswer, "y");
-  EXPECT_NEAR(s.time.ut, 22.78714f, 0.00003f);  // sunset, not the end of twilight
+  EXPECT_NEAR(s.time.utHours, 22.78714f, 0.00003f);  // sunset, not the end of twilight
   EXPECT_EQ(s.time.jd, 2448696.5);
 }
 
@@ -308,7 +309,7 @@ TEST(PlannerSunEvents, PolarWinterTwilightWithoutSunrise) {
   EXPECT_EQ(r.lines[9], "");
   EXPECT_EQ(r.lines[10], std::string(kMorningQuestion) + "Y");
   EXPECT_EQ(r.next, SunEventsNext::MorningList);
-  EXPECT_NEAR(s.time.ut, 9.38047f, 2.0f / 60);
+  EXPECT_NEAR(s.time.utHours, 9.38047f, 2.0f / 60);
   EXPECT_EQ(s.savedDay, 21);
 }
 
@@ -332,8 +333,8 @@ TEST(PlannerSunEvents, TimesOffTheDateCarryTheirDate) {
   for (const std::string& line : r.lines) EXPECT_LE(line.size(), 80u) << line;
   // The sunset list runs at sunset on July 26, 0 h 32 min.
   EXPECT_EQ(r.next, SunEventsNext::SunsetList);
-  EXPECT_NEAR(s.time.ut, 24.53399f - 24.0f, 2.0f / 60);
-  EXPECT_EQ(s.observation.hour, s.time.ut);
+  EXPECT_NEAR(s.time.utHours, 24.53399f - 24.0f, 2.0f / 60);
+  EXPECT_EQ(s.observation.hour, s.time.utHours);
   EXPECT_EQ(s.savedDay, 26);
   CalendarInstant july26;
   july26.month = 7;
@@ -350,7 +351,7 @@ TEST(PlannerSunEvents, MorningListOnTheDateBeforeThenTheSunsetQuestionOfTheEnter
   EXPECT_EQ(r.lines[6], "MORNING TWILIGHT BEGINS, GMT= 23 HRS, 52 MIN ON GMT DATE 3/14/1992");
   EXPECT_EQ(r.next, SunEventsNext::MorningList);
   EXPECT_EQ(s.savedDay, 14);
-  EXPECT_NEAR(s.time.ut, 24.0f - 0.11977f, 2.0f / 60);
+  EXPECT_NEAR(s.time.utHours, 24.0f - 0.11977f, 2.0f / 60);
   // After the morning list the sunset question belongs to the entered date:
   // sunset 12.24618 h of March 15.
   std::istringstream in("y\n");
@@ -358,7 +359,7 @@ TEST(PlannerSunEvents, MorningListOnTheDateBeforeThenTheSunsetQuestionOfTheEnter
   Console c(in, out, false);
   EXPECT_EQ(sunsetListQuestion(c, s), SunEventsNext::SunsetList);
   EXPECT_EQ(s.savedDay, 15);
-  EXPECT_NEAR(s.time.ut, 12.2462f, 2.0f / 60);
+  EXPECT_NEAR(s.time.utHours, 12.2462f, 2.0f / 60);
 }
 
 TEST(PlannerMoonEvents, March15BlockAndPhase) {
@@ -373,9 +374,9 @@ TEST(PlannerMoonEvents, March15BlockAndPhase) {
   // -5.83766 h (18 h 10 min of March 14), setting at 8.66753 h by the
   // reference ephemeris. The old rule took the rising of the evening after.
   const EventResult r = solveEvents(moonEventInputs(s.observation));
-  EXPECT_NEAR(r.transit, 1.50544, 2.0 / 60);
-  EXPECT_NEAR(r.rise, -5.83766, 2.0 / 60);
-  EXPECT_NEAR(r.set, 8.66753, 2.0 / 60);
+  EXPECT_NEAR(r.transitHours, 1.50544, 2.0 / 60);
+  EXPECT_NEAR(r.riseHours, -5.83766, 2.0 / 60);
+  EXPECT_NEAR(r.setHours, 8.66753, 2.0 / 60);
   EXPECT_EQ(ls[2], "GMT OF RISING =    18 HRS, 10 MIN      ZN= 66 DEG ON GMT DATE 3/14/1992");
 
   // The layout around the values of the events.
@@ -389,10 +390,10 @@ TEST(PlannerMoonEvents, March15BlockAndPhase) {
     line += std::string(39 - line.size(), ' ');
     return line + "ZN=" + formatNumber(static_cast<float>(roundHalfEven(zn))) + "DEG";
   };
-  EXPECT_EQ(ls[3], timeLine("GMT OF TRANSIT=", r.transit));
+  EXPECT_EQ(ls[3], timeLine("GMT OF TRANSIT=", r.transitHours));
   EXPECT_EQ(atColumn(ls[4], 20, 3), "HC=");
   EXPECT_EQ(atColumn(ls[4], 46, 5), "DECL=");
-  EXPECT_EQ(ls[5], withZn(timeLine("GMT OF SETTING=", r.set), r.setZn));
+  EXPECT_EQ(ls[5], withZn(timeLine("GMT OF SETTING=", r.setHours), r.setZnDeg));
 
   // Full moon on March 18: at 0 h of the 16th the second quarter, age 11 (two
   // digits), so the days to full moon go to column 57 of the next line.
@@ -423,7 +424,7 @@ TEST(PlannerMoonEvents, DaysWithoutMoonriseOrMoonset) {
 
 TEST(PlannerMoonEvents, PhaseLinesAndTheirColumns) {
   struct Case {
-    float elongation;
+    float elongationDeg;
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
@@ -438,8 +439,8 @@ TEST(PlannerMoonEvents, PhaseLinesAndTheirColumns) {
       {359.995f, {"PHASE=4TH QTR; AGE= 29 DAYS; NUMBER OF DAYS TO NEW MOON= 0 "}},
   };
   for (const Case& c : cases) {
-    const MoonPhase p = moonPhase(c.elongation, 0.0f);
-    EXPECT_EQ(printed([&](Console& con) { printMoonPhase(con, p); }), c.lines) << c.elongation;
+    const MoonPhase p = moonPhase(c.elongationDeg, 0.0f);
+    EXPECT_EQ(printed([&](Console& con) { printMoonPhase(con, p); }), c.lines) << c.elongationDeg;
   }
 }
 

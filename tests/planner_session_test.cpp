@@ -93,8 +93,8 @@ TEST(PlannerSession, PlanningDataRemindersAndValues) {
   EXPECT_EQ(o.hour, 24);
   EXPECT_FLOAT_EQ(o.minute, 59.99f);
   EXPECT_EQ(o.second, 0);
-  EXPECT_FLOAT_EQ(o.latitude, -59.99f / 60 - 33);
-  EXPECT_FLOAT_EQ(o.longitude, -59.99f / 60 - 70);
+  EXPECT_FLOAT_EQ(o.latitudeDeg, -59.99f / 60 - 33);
+  EXPECT_FLOAT_EQ(o.longitudeDeg, -59.99f / 60 - 70);
 
   const std::string day = "DAY, USE 1 THRU 31  (GMT DATE)";
   const std::string year = "YEAR, USE FOUR DIGITS,IE. 1992";
@@ -122,8 +122,8 @@ TEST(PlannerSession, PlanningDataRemindersAndValues) {
 
   // Degrees and minutes both carry the sign; spaces around the year are removed.
   const PlannerSession south = planningData("1\n1\n 2000 \n-33\n-30\n0\n-30\n0\n0\n");
-  EXPECT_FLOAT_EQ(south.observation.latitude, -33.5f);
-  EXPECT_FLOAT_EQ(south.observation.longitude, -0.5f);
+  EXPECT_FLOAT_EQ(south.observation.latitudeDeg, -33.5f);
+  EXPECT_FLOAT_EQ(south.observation.longitudeDeg, -0.5f);
   EXPECT_EQ(south.observation.year, 2000);
 }
 
@@ -179,7 +179,7 @@ TEST(PlannerSession, KestrilonSextantDataAndItsReminders) {
   EXPECT_EQ(s.sight.indexCorrection, -2);
   EXPECT_EQ(s.sight.heightOfEye, 9);
   EXPECT_EQ(s.sight.azimuth, 175);
-  EXPECT_NEAR(s.sight.ha, 29.918167, 1e-5);
+  EXPECT_NEAR(s.sight.haDeg, 29.918167, 1e-5);
   const std::string expected =
       "\n\n" + kKestrilon + "Y\n" + kSextantHeader + "\n" +
       q54("SEXTANT ALTITUDE;  (DEGREES)") + "91\nENTER DEGREES FROM 0 TO 90\n" +
@@ -197,7 +197,7 @@ TEST(PlannerSession, KestrilonSextantDataAndItsReminders) {
   Console c2(in2, out2);
   PlannerSession s2;
   ASSERT_TRUE(readIdentificationSight(c2, s2));
-  EXPECT_NEAR(s2.sight.ha, 29.966667, 1e-5);
+  EXPECT_NEAR(s2.sight.haDeg, 29.966667, 1e-5);
 }
 
 TEST(PlannerSession, ClosingQuestions) {

@@ -21,7 +21,7 @@
 #include "screen.h"
 #include "sight_plan.h"
 #include "sky_picture.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 using namespace nav;
@@ -50,7 +50,7 @@ int runPlanner(const std::string& replies, std::string& out) {
 
 struct PrintedLine {
   std::string name;
-  int degrees, minutes, zn;
+  int degrees, minutes, znDeg;
 };
 
 std::vector<PrintedLine> printedLines(const std::string& out) {
@@ -100,10 +100,10 @@ TEST(SkyPicture, MorningTwilightOfTheWorkedDay) {
     ++stars;
     // The star's Hc and Zn unrounded, agreeing with what the list shows.
     const ListLine line = starListLine(starRecordFromRow(kStarCatalogue[number - 1]), t, 40, -70);
-    ASSERT_EQ(static_cast<int>(line.hc), printed.degrees) << printed.name;
-    ASSERT_LE(std::fabs(line.zn - printed.zn), 0.5f) << printed.name;
+    ASSERT_EQ(static_cast<int>(line.hcDeg), printed.degrees) << printed.name;
+    ASSERT_LE(std::fabs(line.znDeg - printed.znDeg), 0.5f) << printed.name;
     double x = 0, y = 0, cx = 0, cy = 0;
-    projected(line.hc, line.zn, x, y);
+    projected(line.hcDeg, line.znDeg, x, y);
     ASSERT_TRUE(markCentre(p, x, y, 9, rgbOf(kSkyStarColour), 0, cx, cy))
         << printed.name << " has no mark near " << x << ", " << y;
     const double off = std::hypot(cx - x, cy - y);
@@ -125,14 +125,14 @@ TEST(SkyPicture, MorningTwilightOfTheWorkedDay) {
         printed.name.rfind("SATURN", 0) != 0)
       continue;
     double x = 0, y = 0, cx = 0, cy = 0;
-    projected(printed.degrees + printed.minutes / 60.0, printed.zn, x, y);
+    projected(printed.degrees + printed.minutes / 60.0, printed.znDeg, x, y);
     EXPECT_TRUE(markCentre(p, x, y, 9, rgbOf(kSkyPlanetColour), 30, cx, cy)) << printed.name;
   }
   const auto ringed = [&](const char* name) {
     for (const PrintedLine& printed : lines) {
       if (printed.name.rfind(name, 0) != 0) continue;
       double x = 0, y = 0;
-      projected(printed.degrees + printed.minutes / 60.0, printed.zn, x, y);
+      projected(printed.degrees + printed.minutes / 60.0, printed.znDeg, x, y);
       const int ix = static_cast<int>(x), iy = static_cast<int>(y);
       return countColour(p, ix - 14, iy - 14, ix + 14, iy + 14, rgbOf(kSkyBestThreeColour), 30) > 20;
     }
@@ -205,7 +205,7 @@ TEST(SkyPicture, NoThreeQualifyIsSaid) {
 
 TEST(SkyPicture, CaptionGivesTheDateTheListTimeFallsOn) {
   struct Case {
-    float month, day, year, ut, lat, lon;
+    float month, day, year, utHours, lat, lon;
     const char* caption;
   };
   const Case cases[] = {
@@ -223,7 +223,7 @@ TEST(SkyPicture, CaptionGivesTheDateTheListTimeFallsOn) {
     sky.month = c.month;
     sky.day = c.day;
     sky.year = c.year;
-    sky.utHours = c.ut;
+    sky.utHours = c.utHours;
     sky.latitudeDeg = c.lat;
     sky.longitudeDeg = c.lon;
     EXPECT_EQ(skyCaption(sky), c.caption);

@@ -13,7 +13,7 @@
 #include "numbers.h"
 #include "scratch_directory.h"
 #include "screen.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_at.h"
 #include "time_quantities.h"
 
@@ -46,7 +46,7 @@ TEST(QuendraPlanetPlace, FixedObliquityConversion) {
 TEST(QuendraListing, LineColumns) {
   struct Case {
     const char* name;
-    float hc, zn;
+    float hcDeg, znDeg;
     const char* line;
   };
   // SIRIUS at Hc 33.27169, Zn 181.8833: 33 degrees, 16 whole minutes, Zn 181
@@ -60,8 +60,8 @@ TEST(QuendraListing, LineColumns) {
   for (const Case& k : cases) {
     Screen s;
     HorizonCoordinates h;
-    h.hc = k.hc;
-    h.zn = k.zn;
+    h.hcDeg = k.hcDeg;
+    h.znDeg = k.znDeg;
     printListingLine(s.console, k.name, h);
     EXPECT_EQ(s.text(), k.line);
   }
@@ -78,15 +78,15 @@ class QuendraSearch : public ::testing::Test {
  protected:
   void SetUp() override {
     input_.time = timeAt(1992, 3, 14, 24);
-    input_.latitude = 40;
-    input_.longitude = -70;
+    input_.latitudeDeg = 40;
+    input_.longitudeDeg = -70;
   }
 
   // Runs a search on a cleared screen; keys holds one line per key wait.
-  std::optional<IdentifiedBody> run(float ho, const std::string& estimate,
+  std::optional<IdentifiedBody> run(float hoDeg, const std::string& estimate,
                                     const std::string& keys = "") {
     StarFile file = writeStarFile(kQuendraStars);
-    input_.ho = ho;
+    input_.hoDeg = hoDeg;
     input_.azimuthEstimate = estimate;
     screen_.emplace(keys);
     clearScreen(screen_->console);
@@ -116,7 +116,7 @@ TEST_F(QuendraSearch, TwinRowsTheNavigationalStarTakenTheOtherNamed) {
   ASSERT_TRUE(found);
   EXPECT_EQ(found->number, 55);
   EXPECT_EQ(found->name, "SUHAIL         ");
-  EXPECT_NEAR(found->horizon.hc, 1.1066f, 1e-3);
+  EXPECT_NEAR(found->horizon.hcDeg, 1.1066f, 1e-3);
   EXPECT_TRUE(screen_->text().ends_with("SUHAIL         HC= 1  DEG  6  MIN  ZN= 155  DEG\n" +
                                         matchLine("SUHAIL         ") +
                                         "ALSO FITTED: LAM-VEL HC 1 06' ZN 155\n"))
@@ -168,7 +168,7 @@ TEST_F(QuendraSearch, PlanetAzimuthComparedInWholeDegreesBelow) {
   auto found = run(31.3733f, "118.9", "\n");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->number, kJupiter);
-  EXPECT_NEAR(found->horizon.zn, 104.346f, 1e-3);
+  EXPECT_NEAR(found->horizon.znDeg, 104.346f, 1e-3);
 }
 
 TEST_F(QuendraSearch, BodyUnderOneDegreeIsNeitherListedNorIdentified) {
@@ -241,9 +241,9 @@ TEST(QuendraRealSight, MimosaNamedHadarToldAsAnotherFit) {
   const ScratchDirectory scratch(true);
   SearchInput input;
   input.time = timeAt(2023, 9, 20, 18, 8);
-  input.latitude = -(63.0f + 48.0f / 60.0f);
-  input.longitude = 120.0f + 6.0f / 60.0f;
-  input.ho = 34.478012f;
+  input.latitudeDeg = -(63.0f + 48.0f / 60.0f);
+  input.longitudeDeg = 120.0f + 6.0f / 60.0f;
+  input.hoDeg = 34.478012f;
   input.azimuthEstimate = "170.4";
   StarFile file = writeStarFile(kQuendraStars);
   Screen screen;

@@ -17,8 +17,8 @@
 #include "quendra_session.h"
 #include "screen.h"
 #include "session_run.h"
-#include "stars.h"
 #include "text_format.h"
+#include "star_place.h"
 #include "time_at.h"
 #include "time_quantities.h"
 
@@ -42,13 +42,13 @@ const std::string kDesignate =
 // A listing line: name in columns 1-15, "HC=" at 16, "DEG" at 23, minutes at
 // 27, "MIN" at 31, "ZN=" at 36, "DEG" at 45.
 std::string listingLine(const std::string& name, const HorizonCoordinates& h) {
-  const float degrees = static_cast<float>(truncate(h.hc));
+  const float degrees = static_cast<float>(truncate(h.hcDeg));
   return placed({{1, name},
                  {16, "HC=" + formatNumber(degrees)},
                  {23, "DEG"},
-                 {27, formatNumber(static_cast<float>(floorInt((h.hc - degrees) * 60.0f)))},
+                 {27, formatNumber(static_cast<float>(floorInt((h.hcDeg - degrees) * 60.0f)))},
                  {31, "MIN"},
-                 {36, "ZN=" + formatNumber(static_cast<float>(floorInt(h.zn)))},
+                 {36, "ZN=" + formatNumber(static_cast<float>(floorInt(h.znDeg)))},
                  {45, "DEG"}}) +
          "\n";
 }
@@ -61,15 +61,15 @@ std::string fullListing(const TimeQuantities& t, float lat, float lon) {
   for (int n = 1; n <= kLastStar; ++n) {
     const StarRecord record = starRecordFromRow(catalogueRow(kQuendraStars, n));
     const HorizonCoordinates h =
-        horizonCoordinates(bodyAt(starPosition(record, t.t2000)), t.ghaAries, lat, lon);
-    if (h.hc < 1.0f) continue;
+        horizonCoordinates(bodyAt(starPosition(record, t.t2000)), t.ghaAriesDeg, lat, lon);
+    if (h.hcDeg < 1.0f) continue;
     text += listingLine(record.name, h);
     if (++listed == 22) text += "TO CONTINUE LISTING, PRESS SPACE BAR\n";
   }
   for (Planet planet : kPlanets) {
     const HorizonCoordinates h =
-        horizonCoordinates(planetSearchPosition(planet, t), t.ghaAries, lat, lon);
-    if (h.hc >= 1.0f) text += listingLine(planetName(planet), h);
+        horizonCoordinates(planetSearchPosition(planet, t), t.ghaAriesDeg, lat, lon);
+    if (h.hcDeg >= 1.0f) text += listingLine(planetName(planet), h);
   }
   return text;
 }

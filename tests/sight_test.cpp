@@ -47,18 +47,18 @@ double tolerance(double expected, int decimals) {
 TEST(ObservedAltitude, StarWithStandardWeather) {
   SightCorrections k = sightCorrections(sight("30", "00.0", "-1.5", "9", "50", "50", "29.93"),
                                         BodyKind::Other, BodyPosition{});
-  EXPECT_DIGITS(k.dip * 60.0, 2.91, 2);
-  EXPECT_DIGITS(k.ha, 29.92650, 5);
-  EXPECT_DIGITS(k.r0, -1.67526, 5);
-  EXPECT_EQ(k.rt, 0.0f);
-  EXPECT_DIGITS(k.rp, -0.00562, 5);
-  EXPECT_DIGITS(k.r * 60.0, -1.68087, 5);
-  EXPECT_DIGITS(k.ho, 29.898486, 6);
+  EXPECT_DIGITS(k.dipDeg * 60.0, 2.91, 2);
+  EXPECT_DIGITS(k.haDeg, 29.92650, 5);
+  EXPECT_DIGITS(k.r0Arcmin, -1.67526, 5);
+  EXPECT_EQ(k.rtArcmin, 0.0f);
+  EXPECT_DIGITS(k.rpArcmin, -0.00562, 5);
+  EXPECT_DIGITS(k.refractionDeg * 60.0, -1.68087, 5);
+  EXPECT_DIGITS(k.hoDeg, 29.898486, 6);
   EXPECT_EQ(observedAltitude(sight("30", "00.0", "-1.5", "9", "50", "50", "29.93"),
                              BodyKind::Other, BodyPosition{}),
-            k.ho);
+            k.hoDeg);
   // 29 deg 53.909'
-  EXPECT_DIGITS((k.ho - 29.0) * 60.0, 53.909, 3);
+  EXPECT_DIGITS((k.hoDeg - 29.0) * 60.0, 53.909, 3);
 }
 
 TEST(ObservedAltitude, SunLowerLimbAddsSemiDiameterAndParallax) {
@@ -66,20 +66,20 @@ TEST(ObservedAltitude, SunLowerLimbAddsSemiDiameterAndParallax) {
   sun.semiDiameterDeg = 0.2666f / 0.99f;  // 0.269293 deg
   SightCorrections k = sightCorrections(
       sight("30", "00.0", "-1.5", "9", "50", "50", "29.93", "1"), BodyKind::Sun, sun);
-  EXPECT_FLOAT_EQ(k.semiDiameter, 0.269293f);
-  EXPECT_FLOAT_EQ(k.sunParallax, 0.0016666667f);
-  EXPECT_DIGITS(k.ho, 30.169445, 6);
+  EXPECT_FLOAT_EQ(k.semiDiameterDeg, 0.269293f);
+  EXPECT_FLOAT_EQ(k.sunParallaxDeg, 0.0016666667f);
+  EXPECT_DIGITS(k.hoDeg, 30.169445, 6);
 }
 
 TEST(ObservedAltitude, WarmAirAndHighPressure) {
   SightCorrections k = sightCorrections(sight("30", "00.0", "-1.5", "9", "80", "60", "30.5"),
                                         BodyKind::Other, BodyPosition{});
-  EXPECT_DIGITS(k.airSea * 60.0, 2.2, 1);
-  EXPECT_DIGITS(k.ha, 29.963167, 6);
-  EXPECT_DIGITS(k.r0, -1.67280, 5);
-  EXPECT_DIGITS(k.rt, 0.09293, 5);
-  EXPECT_DIGITS(k.rp, -0.03757, 5);
-  EXPECT_DIGITS(k.ho, 29.936210, 6);
+  EXPECT_DIGITS(k.airSeaDeg * 60.0, 2.2, 1);
+  EXPECT_DIGITS(k.haDeg, 29.963167, 6);
+  EXPECT_DIGITS(k.r0Arcmin, -1.67280, 5);
+  EXPECT_DIGITS(k.rtArcmin, 0.09293, 5);
+  EXPECT_DIGITS(k.rpArcmin, -0.03757, 5);
+  EXPECT_DIGITS(k.hoDeg, 29.936210, 6);
 }
 
 TEST(ObservedAltitude, StandardRefractionAtTenAndFortyFiveDegrees) {
@@ -92,10 +92,10 @@ TEST(ObservedAltitude, StandardRefractionAtTenAndFortyFiveDegrees) {
   for (const Case& c : cases) {
     SightCorrections k = sightCorrections(sight(c.hs, "0", "0", "0", "50", "50", "29.83"),
                                           BodyKind::Other, BodyPosition{});
-    EXPECT_FLOAT_EQ(k.ha, static_cast<float>(std::atof(c.hs))) << c.hs;
-    EXPECT_DIGITS(k.r0, c.r0, c.decimals) << c.hs;
-    EXPECT_EQ(k.rt, 0.0f) << c.hs;
-    EXPECT_EQ(k.rp, 0.0f) << c.hs;  // 29.83 is the neutral pressure
+    EXPECT_FLOAT_EQ(k.haDeg, static_cast<float>(std::atof(c.hs))) << c.hs;
+    EXPECT_DIGITS(k.r0Arcmin, c.r0, c.decimals) << c.hs;
+    EXPECT_EQ(k.rtArcmin, 0.0f) << c.hs;
+    EXPECT_EQ(k.rpArcmin, 0.0f) << c.hs;  // 29.83 is the neutral pressure
   }
 }
 
@@ -105,15 +105,15 @@ TEST(ObservedAltitude, MoonLowerLimbWithParallax) {
   moon.horizontalParallaxDeg = 0.95f;
   SightCorrections k = sightCorrections(sight("30", "0", "0", "0", "50", "50", "29.83", "1"),
                                         BodyKind::Moon, moon);
-  EXPECT_EQ(k.sunParallax, 0.0f);
-  EXPECT_DIGITS(k.ho, 31.053760, 6);
+  EXPECT_EQ(k.sunParallaxDeg, 0.0f);
+  EXPECT_DIGITS(k.hoDeg, 31.053760, 6);
 }
 
 TEST(ObservedAltitude, AirSeaCorrectionFollowsTheWarmerSide) {
   auto airSea = [](const char* air, const char* sea) {
     return sightCorrections(sight("30", "0", "0", "0", air, sea, "29.83"), BodyKind::Other,
                             BodyPosition{})
-        .airSea;
+        .airSeaDeg;
   };
   EXPECT_EQ(airSea("70", "70"), 0.0f);
   EXPECT_EQ(airSea("50", "50"), 0.0f);
@@ -151,7 +151,7 @@ TEST(ObservedAltitude, SunParallaxOnlyBelowSixtyFiveDegrees) {
   BodyPosition sun;
   auto parallax = [&](const char* hs) {
     return sightCorrections(sight(hs, "0", "0", "0", "50", "50", "29.83", "1"), BodyKind::Sun, sun)
-        .sunParallax;
+        .sunParallaxDeg;
   };
   EXPECT_FLOAT_EQ(parallax("64.9"), 0.0016666667f);
   EXPECT_EQ(parallax("65"), 0.0f);
@@ -172,8 +172,8 @@ TEST(ObservedAltitude, AbsurdTextsNeverGiveNaNOrInfinity) {
             observedAltitude(sight("30", "0", "0", "0", "50", "50", "29.83"), BodyKind::Other, {}));
   SightCorrections frozen = sightCorrections(sight("30", "0", "0", "0", "-460", "50", "29.83"),
                                              BodyKind::Other, {});
-  EXPECT_EQ(frozen.rt, 0.0f);
-  EXPECT_TRUE(std::isfinite(frozen.ho));
+  EXPECT_EQ(frozen.rtArcmin, 0.0f);
+  EXPECT_TRUE(std::isfinite(frozen.hoDeg));
 
   const std::vector<SightData> absurd = {
       sight("3E38", "3E38", "3E38", "3E38", "3E38", "-3E38", "3E38"),
@@ -189,7 +189,7 @@ TEST(ObservedAltitude, AbsurdTextsNeverGiveNaNOrInfinity) {
   for (const SightData& s : absurd) {
     for (BodyKind kind : {BodyKind::Sun, BodyKind::Moon, BodyKind::Other}) {
       SightCorrections k = sightCorrections(s, kind, body);
-      for (float v : {k.airSea, k.hs, k.dip, k.ic, k.ha, k.r0, k.rt, k.rp, k.r, k.ho})
+      for (float v : {k.airSeaDeg, k.hsDeg, k.dipDeg, k.icDeg, k.haDeg, k.r0Arcmin, k.rtArcmin, k.rpArcmin, k.refractionDeg, k.hoDeg})
         EXPECT_TRUE(std::isfinite(v)) << s.hsDeg << " " << s.airTemp << " " << s.pressure;
     }
   }

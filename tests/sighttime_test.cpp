@@ -15,9 +15,9 @@ TEST(TimeQuantities, WorkedDates) {
   TimeQuantities a = timeAt(1992, 3, 15, 0);
   EXPECT_DOUBLE_EQ(a.jd, 2448696.5);
   EXPECT_FLOAT_EQ(a.t2000, -0.07798768f);
-  EXPECT_NEAR(a.gmst0, 11.522943, 5e-7);
-  EXPECT_NEAR(a.gmst, 11.522943f, 5e-6);
-  EXPECT_NEAR(a.ghaAries, 172.84415f, 5e-5);
+  EXPECT_NEAR(a.gmst0Hours, 11.522943, 5e-7);
+  EXPECT_NEAR(a.gmstHours, 11.522943f, 5e-6);
+  EXPECT_NEAR(a.ghaAriesDeg, 172.84415f, 5e-5);
   EXPECT_NEAR(a.t1900, 0.9220123, 5e-8);
 
   TimeQuantities b = timeAt(1992, 1, 15, 0);
@@ -25,25 +25,25 @@ TEST(TimeQuantities, WorkedDates) {
 
   TimeQuantities c = timeAt(2000, 1, 1, 12);
   EXPECT_DOUBLE_EQ(c.jd, 2451544.5);
-  EXPECT_FLOAT_EQ(c.ut, 12.0f);
+  EXPECT_FLOAT_EQ(c.utHours, 12.0f);
   EXPECT_NEAR(c.t1900, 1.0, 1e-12);
-  EXPECT_NEAR(c.gmst0, 6.6645196, 5e-7);
-  EXPECT_NEAR(c.gmst, 18.697374f, 5e-6);
-  EXPECT_NEAR(c.ghaAries, 280.4606f, 5e-5);
+  EXPECT_NEAR(c.gmst0Hours, 6.6645196, 5e-7);
+  EXPECT_NEAR(c.gmstHours, 18.697374f, 5e-6);
+  EXPECT_NEAR(c.ghaAriesDeg, 280.4606f, 5e-5);
 }
 
 TEST(TimeQuantities, HourTwentyFourCarriesIntoTheNextDay) {
   TimeQuantities late = timeAt(1992, 3, 15, 24, 30);
   TimeQuantities next = timeAt(1992, 3, 16, 0, 30);
-  EXPECT_FLOAT_EQ(late.ut, 24.5f);
+  EXPECT_FLOAT_EQ(late.utHours, 24.5f);
   EXPECT_DOUBLE_EQ(late.jd, 2448696.5);  // the entered date's day count
-  EXPECT_NEAR(late.gmst, next.gmst, 2e-5);
+  EXPECT_NEAR(late.gmstHours, next.gmstHours, 2e-5);
 }
 
 TEST(TimeQuantities, HugeMinutesDoNotHang) {
   TimeQuantities t = timeAt(1992, 3, 15, 0, 3e38f);
-  EXPECT_GE(t.gmst, 0.0f);
-  EXPECT_LE(t.gmst, 24.0f);
+  EXPECT_GE(t.gmstHours, 0.0f);
+  EXPECT_LE(t.gmstHours, 24.0f);
 }
 
 TEST(TimeQuantities, AnObservationGivesItsDateAndTimeOfSight) {
@@ -54,11 +54,11 @@ TEST(TimeQuantities, AnObservationGivesItsDateAndTimeOfSight) {
   o.hour = 16;
   o.minute = 7;
   o.second = 30;
-  o.latitude = 40;  // the position plays no part
+  o.latitudeDeg = 40;  // the position plays no part
   const TimeQuantities t = computeTimeQuantities(o);
   EXPECT_EQ(t.jd, timeAt(1992, 3, 15, 0).jd);
-  EXPECT_EQ(t.ut, 16.125f);
-  EXPECT_EQ(t.ghaAries, timeAt(1992, 3, 15, 16, 7, 30).ghaAries);
+  EXPECT_EQ(t.utHours, 16.125f);
+  EXPECT_EQ(t.ghaAriesDeg, timeAt(1992, 3, 15, 16, 7, 30).ghaAriesDeg);
 }
 
 TEST(TimeQuantities, DecimalPosition) {
@@ -93,8 +93,8 @@ TEST(TimeQuantities, ObservationDialogueWithReminders) {
   EXPECT_EQ(s.text(), want);
   EXPECT_EQ(o.yearText, "1992");
   EXPECT_FLOAT_EQ(o.year, 1992);
-  EXPECT_FLOAT_EQ(o.latitude, -33.75f);
-  EXPECT_FLOAT_EQ(o.longitude, -70.5f);
+  EXPECT_FLOAT_EQ(o.latitudeDeg, -33.75f);
+  EXPECT_FLOAT_EQ(o.longitudeDeg, -70.5f);
 }
 
 TEST(TimeQuantities, BadSecondsAskMinutesAndSecondsAgain) {

@@ -1,5 +1,5 @@
 // Star catalogue, STAR2000 file and star places for the date.
-#include "stars.h"
+#include "star_place.h"
 
 #include <gtest/gtest.h>
 
@@ -645,8 +645,8 @@ TEST(AnnualPrecession, RatesOfJ2000TimesTheYears) {
   };
   for (const Case& c : cases) {
     const Precession p = annualPrecession(c.raRad, c.decRad, c.years);
-    EXPECT_NEAR(p.rightAscension, c.raSeconds, 1e-4f * std::fabs(c.raSeconds) + 1e-6f) << c.raRad;
-    EXPECT_NEAR(p.declination, c.decArcsec, 1e-4f * std::fabs(c.decArcsec) + 1e-4f) << c.raRad;
+    EXPECT_NEAR(p.rightAscensionSec, c.raSeconds, 1e-4f * std::fabs(c.raSeconds) + 1e-6f) << c.raRad;
+    EXPECT_NEAR(p.declinationArcsec, c.decArcsec, 1e-4f * std::fabs(c.decArcsec) + 1e-4f) << c.raRad;
   }
 }
 
@@ -657,9 +657,9 @@ TEST(AnnualPrecession, RatesOfJ2000TimesTheYears) {
 TEST(AnnualPrecession, PolarisTo1992March15) {
   const Precession p =
       annualPrecession(37.95833f / kDegPerRad, 89.26417f / kDegPerRad, 100.0f * k1992March15);
-  EXPECT_NEAR(360.0f - 15.0f * (p.rightAscension / 3600.0f + 37.95833f / 15.0f), 324.22049f,
+  EXPECT_NEAR(360.0f - 15.0f * (p.rightAscensionSec / 3600.0f + 37.95833f / 15.0f), 324.22049f,
               3.1e-5);
-  EXPECT_NEAR(p.declination / 3600.0f + 89.26417f, 89.22994f, 1e-5);
+  EXPECT_NEAR(p.declinationArcsec / 3600.0f + 89.26417f, 89.22994f, 1e-5);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The Sun, the Kepler solver and the nutation against the worked values of the
 // short solar theory.
 #include "sun.h"
+#include "kepler.h"
+#include "nutation.h"
 
 #include <gtest/gtest.h>
 
@@ -27,42 +29,42 @@ TEST(SunPosition, WorkedDayIntermediates) {
   ASSERT_NEAR(t.t1900, 0.922030573, 1e-9);
   const SunState s = sunPosition(t.t1900);
   expectTable({
-      {"L [deg]", s.meanLongitude, 353.50583, 1e-5},
-      {"M [deg]", s.meanAnomaly, 430.69983, 1e-5},
+      {"L [deg]", s.meanLongitudeDeg, 353.50583, 1e-5},
+      {"M [deg]", s.meanAnomalyDeg, 430.69983, 1e-5},
       {"M [rad]", s.meanAnomalyRad, 430.69983 / kDegPerRad, 1e-6},
       {"e", s.eccentricity, 0.01671239, 1e-8},
-      {"E [rad]", s.eccentricAnomaly, 1.2498032, 1e-7},
-      {"nu [rad]", s.trueAnomaly, 1.2657046, 1e-7},
-      {"delta-lambda [deg]", s.deltaLongitude, 0.0014355, 1e-7},
+      {"E [rad]", s.eccentricAnomalyRad, 1.2498032, 1e-7},
+      {"nu [rad]", s.trueAnomalyRad, 1.2657046, 1e-7},
+      {"delta-lambda [deg]", s.deltaLongitudeDeg, 0.0014355, 1e-7},
       {"delta-R [AU]", s.deltaRadius, -0.0000176, 1e-7},
       {"lambda [deg]", s.longitudeRad * kDegPerRad, 355.3270, 1e-4},
       {"R [AU]", s.radius, 0.9947097, 1e-7},
-      {"SD [deg]", s.semiDiameter, 0.2680179, 1e-7},
+      {"SD [deg]", s.semiDiameterDeg, 0.2680179, 1e-7},
   });
 }
 
 TEST(SunPosition, ObservedBodyAndHorizonCoordinatesOnTheWorkedDay) {
   const TimeQuantities t = march15At16h();
-  ASSERT_NEAR(t.ghaAries, 53.50124, 1e-5);
+  ASSERT_NEAR(t.ghaAriesDeg, 53.50124, 1e-5);
   const BodyPosition b = sunBodyPosition(t);
-  const HorizonCoordinates h = horizonCoordinates(b, t.ghaAries, 40.0f, -70.0f);
+  const HorizonCoordinates h = horizonCoordinates(b, t.ghaAriesDeg, 40.0f, -70.0f);
   expectTable({
       {"declination [deg]", b.declinationRad * kDegPerRad, -1.85716, 1e-5},
       {"SHA [deg]", b.shaDeg, 4.28888, 1e-5},
       {"SD [deg]", b.semiDiameterDeg, 0.2680179, 1e-7},
       {"HP [deg]", b.horizontalParallaxDeg, 0.0, 0.0},
-      {"LHA [deg]", h.lha, 347.7901, 1e-4},
-      {"Hc [deg]", h.hc, 46.67651, 1e-5},
-      {"Zn [deg]", h.zn, 162.0562, 1e-4},
+      {"LHA [deg]", h.lhaDeg, 347.7901, 1e-4},
+      {"Hc [deg]", h.hcDeg, 46.67651, 1e-5},
+      {"Zn [deg]", h.znDeg, 162.0562, 1e-4},
   });
 }
 
 TEST(SunPosition, MeanAnomalyBeyondOneTurnIsReducedOnlyInsideKepler) {
   const SunState s = sunPosition(march15At16h().t1900);
-  EXPECT_GT(s.meanAnomaly, 360.0f);
+  EXPECT_GT(s.meanAnomalyDeg, 360.0f);
   const KeplerSolution reduced = solveKepler(s.meanAnomalyRad - kFullCircleRad, s.eccentricity);
-  EXPECT_NEAR(s.eccentricAnomaly, reduced.eccentricAnomaly, 1e-6);
-  EXPECT_NEAR(s.trueAnomaly, reduced.trueAnomaly, 1e-6);
+  EXPECT_NEAR(s.eccentricAnomalyRad, reduced.eccentricAnomalyRad, 1e-6);
+  EXPECT_NEAR(s.trueAnomalyRad, reduced.trueAnomalyRad, 1e-6);
 }
 
 // Just before the March equinox of 1992 the sum that gives the true longitude
@@ -71,7 +73,7 @@ TEST(SunPosition, MeanAnomalyBeyondOneTurnIsReducedOnlyInsideKepler) {
 TEST(SunPosition, LongitudeJustBelowZeroIsBroughtToJustBelowTwoPi) {
   TimeQuantities t = timeAt(1992, 3, 20, 6);
   const SunState s = sunPosition(t.t1900);
-  const float sum = (s.meanLongitude - s.meanAnomaly + s.deltaLongitude) / kDegPerRad + s.trueAnomaly;
+  const float sum = (s.meanLongitudeDeg - s.meanAnomalyDeg + s.deltaLongitudeDeg) / kDegPerRad + s.trueAnomalyRad;
   ASSERT_LT(sum, 0.0f);
   ASSERT_GT(sum, -0.01f);
   EXPECT_EQ(s.longitudeRad, sum + kFullCircleRad);
@@ -90,27 +92,27 @@ TEST(SunPosition, LongitudeStaysInOneTurnOverTheCentury) {
 
 TEST(Kepler, SolvesTheEquationForAnyMeanAnomaly) {
   struct Case {
-    float meanAnomaly, e;
+    float meanAnomalyDeg, e;
   };
   const Case cases[] = {{0.0f, 0.0167f}, {1.0f, 0.0167f}, {3.0f, 0.0934f}, {3.2f, 0.0934f},
                         {-0.5f, 0.05f},  {20.0f, 0.0485f}, {6.2f, 0.0068f}, {1.0f, 0.0f}};
   for (const Case& c : cases) {
-    const KeplerSolution k = solveKepler(c.meanAnomaly, c.e);
-    const float m0 = c.meanAnomaly - std::floor(c.meanAnomaly / kFullCircleRad) * kFullCircleRad;
-    EXPECT_NEAR(k.eccentricAnomaly - c.e * std::sin(k.eccentricAnomaly), m0, 2e-6)
-        << "M " << c.meanAnomaly << " e " << c.e;
-    EXPECT_GE(k.eccentricAnomaly, 0.0f);
-    EXPECT_LT(k.eccentricAnomaly, kFullCircleRad);
+    const KeplerSolution k = solveKepler(c.meanAnomalyDeg, c.e);
+    const float m0 = c.meanAnomalyDeg - std::floor(c.meanAnomalyDeg / kFullCircleRad) * kFullCircleRad;
+    EXPECT_NEAR(k.eccentricAnomalyRad - c.e * std::sin(k.eccentricAnomalyRad), m0, 2e-6)
+        << "M " << c.meanAnomalyDeg << " e " << c.e;
+    EXPECT_GE(k.eccentricAnomalyRad, 0.0f);
+    EXPECT_LT(k.eccentricAnomalyRad, kFullCircleRad);
     // The true anomaly lies on the same point of the ellipse, and beyond pi
     // it comes out negative (nu - 2 pi).
-    const double cosE = std::cos(k.eccentricAnomaly);
-    EXPECT_NEAR(std::cos(k.trueAnomaly), (cosE - c.e) / (1.0 - c.e * cosE), 2e-6);
-    EXPECT_EQ(k.trueAnomaly < 0.0f, k.eccentricAnomaly > 3.14159265f);
+    const double cosE = std::cos(k.eccentricAnomalyRad);
+    EXPECT_NEAR(std::cos(k.trueAnomalyRad), (cosE - c.e) / (1.0 - c.e * cosE), 2e-6);
+    EXPECT_EQ(k.trueAnomalyRad < 0.0f, k.eccentricAnomalyRad > 3.14159265f);
   }
   // A circle: E = nu = M.
   const KeplerSolution circle = solveKepler(1.0f, 0.0f);
-  EXPECT_EQ(circle.eccentricAnomaly, 1.0f);
-  EXPECT_NEAR(circle.trueAnomaly, 1.0f, 1e-7);
+  EXPECT_EQ(circle.eccentricAnomalyRad, 1.0f);
+  EXPECT_NEAR(circle.trueAnomalyRad, 1.0f, 1e-7);
 }
 
 TEST(Kepler, MeaninglessInputReturnsInsteadOfLooping) {
@@ -123,10 +125,10 @@ TEST(Kepler, MeaninglessInputReturnsInsteadOfLooping) {
 TEST(Nutation, WorkedDay) {
   const Nutation n = nutation(2448696.5);
   expectTable({
-      {"L [deg]", n.meanLongitudeSun, 352.84915, 1e-5},
-      {"Omega [deg]", n.node, 275.88043, 1e-5},
-      {"delta-psi [deg]", n.deltaPsi, 0.0048418, 1e-7},
-      {"delta-eps [deg]", n.deltaEps, 0.0003964, 1e-7},
+      {"L [deg]", n.meanLongitudeSunDeg, 352.84915, 1e-5},
+      {"Omega [deg]", n.nodeDeg, 275.88043, 1e-5},
+      {"delta-psi [deg]", n.deltaPsiDeg, 0.0048418, 1e-7},
+      {"delta-eps [deg]", n.deltaEpsDeg, 0.0003964, 1e-7},
   });
 }
 

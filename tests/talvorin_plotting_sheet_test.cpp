@@ -284,15 +284,15 @@ TEST(PlottingSheet, AbsurdLinesAreDrawnWithoutEndlessGrids) {
   // that is a number: the sheet is still drawn, or refused, at once.
   const float huge = 3e33f, nan = std::nanf("");
   struct Case {
-    float intercept, latOffset, lonOffset;
+    float interceptDeg, latOffsetDeg, lonOffsetDeg;
   };
   const Case cases[] = {{huge, huge, -huge}, {1e-30f, 1e-30f, 1e-30f}, {nan, nan, nan}, {0.1f, huge, 0}};
   for (const Case& c : cases) {
     FixState state;
-    state.slots[0] = {c.intercept, 10, "ONE"};
-    state.slots[1] = {-c.intercept, 250, "TWO"};
-    state.pairs[kPair12] = {c.latOffset, c.lonOffset, 1};
-    const FixSheet sheet = fixSheetOf(state, 40, -70, true, 40 + c.latOffset, -70 + c.lonOffset);
+    state.slots[0] = {c.interceptDeg, 10, "ONE"};
+    state.slots[1] = {-c.interceptDeg, 250, "TWO"};
+    state.pairs[kPair12] = {c.latOffsetDeg, c.lonOffsetDeg, 1};
+    const FixSheet sheet = fixSheetOf(state, 40, -70, true, 40 + c.latOffsetDeg, -70 + c.lonOffsetDeg);
     try {
       const Pixels p = decodePng(pngBytes(drawPlottingSheet(sheet)));
       EXPECT_EQ(p.width, kSheetWidth);

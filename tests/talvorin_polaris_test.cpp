@@ -12,7 +12,7 @@
 #include "numbers.h"
 #include "polaris.h"
 #include "screen.h"
-#include "stars.h"
+#include "star_place.h"
 #include "time_at.h"
 #include "time_quantities.h"
 
@@ -32,32 +32,32 @@ TEST(PolarisPlace, WorkedPlaceFor1992March15) {
   // Near 324 one step of single precision is 3.05e-5; the worked sha and lha
   // are a step apart between themselves (lha - sha is fixed at -227.07372 by
   // the hour angle of Aries and the longitude), so sha is held to two steps.
-  EXPECT_NEAR(p.sha, 324.22049f, 6.2e-5f);
-  EXPECT_NEAR(p.lha - p.sha, 202.92628f - 70.0f - 360.0f, 3e-5f);
-  EXPECT_NEAR(p.declination, 89.22994f, 1e-5f);
-  EXPECT_NEAR(p.p, 0.77006f, 1e-5f);
-  EXPECT_NEAR(p.lha, 97.14679f, 3e-5f);
-  EXPECT_NEAR(p.c, -0.10008f, 5e-6f);
+  EXPECT_NEAR(p.shaDeg, 324.22049f, 6.2e-5f);
+  EXPECT_NEAR(p.lhaDeg - p.shaDeg, 202.92628f - 70.0f - 360.0f, 3e-5f);
+  EXPECT_NEAR(p.declinationDeg, 89.22994f, 1e-5f);
+  EXPECT_NEAR(p.polarDistanceDeg, 0.77006f, 1e-5f);
+  EXPECT_NEAR(p.lhaDeg, 97.14679f, 3e-5f);
+  EXPECT_NEAR(p.correctionDeg, -0.10008f, 5e-6f);
 }
 
 TEST(PolarisPlace, SouthernLatitudeTurnsTheSecondTerm) {
   // c(lat) + c(-lat) leaves twice the first term, p cos(lha).
   PolarisPlace north = polarisPlace(march15At2h(), 40.0f, -70.0f);
   PolarisPlace south = polarisPlace(march15At2h(), -40.0f, -70.0f);
-  EXPECT_EQ(north.lha, south.lha);
-  const float first = north.p * std::cos(north.lha / kDegPerRad);
-  EXPECT_NEAR(north.c + south.c, 2.0f * first, 1e-6f);
-  EXPECT_GT(south.c, north.c);
+  EXPECT_EQ(north.lhaDeg, south.lhaDeg);
+  const float first = north.polarDistanceDeg * std::cos(north.lhaDeg / kDegPerRad);
+  EXPECT_NEAR(north.correctionDeg + south.correctionDeg, 2.0f * first, 1e-6f);
+  EXPECT_GT(south.correctionDeg, north.correctionDeg);
 }
 
 TEST(PolarisPlace, HourAngleBroughtBelow360Only) {
   TimeQuantities t = march15At2h();
-  t.ghaAries = 5.0f;
+  t.ghaAriesDeg = 5.0f;
   // 5 + 324.22 - 179 = 150.22: no reduction; a western longitude beyond that
   // can leave it negative, as the reduction only subtracts.
-  EXPECT_NEAR(polarisPlace(t, 40.0f, -179.0f).lha, 150.22049f, 1e-4f);
-  t.ghaAries = 359.0f;
-  EXPECT_NEAR(polarisPlace(t, 40.0f, 179.0f).lha, 862.22049f - 720.0f, 1e-3f);
+  EXPECT_NEAR(polarisPlace(t, 40.0f, -179.0f).lhaDeg, 150.22049f, 1e-4f);
+  t.ghaAriesDeg = 359.0f;
+  EXPECT_NEAR(polarisPlace(t, 40.0f, 179.0f).lhaDeg, 862.22049f - 720.0f, 1e-3f);
 }
 
 TEST(PolarisLatitude, PrintsDegreesAndMinutesAtTheirColumns) {
@@ -74,7 +74,7 @@ TEST(PolarisLatitude, PrintsDegreesAndMinutesAtTheirColumns) {
 
 TEST(PolarisLatitude, SouthOfTheEquatorTheMinutesAreNegative) {
   PolarisPlace p;
-  p.c = 0.5f;
+  p.correctionDeg = 0.5f;
   Screen r("");
   EXPECT_FLOAT_EQ(polarisLatitude(r.console, -0.25f, p), -0.75f);
   EXPECT_EQ(r.out.str(), cols({{1, "APPROXIMATE LATITUDE BY POLARIS="},
@@ -104,8 +104,8 @@ TEST(PolarisPlace, PrecessionUsesTheNearestSingleValuesOfItsTrigonometry) {
   const TimeQuantities t = timeAt(2036, 5, 10, 12, 23, 43);
   const Precession shift = annualPrecessionOf(sinRa, cosRa, tanDec, 100.0f * t.t2000);
   const PolarisPlace p = polarisPlace(t, 44.6f, -91.9f);
-  EXPECT_EQ(p.declination, shift.declination / 3600.0f + 89.26417f);
-  EXPECT_EQ(p.sha, 360.0f - 15.0f * (shift.rightAscension / 3600.0f + 37.95833f / 15.0f));
+  EXPECT_EQ(p.declinationDeg, shift.declinationArcsec / 3600.0f + 89.26417f);
+  EXPECT_EQ(p.shaDeg, 360.0f - 15.0f * (shift.rightAscensionSec / 3600.0f + 37.95833f / 15.0f));
 }
 
 const std::string kIntro =

@@ -26,7 +26,7 @@ std::vector<int> listedStars(const ChartSession& s) {
 
 ChartPoint starPoint(int n, const ChartSession& s) {
   const StarOfDate star = starOfDate(n, s);
-  return projectToChart(star.sha, star.dec, s);
+  return projectToChart(star.shaDeg, star.dec, s);
 }
 
 // Draws the session's chart on a fresh screen in a fresh directory.
@@ -199,10 +199,10 @@ TEST(DrawChart, ListEntriesHoldNameAndWholeDegrees) {
   DrawnChart north(northExample());
   const VisibleStar& vega = north.s.visible.entries[55];
   EXPECT_EQ(vega.name, "VEGA           ");
-  EXPECT_EQ(vega.sha, 81.0f);
+  EXPECT_EQ(vega.shaDeg, 81.0f);
   EXPECT_EQ(vega.dec, 39.0f);
   const VisibleStar& altair = north.s.visible.entries[12];
-  EXPECT_EQ(altair.sha, 62.0f);
+  EXPECT_EQ(altair.shaDeg, 62.0f);
   EXPECT_EQ(altair.dec, 9.0f);
   // ALPHERATZ is drawn (its point and ring are on the page) but not listed.
   EXPECT_FALSE(north.s.visible.entries[11].listed);

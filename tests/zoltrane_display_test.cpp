@@ -146,14 +146,14 @@ TEST(DisplayBody, VegaOnTheNorthPolarChart) {
   const ChartBody vega = starBody(c.s, 56);
   BodyPosition position{vega.shaDeg, vega.decDeg / kDegPerRad};
   const HorizonCoordinates h =
-      horizonCoordinates(position, c.s.time.ghaAries, c.s.observation.latitude,
-                         c.s.observation.longitude);
+      horizonCoordinates(position, c.s.time.ghaAriesDeg, c.s.observation.latitudeDeg,
+                         c.s.observation.longitudeDeg);
   expectTable({
       {"SHA", vega.shaDeg, 80.83214, 3e-5},
       {"declination", vega.decDeg, 38.77665, 1e-5},
-      {"LHA", h.lha, 64.33337, 3e-5},
-      {"Hc", h.hc, 41.39436, 1e-5},
-      {"Zn", h.zn, 290.49976, 3e-5},
+      {"LHA", h.lhaDeg, 64.33337, 3e-5},
+      {"Hc", h.hcDeg, 41.39436, 1e-5},
+      {"Zn", h.znDeg, 290.49976, 3e-5},
   });
   c.afterReply("56");
   displayBody(c.rig.display, c.s, vega);
@@ -249,8 +249,8 @@ TEST(DisplayBody, BodiesAcrossTheSeamOfTheEquatorialChartAreDrawn) {
     CalendarInstant when;
     float latDeg, latMin, lonDeg, lonMin;
     int star;  // 0 for Saturn
-    double sha, dec, x, y;
-    double hc, zn;     // [deg]
+    double shaDeg, dec, x, y;
+    double hcDeg, znDeg;     // [deg]
     const char* line;  // the name, HC= and the degrees; ZN= and the degrees
   };
   const Case cases[] = {
@@ -271,14 +271,14 @@ TEST(DisplayBody, BodiesAcrossTheSeamOfTheEquatorialChartAreDrawn) {
     const ChartBody body = k.star ? starBody(c.s, k.star) : planetBody(c.s, Planet::Saturn);
     const ChartPoint p = projectToChart(body.shaDeg, body.decDeg, c.s);
     EXPECT_FALSE(p.beyondRange);
-    expectTable({{"SHA", body.shaDeg, k.sha, kTheoryDeg},
+    expectTable({{"SHA", body.shaDeg, k.shaDeg, kTheoryDeg},
                  {"declination", body.decDeg, k.dec, kTheoryDeg},
                  {"x", p.x, k.x, kTheoryPixels},
                  {"y", p.y, k.y, kTheoryPixels}});
     const HorizonCoordinates h =
         horizonCoordinates(BodyPosition{body.shaDeg, body.decDeg / kDegPerRad},
-                           c.s.time.ghaAries, c.s.observation.latitude, c.s.observation.longitude);
-    expectTable({{"Hc", h.hc, k.hc, kTheoryDeg}, {"Zn", h.zn, k.zn, kTheoryDeg * 2}});
+                           c.s.time.ghaAriesDeg, c.s.observation.latitudeDeg, c.s.observation.longitudeDeg);
+    expectTable({{"Hc", h.hcDeg, k.hcDeg, kTheoryDeg}, {"Zn", h.znDeg, k.znDeg, kTheoryDeg * 2}});
     c.afterReply(k.star ? "43" : "294");
     displayBody(c.rig.display, c.s, body);
     // The line as the reference gives it, but for the minutes, which may differ
@@ -311,8 +311,8 @@ TEST(DisplayBody, AboveTheHorizonButBeyondTheSpanIsNotVisible) {
   const ChartBody dubhe = starBody(c.s, 26);
   const HorizonCoordinates h =
       horizonCoordinates(BodyPosition{dubhe.shaDeg, dubhe.decDeg / kDegPerRad},
-                         c.s.time.ghaAries, c.s.observation.latitude, c.s.observation.longitude);
-  EXPECT_GT(h.hc, 10.0f);
+                         c.s.time.ghaAriesDeg, c.s.observation.latitudeDeg, c.s.observation.longitudeDeg);
+  EXPECT_GT(h.hcDeg, 10.0f);
   c.afterReply("26");
   displayBody(c.rig.display, c.s, dubhe);
   EXPECT_EQ(c.rig.row(0, 3), "DUBHE          NOT VISIBLE THIS CHART");
@@ -342,23 +342,23 @@ TEST(DisplayBody, ResultLineOfARoundedUpMinuteAndZnCutDown) {
   // down to whole degrees, not rounded.
   ChartRig c(equatorialExample(), "");
   ChartBody body{pad("TEST", 15), 0, 0};
-  body.shaDeg = 360.0f - c.s.time.ghaAries - c.s.observation.longitude + 0.5f;
+  body.shaDeg = 360.0f - c.s.time.ghaAriesDeg - c.s.observation.longitudeDeg + 0.5f;
   HorizonCoordinates h;
   bool found = false;
   for (float dec = -8.01f; dec < -7.99f && !found; dec += 1e-5f) {
     body.decDeg = dec;
-    h = horizonCoordinates(BodyPosition{body.shaDeg, dec / kDegPerRad}, c.s.time.ghaAries,
-                           c.s.observation.latitude, c.s.observation.longitude);
-    found = h.hc < 42.0f && (h.hc - 41.0f) * 60.0f > 59.5f;
+    h = horizonCoordinates(BodyPosition{body.shaDeg, dec / kDegPerRad}, c.s.time.ghaAriesDeg,
+                           c.s.observation.latitudeDeg, c.s.observation.longitudeDeg);
+    found = h.hcDeg < 42.0f && (h.hcDeg - 41.0f) * 60.0f > 59.5f;
   }
   ASSERT_TRUE(found);
-  ASSERT_GT(h.zn - std::floor(h.zn), 0.5f) << "a Zn that rounding would carry up";
+  ASSERT_GT(h.znDeg - std::floor(h.znDeg), 0.5f) << "a Zn that rounding would carry up";
   c.afterReply("1");
   displayBody(c.rig.display, c.s, body);
   const std::string line = c.rig.row(0, 3);
   EXPECT_EQ(line.substr(15, 8), "HC= 41 D");
   EXPECT_EQ(line.substr(28, 4), " 60 ");
-  EXPECT_EQ(line.substr(40, 8), "ZN= " + std::to_string(static_cast<int>(std::floor(h.zn))) + " ");
+  EXPECT_EQ(line.substr(40, 8), "ZN= " + std::to_string(static_cast<int>(std::floor(h.znDeg))) + " ");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(ZoltraneDialogue, HourBoundsAndYearDigits) {
   // Midnight entered as hour 24 counts a whole day after 0 h of the date.
   d.runUntil(ZoltraneStep::Projection);
   EXPECT_EQ(d.s.time.jd, 2448696.5);
-  EXPECT_EQ(d.s.time.ut, 24.0f);
+  EXPECT_EQ(d.s.time.utHours, 24.0f);
 }
 
 TEST(ZoltraneDialogue, ProjectionRepliesThatNameNoChartAreAskedAgain) {
@@ -115,7 +115,7 @@ TEST(ZoltraneDialogue, HemisphereMismatchEndsWithNothingDrawnOrWritten) {
   // Latitude -0.5 on the north polar chart: the title shows it.
   Driven d(upToChart("0", "-30", "-70", "90"));
   d.runUntil(ZoltraneStep::BodyKind);
-  EXPECT_EQ(d.s.observation.latitude, -0.5f);
+  EXPECT_EQ(d.s.observation.latitudeDeg, -0.5f);
   EXPECT_NE(rowText(d.display.screen.pages[0], 1).find("LAT=-.5 "), std::string::npos);
 }
 

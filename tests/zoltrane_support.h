@@ -13,7 +13,7 @@
 #include "chart_display.h"
 #include "console.h"
 #include "numbers.h"
-#include "stars.h"
+#include "star_place.h"
 
 namespace nav {
 
@@ -57,7 +57,7 @@ inline ChartSession southExample() { return exampleSession(-33, -45, 151, 0, -90
 // SHA [deg] and declination [deg] of catalogue star n for the session's date,
 // as the chart computes them.
 struct StarOfDate {
-  float sha;
+  float shaDeg;
   float dec;
 };
 inline StarOfDate starOfDate(int n, const ChartSession& s) {

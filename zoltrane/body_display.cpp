@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "planets.h"
 #include "result_lines.h"
+#include "star_place.h"
 
 namespace nav {
 
@@ -69,7 +70,7 @@ void showVisibleList(ChartDisplay& d, const ChartSession& s) {
       printAt(c, 1);
       printText(c, v.name);
       printAt(c, 16);
-      printNumber(c, v.sha);
+      printNumber(c, v.shaDeg);
       printAt(c, 24);
       printNumber(c, v.dec);
       printAt(c, 33);
@@ -111,10 +112,10 @@ void displayBody(ChartDisplay& d, const ChartSession& s, const ChartBody& body) 
   Console& c = d.console;
   const BodyPosition position =
       bodyAt(EquatorialPlace{.shaDeg = body.shaDeg, .declinationRad = body.decDeg / kDegPerRad});
-  const HorizonCoordinates h = horizonCoordinates(position, s.time.ghaAries,
-                                                  s.observation.latitude,
-                                                  s.observation.longitude);
-  if (h.hc < 0.0f) {
+  const HorizonCoordinates h = horizonCoordinates(position, s.time.ghaAriesDeg,
+                                                  s.observation.latitudeDeg,
+                                                  s.observation.longitudeDeg);
+  if (h.hcDeg < 0.0f) {
     printNotVisible(c, body.name);
     return;
   }
@@ -135,11 +136,11 @@ void displayBody(ChartDisplay& d, const ChartSession& s, const ChartBody& body) 
       kind == Projection::Equatorial ? ScreenPoint{320, 12} : ScreenPoint{320, 175};
   drawLine(d.screen, mark, reference, kReferenceLineMask);
 
-  const float hcWhole = static_cast<float>(truncate(h.hc));
+  const float hcWhole = static_cast<float>(truncate(h.hcDeg));
   startResultRow(c);
   printHcZnLine(c, kChartColumns, body.name, hcWhole,
-                static_cast<float>(roundHalfEven((h.hc - hcWhole) * 60.0f)),
-                static_cast<float>(floorInt(h.zn)));
+                static_cast<float>(roundHalfEven((h.hcDeg - hcWhole) * 60.0f)),
+                static_cast<float>(floorInt(h.znDeg)));
 }
 
 }  // namespace nav

@@ -10,6 +10,7 @@
 #include "console.h"
 #include "numbers.h"
 #include "text_format.h"
+#include "star_place.h"
 
 namespace nav {
 
@@ -46,13 +47,13 @@ ChartGeometry chartGeometry(float lhaAries) {
 
 void deriveChartValues(ChartSession& s) {
   s.time = computeTimeQuantities(s.observation);
-  s.lhaAries = s.time.ghaAries + s.observation.longitude;
+  s.lhaAries = s.time.ghaAriesDeg + s.observation.longitudeDeg;
   s.chart = chartGeometry(s.lhaAries);
 }
 
 ChartPoint projectToChart(float shaDeg, float decDeg, const ChartSession& s) {
   const Projection kind = projectionOf(s.projection);
-  const float phi = s.observation.latitude;
+  const float phi = s.observation.latitudeDeg;
   ChartPoint p;
   const float a = shaDeg / kChartDegPerRad;
   const float b = s.chart.observerSha / kChartDegPerRad;
@@ -109,7 +110,7 @@ ChartPoint projectToChart(float shaDeg, float decDeg, const ChartSession& s) {
 }
 
 ScreenPoint observerMark(const ChartSession& s) {
-  const float phi = s.observation.latitude;
+  const float phi = s.observation.latitudeDeg;
   ScreenPoint mark{kCentreX, kCentreY};
   switch (projectionOf(s.projection)) {
     case Projection::NorthPolar:
@@ -158,7 +159,7 @@ void drawChart(ChartDisplay& d, ChartSession& s) {
       VisibleStar& v = s.visible.entries[static_cast<std::size_t>(n - 1)];
       v.listed = true;
       v.name = star.name;
-      v.sha = static_cast<float>(roundHalfEven(place.shaDeg));
+      v.shaDeg = static_cast<float>(roundHalfEven(place.shaDeg));
       v.dec = static_cast<float>(roundHalfEven(decDeg));
     }
   }
@@ -171,7 +172,7 @@ void drawChart(ChartDisplay& d, ChartSession& s) {
   printText(c, "OBSERVER STARCHART POSITION SHA=" +
                    formatNumber(static_cast<float>(truncate(s.chart.observerSha))));
   printAt(c, 43);
-  printText(c, "LAT=" + formatNumber(s.observation.latitude));
+  printText(c, "LAT=" + formatNumber(s.observation.latitudeDeg));
   c.endLine();
 
   drawCircle(d.screen, observerMark(s), 4, kGreen);

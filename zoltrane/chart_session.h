@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bodies.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -22,7 +22,7 @@ struct ChartGeometry {
 struct VisibleStar {
   bool listed = false;  // drawn on this chart and near the observer's position
   std::string name;     // 15 characters as read from the star file
-  float sha = 0;        // [deg] whole degrees, not reduced (360 can occur)
+  float shaDeg = 0;        // [deg] whole degrees, not reduced (360 can occur)
   float dec = 0;        // [deg] whole degrees
 };
 

@@ -27,16 +27,16 @@ struct Search {
   std::vector<int> current;
   std::vector<int> best;
   SetScore bestScore;
-  std::vector<float> zn;
+  std::vector<float> znDeg;
 
   void score() {
-    zn.clear();
+    znDeg.clear();
     float magnitudes = 0;
     for (int i : current) {
-      zn.push_back(bodies[static_cast<std::size_t>(i)].znDeg);
+      znDeg.push_back(bodies[static_cast<std::size_t>(i)].znDeg);
       magnitudes += bodies[static_cast<std::size_t>(i)].magnitude;
     }
-    const float spread = azimuthSpreadErrorDeg(zn);
+    const float spread = azimuthSpreadErrorDeg(znDeg);
     const SetScore s{std::lround(spread), magnitudes, spread};
     // Sets are tried in list order, so the first of equal sets stays.
     if (best.empty() || s.betterThan(bestScore)) {

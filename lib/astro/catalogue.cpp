@@ -16,7 +16,7 @@
 
 #include <array>
 
-#include "stars.h"
+#include "star_place.h"
 
 namespace nav {
 
@@ -361,8 +361,8 @@ const CataloguePlace& cataloguePlace(const StarFileVariant& variant, BodyNumber 
 
 EquatorialPlace precessedPlace(const CataloguePlace& place, float t2000) {
   const float years = 100.0f * t2000;
-  const float raShift = place.annualRate.rightAscension * years;  // [s of time]
-  const float decShift = place.annualRate.declination * years;    // [arcsec]
+  const float raShift = place.annualRate.rightAscensionSec * years;  // [s of time]
+  const float decShift = place.annualRate.declinationArcsec * years;    // [arcsec]
   return EquatorialPlace{.shaDeg = 360.0f - 15.0f * (raShift / 3600.0f + place.raHours),
                          .declinationRad = (decShift / 3600.0f + place.decDeg) / kDegPerRad};
 }

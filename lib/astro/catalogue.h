@@ -9,7 +9,7 @@
 
 #include "bodies.h"
 #include "horizon.h"
-#include "stars.h"
+#include "star_place.h"
 
 namespace nav {
 

@@ -19,7 +19,7 @@ constexpr float kMinimumCosLatitude = 0.0017453284f;
 }  // namespace
 
 bool isEmptySlot(const LineOfPosition& line) {
-  return line.bodyName.empty() && line.intercept == 0.0f && line.zn == 0.0f;
+  return line.bodyName.empty() && line.interceptDeg == 0.0f && line.znDeg == 0.0f;
 }
 
 PairCrossing crossLines(const LineOfPosition& i, const LineOfPosition& j) {
@@ -28,15 +28,15 @@ PairCrossing crossLines(const LineOfPosition& i, const LineOfPosition& j) {
     out.status = PairStatus::EmptySlot;
     return out;
   }
-  const float d = std::sin((i.zn - j.zn) / kDegPerRad);
+  const float d = std::sin((i.znDeg - j.znDeg) / kDegPerRad);
   if (!(std::fabs(d) >= kParallelLimit)) {
     out.status = PairStatus::Parallel;
     return out;
   }
-  const float zi = i.zn / kDegPerRad;  // [rad]
-  const float zj = j.zn / kDegPerRad;  // [rad]
-  const float lat = (j.intercept * std::sin(zi) - i.intercept * std::sin(zj)) / d;
-  const float lon = (i.intercept * std::cos(zj) - j.intercept * std::cos(zi)) / d;
+  const float zi = i.znDeg / kDegPerRad;  // [rad]
+  const float zj = j.znDeg / kDegPerRad;  // [rad]
+  const float lat = (j.interceptDeg * std::sin(zi) - i.interceptDeg * std::sin(zj)) / d;
+  const float lon = (i.interceptDeg * std::cos(zj) - j.interceptDeg * std::cos(zi)) / d;
   if (!std::isfinite(lat) || !std::isfinite(lon)) {
     out.status = PairStatus::OutOfRange;
     return out;
@@ -50,8 +50,8 @@ bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg
   const auto& p = state.pairs;
   const float count = p[0].count + p[1].count + p[2].count;
   if (!(count > 0.0f)) return false;
-  const float latOffset = (p[0].latOffset + p[1].latOffset + p[2].latOffset) / count;
-  const float lonOffset = (p[0].lonOffset + p[1].lonOffset + p[2].lonOffset) / count;
+  const float latOffset = (p[0].latOffsetDeg + p[1].latOffsetDeg + p[2].latOffsetDeg) / count;
+  const float lonOffset = (p[0].lonOffsetDeg + p[1].lonOffsetDeg + p[2].lonOffsetDeg) / count;
   const float lat = assumedLatDeg + latOffset;
   // The eastward offset is an arc along the parallel: degrees of longitude are
   // that many times shorter by the cosine of the latitude, taken midway

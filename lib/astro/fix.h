@@ -8,8 +8,8 @@ namespace nav {
 
 // One reduced sight as a line of position (single precision).
 struct LineOfPosition {
-  float intercept = 0;   // [deg] Ho - Hc, positive toward the body
-  float zn = 0;          // [deg] true azimuth, 0..360, not rounded
+  float interceptDeg = 0;   // [deg] Ho - Hc, positive toward the body
+  float znDeg = 0;          // [deg] true azimuth, 0..360, not rounded
   std::string bodyName;  // as shown on the result lines
 };
 
@@ -18,8 +18,8 @@ bool isEmptySlot(const LineOfPosition& line);
 
 // Crossing of one pair of lines, as offsets from the assumed position.
 struct PairResult {
-  float latOffset = 0;  // [deg] northward
-  float lonOffset = 0;  // [deg] eastward arc along the parallel (not yet longitude)
+  float latOffsetDeg = 0;  // [deg] northward
+  float lonOffsetDeg = 0;  // [deg] eastward arc along the parallel (not yet longitude)
   float count = 0;      // 1 when the crossing is held, else 0
 };
 
@@ -34,7 +34,11 @@ struct PairCrossing {
 // Crossing of lines i and j: with D = sin(Zi - Zj),
 //   latitude offset  = (aj sin Zi - ai sin Zj) / D,
 //   longitude offset = (ai cos Zj - aj cos Zi) / D,
-// a plane solution near the assumed position in single precision. Lines whose
+// a plane solution near the assumed position in single precision (the
+// intercept method of Marcq St Hilaire, the lines crossed on the plane).
+// Given:    i, j  lines of position: intercept [deg], Zn [deg]
+// Returned: the latitude offset and eastward arc [deg] of the crossing, or
+//           why there is none. Lines whose
 // azimuths agree, or differ by 180 or 360 deg, within the rounding of single
 // precision (|D| < 1e-6) are parallel; a pair with a slot never designated, or
 // whose crossing lies beyond the single range, gives no crossing either.
@@ -57,6 +61,11 @@ struct FixState {
 // of 89.9 deg near a pole), the longitude brought into -180..180. Returns false
 // (and leaves the position alone) when no pair is held or the sum leaves the
 // single range.
+// Given:    state  the held pair crossings (offsets [deg])
+//           assumedLatDeg, assumedLonDeg  [deg] the assumed position
+// Returned: latDeg, lonDeg [deg] the fix, east positive; true when there is one.
+// Method:   the mean of the pair crossings, the departure turned to longitude
+//           by middle-latitude sailing.
 bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg,
                  float& latDeg, float& lonDeg);
 

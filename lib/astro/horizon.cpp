@@ -40,9 +40,9 @@ EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, fl
   return p;
 }
 
-ObserverFrame observerFrame(float ghaAries, float latitudeDeg, float longitudeDeg) {
+ObserverFrame observerFrame(float ghaAriesDeg, float latitudeDeg, float longitudeDeg) {
   const double phi = static_cast<float>(latitudeDeg / kDegPerRad);
-  return ObserverFrame{ghaAries, longitudeDeg, std::sin(phi), std::cos(phi)};
+  return ObserverFrame{ghaAriesDeg, longitudeDeg, std::sin(phi), std::cos(phi)};
 }
 
 // Below this cosine of the altitude (0.02 arc-second from the zenith or nadir)
@@ -95,10 +95,10 @@ namespace {
 HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
   HorizonAltitude a{};
   const float gha =
-      reduceAngle(frame.ghaAries + body.shaDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  const float lha = reduceAngle(gha + frame.longitude, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  a.h.gha = gha;
-  a.h.lha = lha;
+      reduceAngle(frame.ghaAriesDeg + body.shaDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
+  const float lha = reduceAngle(gha + frame.longitudeDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
+  a.h.ghaDeg = gha;
+  a.h.lhaDeg = lha;
 
   const double dec = body.declinationRad;
   const double lhaRad = static_cast<float>(lha / kDegPerRad);
@@ -114,7 +114,7 @@ HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame&
 
 void takeAltitude(HorizonAltitude& a) {
   a.hcRad = std::asin(a.sinHc);
-  a.h.hc = static_cast<float>(a.hcRad * kDegPerRad);
+  a.h.hcDeg = static_cast<float>(a.hcRad * kDegPerRad);
 }
 
 }  // namespace
@@ -137,8 +137,8 @@ HorizonCoordinates withAzimuth(const HorizonAltitude& a, const ObserverFrame& fr
       z = (1.570796f - std::atan(c / std::sqrt(oneMinusSquare))) * kDegPerRad;
     }
   }
-  h.z = z;
-  h.zn = h.lha < 180.0f ? 360.0f - z : z;  // east of the meridian, and LHA 180: Z
+  h.zDeg = z;
+  h.znDeg = h.lhaDeg < 180.0f ? 360.0f - z : z;  // east of the meridian, and LHA 180: Z
   return h;
 }
 
@@ -154,7 +154,7 @@ std::optional<HorizonAltitude> horizonAltitudeAbove(const BodyPosition& body,
   HorizonAltitude a = hourAnglesAndSine(body, frame);
   if (a.sinHc < floor.surelyBelowSine || a.sinHc > floor.surelyAboveSine) return std::nullopt;
   takeAltitude(a);
-  if (a.h.hc < floor.degrees) return std::nullopt;
+  if (a.h.hcDeg < floor.degrees) return std::nullopt;
   return a;
 }
 
@@ -166,9 +166,9 @@ std::optional<HorizonCoordinates> horizonCoordinatesAbove(const BodyPosition& bo
   return withAzimuth(*a, frame);
 }
 
-HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAriesDeg,
                                       float latitudeDeg, float longitudeDeg) {
-  return horizonCoordinates(body, observerFrame(ghaAries, latitudeDeg, longitudeDeg));
+  return horizonCoordinates(body, observerFrame(ghaAriesDeg, latitudeDeg, longitudeDeg));
 }
 
 float signedIntercept(float hoDeg, float hcDeg) {

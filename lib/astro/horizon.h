@@ -28,15 +28,23 @@ inline BodyPosition bodyAt(const EquatorialPlace& place) {
 }
 
 struct HorizonCoordinates {
-  float gha = 0;  // [deg] 0..360
-  float lha = 0;  // [deg] 0..360
-  float hc = 0;   // [deg] computed altitude, negative below the horizon
-  float z = 0;    // [deg] azimuth angle 0..180
-  float zn = 0;   // [deg] true azimuth 0..360 (360 can occur)
+  float ghaDeg = 0;  // [deg] 0..360
+  float lhaDeg = 0;  // [deg] 0..360
+  float hcDeg = 0;   // [deg] computed altitude, negative below the horizon
+  float zDeg = 0;    // [deg] azimuth angle 0..180
+  float znDeg = 0;   // [deg] true azimuth 0..360 (360 can occur)
 };
 
 // Ecliptic longitude [deg] and latitude [rad] to declination and SHA with the mean
 // obliquity of the date (jd of 0 h) plus a nutation in obliquity [deg].
+// Given:    longitudeDeg [deg], latitudeRad [rad]  ecliptic place
+//           jd            Julian day of 0 h of the date
+//           deltaEpsDeg   [deg] nutation in obliquity (0 for the mean equator)
+// Returned: SHA [deg, 0..360] and declination [rad].
+// Method:   the rotation about the equinox by the obliquity, the mean
+//           obliquity by Lieske's IAU 1976 cubic (23.43929167 deg less
+//           46.815" T + 0.0006" T^2 - 0.00181" T^3, T in centuries from
+//           JD 2451544.0); single precision.
 EquatorialPlace eclipticToEquatorial(float longitudeDeg, float latitudeRad, double jd,
                                      float deltaEpsDeg);
 
@@ -52,15 +60,15 @@ inline constexpr float kFixedObliquityRad = kFixedObliquityDeg / kDegPerRad;
 // What Hc and Zn need of the assumed position and the instant, the same for
 // every body: worked out once when many bodies are reduced for one sight.
 struct ObserverFrame {
-  float ghaAries = 0;      // [deg] hour angle of Aries
-  float longitude = 0;     // [deg] assumed longitude, west negative
+  float ghaAriesDeg = 0;      // [deg] hour angle of Aries
+  float longitudeDeg = 0;     // [deg] assumed longitude, west negative
   double sinLatitude = 0;  // sine and cosine of the assumed latitude, taken of
   double cosLatitude = 0;  // its value in radians rounded to single
 };
 
 // The frame of the hour angle of Aries [deg] and the assumed latitude and
 // longitude [deg, west negative].
-ObserverFrame observerFrame(float ghaAries, float latitudeDeg, float longitudeDeg);
+ObserverFrame observerFrame(float ghaAriesDeg, float latitudeDeg, float longitudeDeg);
 
 // Hc and Zn of a body seen from the frame's position at its instant.
 // Altitude and azimuth cosine are formed in double from the single inputs, so a
@@ -71,7 +79,14 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFr
 
 // The same from the hour angle of Aries [deg] and the assumed latitude and
 // longitude [deg, west negative], for a single body.
-HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAries,
+// Given:    body          SHA [deg] and declination [rad]
+//           ghaAries      [deg] Greenwich hour angle of Aries
+//           latitudeDeg, longitudeDeg  [deg] assumed position, west negative
+// Returned: GHA, LHA, Hc, Z and Zn [deg].
+// Method:   the navigational triangle: sin Hc = sin lat sin dec +
+//           cos lat cos dec cos LHA, the azimuth angle Z from its cosine,
+//           Zn from Z by the side of the meridian.
+HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAriesDeg,
                                       float latitudeDeg, float longitudeDeg);
 
 // The lowest altitude that a pass over many bodies keeps, with the sine of an

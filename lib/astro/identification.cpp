@@ -7,6 +7,7 @@
 
 #include "catalogue.h"
 #include "numbers.h"
+#include "star_place.h"
 #include "planets.h"
 
 namespace nav {
@@ -64,7 +65,7 @@ std::string otherFitText(const OtherFit& other) {
   std::string minutes = wholeNumber(other.minutesShown);
   if (minutes.size() < 2) minutes.insert(0, "0");
   return name + " HC " + wholeNumber(other.degreesShown) + " " + minutes + "' ZN " +
-         wholeNumber(other.znShown);
+         wholeNumber(other.znShownDeg);
 }
 
 }  // namespace
@@ -122,20 +123,20 @@ std::optional<HorizonCoordinates> planetSearchHorizon(Planet planet, const TimeQ
 }
 
 float comparedAzimuth(BodyNumber n, const HorizonCoordinates& h) {
-  return n >= kVenus ? static_cast<float>(floorInt(h.zn)) : h.zn;
+  return n >= kVenus ? static_cast<float>(floorInt(h.znDeg)) : h.znDeg;
 }
 
 std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
                                   BodyNumber from) {
   const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
-  const AltitudeFloor window = fitWindow(input.ho);
+  const AltitudeFloor window = fitWindow(input.hoDeg);
   std::vector<SearchFit> found;
   for (BodyNumber n = from < 1 ? 1 : from; n <= kSaturn; ++n) {
     const std::optional<HorizonAltitude> a =
         horizonAltitudeAbove(searchPosition(n, input.time), frame, window);
-    if (!a || !(std::fabs(input.ho - a->h.hc) < kFitAltitudeToleranceDeg)) continue;
+    if (!a || !(std::fabs(input.hoDeg - a->h.hcDeg) < kFitAltitudeToleranceDeg)) continue;
     const HorizonCoordinates h = withAzimuth(*a, frame);
-    const SightFit fit = sightFit(input.ho, h.hc, estimate, comparedAzimuth(n, h));
+    const SightFit fit = sightFit(input.hoDeg, h.hcDeg, estimate, comparedAzimuth(n, h));
     if (fits(fit)) found.push_back(SearchFit{n, h, fit});
   }
   return found;

@@ -19,7 +19,7 @@
 
 #include "bodies.h"
 #include "horizon.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -68,7 +68,7 @@ struct OtherFit {
   std::string name;
   float degreesShown = 0;  // whole degrees of Hc
   float minutesShown = 0;  // whole minutes of the rest
-  float znShown = 0;       // whole degrees of Zn
+  float znShownDeg = 0;       // whole degrees of Zn
 };
 
 // The line that names the other bodies that fitted, in the order given (the
@@ -86,9 +86,9 @@ inline constexpr float kListingThresholdDeg = 1.0f;
 // What the search is given.
 struct SearchInput {
   TimeQuantities time;
-  float latitude = 0;           // [deg] assumed latitude, north positive
-  float longitude = 0;          // [deg] assumed longitude, east positive
-  float ho = 0;                 // [deg] observed altitude of the sight
+  float latitudeDeg = 0;           // [deg] assumed latitude, north positive
+  float longitudeDeg = 0;          // [deg] assumed longitude, east positive
+  float hoDeg = 0;                 // [deg] observed altitude of the sight
   std::string azimuthEstimate;  // [deg] as typed; read through textValue
 };
 
@@ -106,7 +106,7 @@ AltitudeFloor fitWindow(float hoDeg);
 // left out (together under 0.01 deg for dates within a few decades of 2000).
 EquatorialPlace planetEquatorialFixedObliquity(float longitudeDeg, float latitudeRad);
 
-// Place of the planet for the sight by the planet theory, turned equatorial
+// Place of the planet for the sight by the calculator planet theory, turned equatorial
 // with the fixed obliquity; no semi-diameter or parallax.
 BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t);
 

@@ -5,6 +5,7 @@
 #include "moon.h"
 #include "numbers.h"
 #include "planets.h"
+#include "star_place.h"
 
 namespace nav {
 
@@ -12,26 +13,26 @@ ListLine makeListLine(const std::string& name, ListBodyKind kind, const HorizonC
   ListLine line;
   line.name = name;
   line.kind = kind;
-  line.hc = h.hc;
-  line.zn = h.zn;
-  line.degreesShown = static_cast<float>(truncate(h.hc));
-  const float minutes = (h.hc - line.degreesShown) * 60.0f;
+  line.hcDeg = h.hcDeg;
+  line.znDeg = h.znDeg;
+  line.degreesShown = static_cast<float>(truncate(h.hcDeg));
+  const float minutes = (h.hcDeg - line.degreesShown) * 60.0f;
   if (kind == ListBodyKind::Star) {
     line.minutesShown = static_cast<float>(floorInt(minutes));
-    line.znShown = static_cast<float>(roundHalfEven(h.zn));
-    line.znCompared = h.zn;
+    line.znShownDeg = static_cast<float>(roundHalfEven(h.znDeg));
+    line.znComparedDeg = h.znDeg;
   } else {
     line.minutesShown = static_cast<float>(truncate(minutes));
-    line.znShown = static_cast<float>(floorInt(h.zn));
-    line.znCompared = line.znShown;
+    line.znShownDeg = static_cast<float>(floorInt(h.znDeg));
+    line.znComparedDeg = line.znShownDeg;
   }
   return line;
 }
 
-bool isListed(const ListLine& line) { return line.hc >= kListMinimumAltitudeDeg; }
+bool isListed(const ListLine& line) { return line.hcDeg >= kListMinimumAltitudeDeg; }
 
 SightFit listLineFit(const ListLine& line, float haDeg, float azimuthDeg) {
-  return sightFit(haDeg, line.hc, azimuthDeg, line.znCompared);
+  return sightFit(haDeg, line.hcDeg, azimuthDeg, line.znComparedDeg);
 }
 
 bool listLineMatches(const ListLine& line, float haDeg, float azimuthDeg) {
@@ -39,7 +40,7 @@ bool listLineMatches(const ListLine& line, float haDeg, float azimuthDeg) {
 }
 
 OtherFit otherFitOf(const ListLine& line) {
-  return OtherFit{line.name, line.degreesShown, line.minutesShown, line.znShown};
+  return OtherFit{line.name, line.degreesShown, line.minutesShown, line.znShownDeg};
 }
 
 float apparentAltitude(float hsDeg, float hsMinutes, float indexCorrectionMinutes,
@@ -55,14 +56,14 @@ ListLine starListLine(const StarRecord& star, const TimeQuantities& t, float lat
                       float longitudeDeg) {
   const BodyPosition body = bodyAt(starPosition(star, t.t2000));
   return makeListLine(star.name, ListBodyKind::Star,
-                      horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg));
+                      horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg));
 }
 
 ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDeg,
                         float longitudeDeg) {
   const BodyPosition body = planetBodyPosition(planet, t);
   return makeListLine(planetName(planet), ListBodyKind::PlanetOrMoon,
-                      horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg));
+                      horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg));
 }
 
 float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg) {
@@ -75,8 +76,8 @@ float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg)
 
 ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg) {
   const BodyPosition body = moonBodyPosition(t);
-  HorizonCoordinates h = horizonCoordinates(body, t.ghaAries, latitudeDeg, longitudeDeg);
-  h.hc -= moonParallaxInAltitude(h.hc, body.horizontalParallaxDeg);
+  HorizonCoordinates h = horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg);
+  h.hcDeg -= moonParallaxInAltitude(h.hcDeg, body.horizontalParallaxDeg);
   return makeListLine("MOON", ListBodyKind::PlanetOrMoon, h);
 }
 

@@ -16,7 +16,7 @@
 #include "bodies.h"
 #include "horizon.h"
 #include "identification.h"
-#include "stars.h"
+#include "star_file.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -34,14 +34,14 @@ enum class ListBodyKind { Star, PlanetOrMoon };
 struct ListLine {
   std::string name;  // 15 characters for a star as stored; VENUS .. SATURN, MOON
   ListBodyKind kind = ListBodyKind::Star;
-  float hc = 0;            // [deg] computed altitude
-  float zn = 0;            // [deg] true azimuth as computed
+  float hcDeg = 0;            // [deg] computed altitude
+  float znDeg = 0;            // [deg] true azimuth as computed
   float degreesShown = 0;  // whole degrees of Hc, toward zero
   float minutesShown = 0;  // whole minutes of the rest: floor for a star, toward
                            // zero for a planet or the Moon
-  float znShown = 0;       // Zn rounded (half to even) for a star, the whole
+  float znShownDeg = 0;       // Zn rounded (half to even) for a star, the whole
                            // degrees below Zn for a planet or the Moon
-  float znCompared = 0;    // Zn itself for a star, the shown degrees otherwise
+  float znComparedDeg = 0;    // Zn itself for a star, the shown degrees otherwise
 };
 
 // The line of a body from its horizon coordinates.
@@ -76,7 +76,7 @@ ListLine starListLine(const StarRecord& star, const TimeQuantities& t, float lat
                       float longitudeDeg);
 
 // The line of a planet for the instant jd + ut of t, placed as a sight of it is
-// reduced (the planet theory, the obliquity of the date).
+// reduced (the calculator planet theory, the obliquity of the date).
 ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDeg,
                         float longitudeDeg);
 
@@ -85,7 +85,7 @@ ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDe
 float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg);
 
 // The line of the Moon for the instant jd + ut of t, placed as a sight of it is
-// reduced (the lunar theory, the obliquity of the date), with Hc as seen from
+// reduced (the short Brown lunar series, the obliquity of the date), with Hc as seen from
 // the position: the geocentric altitude less the parallax in altitude.
 ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg);
 

@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "time_quantities.h"
 #include "sun.h"
+#include "nutation.h"
 
 namespace nav {
 
@@ -110,9 +111,9 @@ float revolutionFraction(double days, double period) {
 }  // namespace
 
 MoonState moonPosition(const TimeQuantities& tq) {
-  const double t = (tq.jd - 2415020.0) / 36525.0 + tq.ut / 876600.0;
+  const double t = (tq.jd - 2415020.0) / 36525.0 + tq.utHours / 876600.0;
   const double t2 = t * t;
-  const double days = tq.jd - 2415020.0 + tq.ut / 24.0;
+  const double days = tq.jd - 2415020.0 + tq.utHours / 24.0;
   const double degPerRad = kDegPerRad;
 
   // The six arguments [deg]; each whole-revolution count is taken from a
@@ -143,12 +144,12 @@ MoonState moonPosition(const TimeQuantities& tq) {
   f = f + s2 - 0.024691 * sNode - 0.004328 * s3;
 
   MoonState s;
-  s.meanLongitude = static_cast<float>(lp);
-  s.meanAnomalySun = static_cast<float>(m);
-  s.meanAnomaly = static_cast<float>(mp);
-  s.elongation = static_cast<float>(d);
-  s.argumentOfLatitude = static_cast<float>(f);
-  s.node = static_cast<float>(node);
+  s.meanLongitudeDeg = static_cast<float>(lp);
+  s.meanAnomalySunDeg = static_cast<float>(m);
+  s.meanAnomalyDeg = static_cast<float>(mp);
+  s.elongationDeg = static_cast<float>(d);
+  s.argumentOfLatitudeDeg = static_cast<float>(f);
+  s.nodeDeg = static_cast<float>(node);
   s.e = static_cast<float>(1.0 - (0.002495 + 0.00000752 * t) * t);
 
   // The series in single precision over the arguments in radians.
@@ -156,33 +157,33 @@ MoonState moonPosition(const TimeQuantities& tq) {
                           static_cast<float>(mp / degPerRad), static_cast<float>(f / degPerRad),
                           s.e};
 
-  s.sigmaLongitude = sumSeries(kLongitudeTerms, a, Trig::Sine);
-  double lambda = s.sigmaLongitude / degPerRad + lp / degPerRad;  // [rad]
+  s.sigmaLongitudeDeg = sumSeries(kLongitudeTerms, a, Trig::Sine);
+  double lambda = s.sigmaLongitudeDeg / degPerRad + lp / degPerRad;  // [rad]
   if (std::isfinite(lambda)) {
     lambda = reduceAngle(lambda, static_cast<double>(kFullCircleRad),
                          RangePolicy::ZeroToTurnInclusive);
   }
   const Nutation n = nutation(tq.jd);
-  s.deltaPsi = n.deltaPsi;
-  s.deltaEps = n.deltaEps;
-  s.longitudeDeg = static_cast<float>(lambda * degPerRad + n.deltaPsi);
+  s.deltaPsiDeg = n.deltaPsiDeg;
+  s.deltaEpsDeg = n.deltaEpsDeg;
+  s.longitudeDeg = static_cast<float>(lambda * degPerRad + n.deltaPsiDeg);
 
-  s.latitudeSeries = sumSeries(kLatitudeTerms, a, Trig::Sine);
+  s.latitudeSeriesDeg = sumSeries(kLatitudeTerms, a, Trig::Sine);
   const double omega1 = 0.0004664 * std::cos(node / degPerRad);
   const double omega2 = 0.0000754 * std::cos(angle3 / degPerRad);
-  s.latitudeRad = static_cast<float>(s.latitudeSeries * (1.0 - omega1 - omega2) / degPerRad);
+  s.latitudeRad = static_cast<float>(s.latitudeSeriesDeg * (1.0 - omega1 - omega2) / degPerRad);
 
-  s.horizontalParallax = sumSeries(kParallaxTerms, a, Trig::Cosine, kParallaxConstant);
-  s.semiDiameter = 0.2725f * s.horizontalParallax;
+  s.horizontalParallaxDeg = sumSeries(kParallaxTerms, a, Trig::Cosine, kParallaxConstant);
+  s.semiDiameterDeg = 0.2725f * s.horizontalParallaxDeg;
   return s;
 }
 
 BodyPosition moonBodyPosition(const TimeQuantities& t) {
   const MoonState s = moonPosition(t);
-  const EquatorialPlace p = eclipticToEquatorial(s.longitudeDeg, s.latitudeRad, t.jd, s.deltaEps);
+  const EquatorialPlace p = eclipticToEquatorial(s.longitudeDeg, s.latitudeRad, t.jd, s.deltaEpsDeg);
   BodyPosition b = bodyAt(p);
-  b.semiDiameterDeg = s.semiDiameter;
-  b.horizontalParallaxDeg = s.horizontalParallax;
+  b.semiDiameterDeg = s.semiDiameterDeg;
+  b.horizontalParallaxDeg = s.horizontalParallaxDeg;
   return b;
 }
 

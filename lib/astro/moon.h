@@ -12,21 +12,21 @@ struct TimeQuantities;
 
 struct MoonState {
   // The six arguments after the additive corrections [deg], not reduced to 0..360.
-  float meanLongitude = 0;       // L'
-  float meanAnomalySun = 0;      // M
-  float meanAnomaly = 0;         // M'
-  float elongation = 0;          // D
-  float argumentOfLatitude = 0;  // F
-  float node = 0;                // Omega (negative for dates after about 1970)
+  float meanLongitudeDeg = 0;       // L'
+  float meanAnomalySunDeg = 0;      // M
+  float meanAnomalyDeg = 0;         // M'
+  float elongationDeg = 0;          // D
+  float argumentOfLatitudeDeg = 0;  // F
+  float nodeDeg = 0;                // Omega (negative for dates after about 1970)
   float e = 0;                   // eccentricity factor of the Earth's orbit
-  float sigmaLongitude = 0;      // [deg] sum of the longitude series
+  float sigmaLongitudeDeg = 0;      // [deg] sum of the longitude series
   float longitudeDeg = 0;        // [deg] geocentric ecliptic longitude, nutation included
-  float latitudeSeries = 0;      // [deg] B, sum of the latitude series
+  float latitudeSeriesDeg = 0;      // [deg] B, sum of the latitude series
   float latitudeRad = 0;         // [rad] geocentric ecliptic latitude beta
-  float horizontalParallax = 0;  // [deg] HP
-  float semiDiameter = 0;        // [deg] 0.2725 x HP
-  float deltaPsi = 0;            // [deg] nutation in longitude of the date
-  float deltaEps = 0;            // [deg] nutation in obliquity of the date
+  float horizontalParallaxDeg = 0;  // [deg] HP
+  float semiDiameterDeg = 0;        // [deg] 0.2725 x HP
+  float deltaPsiDeg = 0;            // [deg] nutation in longitude of the date
+  float deltaEpsDeg = 0;            // [deg] nutation in obliquity of the date
 };
 
 // The Moon for the instant of the sight (jd of the date plus ut). Day count and
@@ -34,11 +34,21 @@ struct MoonState {
 // whole revolutions are removed (the arguments move in steps of about 0.044 deg
 // near 1992, which is part of the results); the series summed in single. The
 // place is geocentric: no topocentric parallax, no aberration.
+// Given:    t  the instant (jd of 0 h, ut and t1900 are used)
+// Returned: the arguments, the series' sums, the ecliptic longitude [deg] and
+//           latitude [rad], HP and semi-diameter [deg], the nutation [deg]
+//           (units per field above).
+// Method:   the short Brown lunar series for pocket calculators; the
+//           nutation by the short series of nutation.h.
 MoonState moonPosition(const TimeQuantities& t);
 
 // The Moon as an observed body: SHA and declination with the mean obliquity of
 // the date plus the nutation in obliquity, semi-diameter and horizontal
 // parallax [deg].
+// Given:    t  the instant
+// Returned: SHA [deg], declination [rad], semi-diameter and HP [deg].
+// Method:   the short Brown lunar series (moonPosition), turned equatorial by
+//           eclipticToEquatorial.
 BodyPosition moonBodyPosition(const TimeQuantities& t);
 
 }  // namespace nav

@@ -5,6 +5,8 @@
 #include "numbers.h"
 #include "time_quantities.h"
 #include "sun.h"
+#include "kepler.h"
+#include "nutation.h"
 
 namespace nav {
 
@@ -71,12 +73,12 @@ const ElementTable kElements[kPlanetCount] = {
 
 // Elements of one planet for the date, single precision.
 struct Elements {
-  float meanLongitude;  // L [deg] 0..360
+  float meanLongitudeDeg;  // L [deg] 0..360
   float dailyMotion;    // n [deg/day], for the light time only
   float perihelion;     // varpi [deg]
   float eccentricity;   // e
   float inclination;    // i [deg]
-  float node;           // Omega [deg]
+  float nodeDeg;           // Omega [deg]
   float semiMajorAxis;  // a [AU]
 };
 
@@ -99,12 +101,12 @@ Elements elementsOfDate(const ElementTable& table, double t) {
                                static_cast<double>(lp.c2) * t2 +
                                static_cast<double>(lp.c3) * t2 * t);
   l = reduceAngle(l, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  el.meanLongitude = l;
+  el.meanLongitudeDeg = l;
   el.dailyMotion = lp.c1 * 0.009856263f + (lp.c2 + lp.c3) / 36525.0f;
   el.perihelion = polynomial(table.perihelion, t);
   el.eccentricity = polynomial(table.eccentricity, t);
   el.inclination = polynomial(table.inclination, t);
-  el.node = polynomial(table.node, t);
+  el.nodeDeg = polynomial(table.node, t);
   el.semiMajorAxis = table.semiMajorAxis;
   return el;
 }
@@ -497,21 +499,21 @@ float seriesSum(const SeriesTerm (&terms)[N], const OuterArguments& a) {
 
 // The seven perturbed quantities of one planet; 0 where its theory has none.
 struct Perturbations {
-  float longitude = 0;      // dl [deg], heliocentric longitude
+  float longitudeDeg = 0;      // dl [deg], heliocentric longitude
   float radius = 0;         // dr [AU]
-  float meanLongitude = 0;  // dL [rad]
-  float meanAnomaly = 0;    // dM [rad]
+  float meanLongitudeRad = 0;  // dL [rad]
+  float meanAnomalyRad = 0;    // dM [rad]
   float eccentricity = 0;   // de
   float semiMajorAxis = 0;  // da [AU]
-  float latitude = 0;       // db [rad], heliocentric latitude
+  float latitudeRad = 0;       // db [rad], heliocentric latitude
 };
 
 Perturbations venusPerturbations(double t, const Anomalies& m) {
   Perturbations d;
   const float argument = static_cast<float>(4.1406f + 2.6227f * t);
-  d.meanLongitude = 0.00077f * std::sin(argument) / kDegPerRad;
-  d.meanAnomaly = d.meanLongitude;
-  d.longitude = periodicSum(kVenusLongitude, m);
+  d.meanLongitudeRad = 0.00077f * std::sin(argument) / kDegPerRad;
+  d.meanAnomalyRad = d.meanLongitudeRad;
+  d.longitudeDeg = periodicSum(kVenusLongitude, m);
   d.radius = periodicSum(kVenusRadius, m);
   return d;
 }
@@ -519,9 +521,9 @@ Perturbations venusPerturbations(double t, const Anomalies& m) {
 Perturbations marsPerturbations(const Anomalies& m) {
   Perturbations d;
   const float a = 3.0f * m.jupiter - 8.0f * m.mars + 4.0f * m.sun;
-  d.meanLongitude = -(0.01133f * std::sin(a) + 0.00933f * std::cos(a)) / kDegPerRad;
-  d.meanAnomaly = d.meanLongitude;
-  d.longitude = periodicSum(kMarsLongitude, m);
+  d.meanLongitudeRad = -(0.01133f * std::sin(a) + 0.00933f * std::cos(a)) / kDegPerRad;
+  d.meanAnomalyRad = d.meanLongitudeRad;
+  d.longitudeDeg = periodicSum(kMarsLongitude, m);
   d.radius = periodicSum(kMarsRadius, m);
   return d;
 }
@@ -529,31 +531,31 @@ Perturbations marsPerturbations(const Anomalies& m) {
 Perturbations jupiterPerturbations(double t, float eccentricity) {
   const OuterArguments a = outerArguments(t);
   Perturbations d;
-  d.meanLongitude = seriesSum(kJupiterMeanLongitude, a) / kDegPerRad;
+  d.meanLongitudeRad = seriesSum(kJupiterMeanLongitude, a) / kDegPerRad;
   d.eccentricity = seriesSum(kJupiterEccentricity, a) * 1E-7f;
   const float q = seriesSum(kJupiterPerihelion, a);
   d.semiMajorAxis = seriesSum(kJupiterSemiMajorAxis, a) * 1E-6f;
-  d.meanAnomaly = d.meanLongitude - q / (eccentricity * kDegPerRad);
+  d.meanAnomalyRad = d.meanLongitudeRad - q / (eccentricity * kDegPerRad);
   return d;
 }
 
 Perturbations saturnPerturbations(double t, float eccentricity) {
   const OuterArguments a = outerArguments(t);
   Perturbations d;
-  d.meanLongitude = seriesSum(kSaturnMeanLongitude, a) / kDegPerRad;
+  d.meanLongitudeRad = seriesSum(kSaturnMeanLongitude, a) / kDegPerRad;
   d.eccentricity = seriesSum(kSaturnEccentricity, a) * 1E-7f;
   const float q = seriesSum(kSaturnPerihelion, a);
   d.semiMajorAxis = seriesSum(kSaturnSemiMajorAxis, a) * 1E-6f;
-  d.latitude = seriesSum(kSaturnLatitude, a) / kDegPerRad;
-  d.meanAnomaly = d.meanLongitude - q / (eccentricity * kDegPerRad);
+  d.latitudeRad = seriesSum(kSaturnLatitude, a) / kDegPerRad;
+  d.meanAnomalyRad = d.meanLongitudeRad - q / (eccentricity * kDegPerRad);
   return d;
 }
 
 // Heliocentric place of one pass of the light-time iteration.
 struct HeliocentricPlace {
   float radius;     // r [AU]
-  float latitude;   // b [rad]
-  float longitude;  // l [rad]
+  float latitudeRad;   // b [rad]
+  float longitudeRad;  // l [rad]
   float projected;  // rho = r cos b [AU]
   float distance;   // Delta [AU]
 };
@@ -588,7 +590,7 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   const float earthLongitude = sun.longitudeRad + kPi;  // LE [rad]
 
   const float inclination = own.inclination / kDegPerRad;  // i [rad]
-  const float node = own.node / kDegPerRad;                // Omega [rad]
+  const float node = own.nodeDeg / kDegPerRad;                // Omega [rad]
   const float perihelion = own.perihelion / kDegPerRad;    // varpi [rad]
 
   // 3. Two passes: the second with the light time of the first.
@@ -597,7 +599,7 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   for (int pass = 0; pass < 2; ++pass) {
     float anomaly[kPlanetCount];
     for (int p = 0; p < kPlanetCount; ++p) {
-      anomaly[p] = (el[p].meanLongitude - el[p].perihelion - el[p].dailyMotion * lightTime) /
+      anomaly[p] = (el[p].meanLongitudeDeg - el[p].perihelion - el[p].dailyMotion * lightTime) /
                    kDegPerRad;
     }
     const Anomalies m{sun.meanAnomalyRad, anomaly[0], anomaly[1], anomaly[2]};
@@ -611,14 +613,14 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
     }
 
     const float e = own.eccentricity + d.eccentricity;
-    const float nu = solveKepler(anomaly[index] + d.meanAnomaly, e).trueAnomaly;
+    const float nu = solveKepler(anomaly[index] + d.meanAnomalyRad, e).trueAnomalyRad;
     float r = (own.semiMajorAxis + d.semiMajorAxis) * (1.0f - e * e) / (1.0f + e * std::cos(nu));
     r = r + d.radius;
-    const float w = nu + perihelion + (d.meanLongitude - d.meanAnomaly) - node;
+    const float w = nu + perihelion + (d.meanLongitudeRad - d.meanAnomalyRad) - node;
     const float sinW = std::sin(w);
     const float cosW = std::cos(w);
-    const float b = arcsinSafe(std::sin(inclination) * sinW) + d.latitude;
-    float l = std::atan(std::cos(inclination) * sinW / cosW) + node + d.longitude / kDegPerRad;
+    const float b = arcsinSafe(std::sin(inclination) * sinW) + d.latitudeRad;
+    float l = std::atan(std::cos(inclination) * sinW / cosW) + node + d.longitudeDeg / kDegPerRad;
     if (cosW < 0.0f) l += kPi;
     if (l > kTwoPi) l -= kTwoPi;  // l is not raised when it falls below 0
     const float rho = r * std::cos(b);
@@ -630,7 +632,7 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   }
 
   // 4. Geometric geocentric longitude.
-  const float elongation = h.longitude - earthLongitude;  // l - LE [rad]
+  const float elongation = h.longitudeRad - earthLongitude;  // l - LE [rad]
   const float sinE = std::sin(elongation);
   const float cosE = std::cos(elongation);
   float lambda;
@@ -638,7 +640,7 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
     lambda = earthLongitude + kPi +
              std::atan(-h.projected * sinE / (sunRadius - h.projected * cosE));
   } else {
-    lambda = h.longitude + std::atan(sunRadius * sinE / (h.projected - sunRadius * cosE));
+    lambda = h.longitudeRad + std::atan(sunRadius * sinE / (h.projected - sunRadius * cosE));
   }
   lambda = reduceAngle(lambda, kTwoPi, RangePolicy::ZeroToTurnInclusive);
 
@@ -649,9 +651,9 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   //    single precision; there the distance projected on the ecliptic gives the
   //    same latitude directly (the limit of the quotient).
   float beta;
-  const float height = h.radius * std::sin(h.latitude);  // r sin b [AU]
+  const float height = h.radius * std::sin(h.latitudeRad);  // r sin b [AU]
   if (std::fabs(sinE) >= kQuotientLimit) {
-    beta = std::atan(height * std::sin(lambda - h.longitude) / (sunRadius * sinE));
+    beta = std::atan(height * std::sin(lambda - h.longitudeRad) / (sunRadius * sinE));
   } else {
     const float projectedDistance =
         std::sqrt(h.projected * h.projected + sunRadius * sunRadius -
@@ -661,7 +663,7 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
 
   // 6. Nutation in longitude.
   const Nutation nut = nutation(tq.jd);
-  lambda = lambda + nut.deltaPsi / kDegPerRad;
+  lambda = lambda + nut.deltaPsiDeg / kDegPerRad;
 
   // 7. Annual aberration.
   const float theta = kPi - lambda + earthLongitude;
@@ -677,13 +679,13 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   result.latitudeRad = beta;
   result.radius = h.radius;
   result.distance = h.distance;
-  result.heliocentricLongitude = h.longitude;
+  result.heliocentricLongitudeRad = h.longitudeRad;
   return result;
 }
 
 BodyPosition planetBodyPosition(Planet planet, const TimeQuantities& t) {
   const PlanetPosition p = planetPosition(planet, t);
-  return bodyAt(eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEps));
+  return bodyAt(eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, t.jd, nutation(t.jd).deltaEpsDeg));
 }
 
 }  // namespace nav

@@ -26,7 +26,7 @@ struct PlanetPosition {
   float latitudeRad = 0;            // [rad] apparent geocentric ecliptic latitude
   float radius = 0;                 // [AU] heliocentric radius vector r (light-time pass)
   float distance = 0;               // [AU] distance from the Earth Delta (light-time pass)
-  float heliocentricLongitude = 0;  // [rad] l, not raised when it falls below 0
+  float heliocentricLongitudeRad = 0;  // [rad] l, not raised when it falls below 0
 };
 
 // Arc sine written as arctan(x / (sqrt(1 - x^2) + 9.999999E-21)); finite at x = +-1
@@ -42,12 +42,25 @@ double reduceTurn(double x);
 // from the geometric longitude (the nutation in longitude does not enter it) and,
 // near the line Sun-Earth, from the distance projected on the ecliptic, so it
 // stays finite and smooth through opposition and conjunction.
+// Given:    planet  Venus, Mars, Jupiter or Saturn
+//           t       the instant (jd, t1900)
+// Returned: apparent ecliptic longitude [deg] and latitude [rad], the radius
+//           vector and the distance [AU], the heliocentric longitude [rad].
+// Method:   the calculator planet theory: mean elements as polynomials in
+//           the centuries from 1900, Kepler's equation (kepler.h), the
+//           periodic perturbations of the outer planets by each other, one
+//           light-time pass, the Sun by Newcomb's short solar theory (sun.h)
+//           and the nutation in longitude (nutation.h).
 PlanetPosition planetPosition(Planet planet, const TimeQuantities& t);
 
 // The planet as a body for the horizon coordinates, whichever program places
 // it (a sight, the chart's mark, a body list): the apparent ecliptic place of
 // the instant turned equatorial with the mean obliquity of the date plus the
 // nutation in obliquity; no semi-diameter, no parallax.
+// Given:    planet, t  as for planetPosition
+// Returned: SHA [deg] and declination [rad].
+// Method:   the calculator planet theory (planetPosition), turned equatorial
+//           by eclipticToEquatorial.
 BodyPosition planetBodyPosition(Planet planet, const TimeQuantities& t);
 
 }  // namespace nav

@@ -35,35 +35,35 @@ SightCorrections sightCorrections(const SightData& s, BodyKind kind, const BodyP
   SightCorrections k;
   // Air-sea temperature correction: the horizon is lifted when the air is
   // warmer than the sea.
-  k.airSea = single(std::fabs(airTemp - seaTemp) * 0.11 / 60.0);
-  if (airTemp < seaTemp) k.airSea = -k.airSea;
+  k.airSeaDeg = single(std::fabs(airTemp - seaTemp) * 0.11 / 60.0);
+  if (airTemp < seaTemp) k.airSeaDeg = -k.airSeaDeg;
 
-  k.hs = single(textValue(s.hsDeg) + textValue(s.hsMin) / 60.0);
-  k.dip = single(std::sqrt(heightOfEye) * 0.97 / 60.0);
-  k.ic = single(textValue(s.indexCorrection) / 60.0);
-  k.ha = add(add(add(k.ic, -k.dip), k.hs), k.airSea);
+  k.hsDeg = single(textValue(s.hsDeg) + textValue(s.hsMin) / 60.0);
+  k.dipDeg = single(std::sqrt(heightOfEye) * 0.97 / 60.0);
+  k.icDeg = single(textValue(s.indexCorrection) / 60.0);
+  k.haDeg = add(add(add(k.icDeg, -k.dipDeg), k.hsDeg), k.airSeaDeg);
 
   // Refraction [arcmin]: r0 at 50 F and 29.83 inHg; the arctangent's argument is
   // in degrees and its result in radians.
-  k.r0 = single(0.97f * std::tan(k.ha / kDegPerRad - std::atan(12.0f * k.ha + 36.0f)));
-  const float absR0 = std::fabs(k.r0);
+  k.r0Arcmin = single(0.97f * std::tan(k.haDeg / kDegPerRad - std::atan(12.0f * k.haDeg + 36.0f)));
+  const float absR0 = std::fabs(k.r0Arcmin);
   const double absoluteTemp = airTemp + 460.0;  // [deg Rankine]
-  k.rt = absoluteTemp > 0.0 ? single(absR0 * (1.0 - 510.0 / absoluteTemp)) : 0.0f;
-  k.rp = single(absR0 * (1.0 - pressure / 29.83));
-  k.r = single(static_cast<double>(add(add(k.r0, k.rt), k.rp)) / 60.0);
+  k.rtArcmin = absoluteTemp > 0.0 ? single(absR0 * (1.0 - 510.0 / absoluteTemp)) : 0.0f;
+  k.rpArcmin = single(absR0 * (1.0 - pressure / 29.83));
+  k.refractionDeg = single(static_cast<double>(add(add(k.r0Arcmin, k.rtArcmin), k.rpArcmin)) / 60.0);
 
   if (kind == BodyKind::Sun || kind == BodyKind::Moon)
-    k.semiDiameter = textValue(s.limb) == 1.0 ? body.semiDiameterDeg : -body.semiDiameterDeg;
-  if (kind == BodyKind::Sun && k.ha < 65.0f) k.sunParallax = 0.0016666667f;
+    k.semiDiameterDeg = textValue(s.limb) == 1.0 ? body.semiDiameterDeg : -body.semiDiameterDeg;
+  if (kind == BodyKind::Sun && k.haDeg < 65.0f) k.sunParallaxDeg = 0.0016666667f;
   if (kind == BodyKind::Moon)
-    k.moonParallax = body.horizontalParallaxDeg * std::cos(k.ha / kDegPerRad);
+    k.moonParallaxDeg = body.horizontalParallaxDeg * std::cos(k.haDeg / kDegPerRad);
 
-  k.ho = add(add(add(add(k.ha, k.r), k.semiDiameter), k.sunParallax), k.moonParallax);
+  k.hoDeg = add(add(add(add(k.haDeg, k.refractionDeg), k.semiDiameterDeg), k.sunParallaxDeg), k.moonParallaxDeg);
   return k;
 }
 
 float observedAltitude(const SightData& s, BodyKind kind, const BodyPosition& body) {
-  return sightCorrections(s, kind, body).ho;
+  return sightCorrections(s, kind, body).hoDeg;
 }
 
 }  // namespace nav

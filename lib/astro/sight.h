@@ -38,24 +38,33 @@ enum class BodyKind { Sun, Moon, Other };
 // Never returns NaN or infinity: a negative height of eye counts as 0, an air
 // temperature at or below -460 F (absolute zero) drops the temperature term,
 // and a value too large for single precision is held at the largest one.
+// Given:    sight  the sextant data as typed (Hs, IC ['], height of eye
+//                  [ft], air and sea temperature [F], pressure [inHg], limb)
+//           kind   Sun, Moon or another body
+//           body   its semi-diameter and HP [deg]
+// Returned: Ho [deg].
+// Method:   the usual sextant corrections (index, dip, refraction, semi-
+//           diameter, parallax), the refraction by the short calculator
+//           formula r0 = 0.97' tan(ha - atan(12 ha + 36)) with temperature
+//           and pressure factors.
 float observedAltitude(const SightData& sight, BodyKind kind, const BodyPosition& body);
 
 // Every step of the same computation, for display and checking (single
 // precision; [deg] unless stated).
 struct SightCorrections {
-  float airSea = 0;        // air-sea temperature correction
-  float hs = 0;            // sextant altitude
-  float dip = 0;           // dip of the horizon (subtracted)
-  float ic = 0;            // index correction
-  float ha = 0;            // apparent altitude
-  float r0 = 0;            // [arcmin] standard refraction (negative)
-  float rt = 0;            // [arcmin] temperature term
-  float rp = 0;            // [arcmin] pressure term
-  float r = 0;             // refraction (r0 + rt + rp) / 60
-  float semiDiameter = 0;  // signed for the limb
-  float sunParallax = 0;
-  float moonParallax = 0;
-  float ho = 0;            // observed altitude
+  float airSeaDeg = 0;        // air-sea temperature correction
+  float hsDeg = 0;            // sextant altitude
+  float dipDeg = 0;           // dip of the horizon (subtracted)
+  float icDeg = 0;            // index correction
+  float haDeg = 0;            // apparent altitude
+  float r0Arcmin = 0;            // [arcmin] standard refraction (negative)
+  float rtArcmin = 0;            // [arcmin] temperature term
+  float rpArcmin = 0;            // [arcmin] pressure term
+  float refractionDeg = 0;             // refraction (r0 + rt + rp) / 60
+  float semiDiameterDeg = 0;  // signed for the limb
+  float sunParallaxDeg = 0;
+  float moonParallaxDeg = 0;
+  float hoDeg = 0;            // observed altitude
 };
 SightCorrections sightCorrections(const SightData& sight, BodyKind kind, const BodyPosition& body);
 

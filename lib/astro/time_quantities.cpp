@@ -44,11 +44,11 @@ TimeQuantities timeQuantitiesAt(const CalendarInstant& obs) {
          1720994.5;
   t.t2000 = static_cast<float>((t.jd - 2451545.0) / 36525.0);
   const double t0 = t.t2000;
-  t.gmst0 = reduceHours(6.697374558 + 2400.051336 * t0 + 0.000025862 * t0 * t0);
-  t.ut = obs.minute / 60.0f + obs.hour + obs.second / 3600.0f;
-  t.gmst = static_cast<float>(reduceHours(t.gmst0 + 1.002737909 * static_cast<double>(t.ut)));
-  t.ghaAries = 15.0f * t.gmst;
-  t.t1900 = (t.jd - 2415020.0) / 36525.0 + static_cast<double>(t.ut) / 876600.0;
+  t.gmst0Hours = reduceHours(6.697374558 + 2400.051336 * t0 + 0.000025862 * t0 * t0);
+  t.utHours = obs.minute / 60.0f + obs.hour + obs.second / 3600.0f;
+  t.gmstHours = static_cast<float>(reduceHours(t.gmst0Hours + 1.002737909 * static_cast<double>(t.utHours)));
+  t.ghaAriesDeg = 15.0f * t.gmstHours;
+  t.t1900 = (t.jd - 2415020.0) / 36525.0 + static_cast<double>(t.utHours) / 876600.0;
   return t;
 }
 
@@ -66,8 +66,8 @@ Observation observationAt(const CalendarInstant& instant, float latDeg, float la
   o.latMin = latMin;
   o.lonDeg = lonDeg;
   o.lonMin = lonMin;
-  o.latitude = decimalDegrees(latDeg, latMin);
-  o.longitude = decimalDegrees(lonDeg, lonMin);
+  o.latitudeDeg = decimalDegrees(latDeg, latMin);
+  o.longitudeDeg = decimalDegrees(lonDeg, lonMin);
   return o;
 }
 

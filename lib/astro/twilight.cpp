@@ -57,7 +57,7 @@ TwilightState wholeDayState(const TwilightPair& pair) {
 TwilightPair twilightAt(const EventInputs& in, const EventResult& events, float altitudeDeg) {
   TwilightPair p;
   p.altitudeDeg = altitudeDeg;
-  const float transit = events.transit;
+  const float transit = events.transitHours;
   p.morning = crossingOnHalfDay(in, altitudeDeg, transit - 12.0f, transit);
   p.evening = crossingOnHalfDay(in, altitudeDeg, transit + 12.0f, transit);
   return p;

@@ -3,14 +3,14 @@
 // and sinking in the evening, whether or not the Sun rises that day. Civil
 // twilight is the Sun's centre at -6 deg, nautical twilight at -12 deg.
 //
-// The day is that of the Sun's events (events.h): the morning is the half day
+// The day is that of the Sun's events (rise_set.h): the morning is the half day
 // from the lower culmination 12 h before the transit up to the transit, the
 // evening the half day from the transit down to the lower culmination 12 h
 // after it. On each half the altitude runs one way, so a change of sign of the
 // altitude less the depression brackets the one crossing, found by halving.
 // Times are in hours from 0 h GMT of the date, like the events'.
 #pragma once
-#include "events.h"
+#include "rise_set.h"
 
 namespace nav {
 
@@ -40,6 +40,12 @@ struct TwilightPair {
 TwilightState wholeDayState(const TwilightPair& pair);
 
 // The twilight of one depression for the Sun's day of the events.
+// Given:    in, events   the Sun's inputs and events of the date (rise_set.h)
+//           altitudeDeg  [deg] the Sun's centre, -6 (civil) or -12 (nautical)
+// Returned: the morning and evening times [h from 0 h GMT of the date], or
+//           why a half day has none.
+// Method:   the altitude curve of the rise-transit-set method (altitudeAt),
+//           its crossing of the depression found by halving on each half day.
 TwilightPair twilightAt(const EventInputs& in, const EventResult& events, float altitudeDeg);
 
 struct Twilight {

@@ -34,8 +34,8 @@ void readObservation(Console& c, Observation& obs, const ObservationTexts& x) {
   obs.lonDeg = askInRange(c, p(x.lonDeg), -180, 180, x.lonDegReminder);
   obs.lonMin = minutesTaken(
       obs.lonDeg, askInRange(c, p(x.lonMin), -x.minuteBound, x.minuteBound, x.lonMinReminder));
-  obs.latitude = decimalDegrees(obs.latDeg, obs.latMin);
-  obs.longitude = decimalDegrees(obs.lonDeg, obs.lonMin);
+  obs.latitudeDeg = decimalDegrees(obs.latDeg, obs.latMin);
+  obs.longitudeDeg = decimalDegrees(obs.lonDeg, obs.lonMin);
 }
 
 void readSightTime(Console& c, Observation& obs, const SightTimeTexts& x) {

@@ -61,32 +61,32 @@ void printBodyLine(Console& c, const std::string& name, float znShown) {
 }
 
 void printHcLine(Console& c, const std::string& name, const HorizonCoordinates& h) {
-  const float degrees = static_cast<float>(truncate(h.hc));
-  const float minutes = (h.hc - degrees) * 60.0f;
+  const float degrees = static_cast<float>(truncate(h.hcDeg));
+  const float minutes = (h.hcDeg - degrees) * 60.0f;
   printBlank(c, 2);
   printHcZnLine(c, kResultColumns, name, degrees, minutes,
-                static_cast<float>(roundHalfEven(h.zn)));
-  if (h.hc < 0) printLine(c, kImpossibleSight);
+                static_cast<float>(roundHalfEven(h.znDeg)));
+  if (h.hcDeg < 0) printLine(c, kImpossibleSight);
 }
 
 float printIntercept(Console& c, const std::string& name, float hoDeg,
                      const HorizonCoordinates& h, AzimuthShown shown) {
-  const float d = std::fabs(hoDeg - h.hc) * 60.0f;  // [nautical miles]
+  const float d = std::fabs(hoDeg - h.hcDeg) * 60.0f;  // [nautical miles]
   const float miles = static_cast<float>(roundHalfEven(d));
   if (!isInterceptShown(hoDeg, d)) {
     printLine(c, "THE SIGHT DATA GIVE NO INTERCEPT");
-  } else if (hoDeg != h.hc) {
+  } else if (hoDeg != h.hcDeg) {
     printText(c, "INTERCEPT =");
     printAt(c, 13);
     printNumber(c, miles);
     printAt(c, 18);
-    printLine(c, hoDeg > h.hc ? "MILES TOWARD" : "MILES AWAY");
+    printLine(c, hoDeg > h.hcDeg ? "MILES TOWARD" : "MILES AWAY");
   }
-  const double zn = shown == AzimuthShown::Rounded ? roundHalfEven(h.zn) : floorInt(h.zn);
+  const double zn = shown == AzimuthShown::Rounded ? roundHalfEven(h.znDeg) : floorInt(h.znDeg);
   printBodyLine(c, name, static_cast<float>(zn));
-  if (isInterceptShown(hoDeg, d) && (h.hc < 0 || miles > kLongestIntercept))
+  if (isInterceptShown(hoDeg, d) && (h.hcDeg < 0 || miles > kLongestIntercept))
     printLine(c, kImpossibleSight);
-  return signedIntercept(hoDeg, h.hc);
+  return signedIntercept(hoDeg, h.hcDeg);
 }
 
 }  // namespace nav

@@ -38,7 +38,7 @@ float readObservedAltitude(Console& c, SightMemory& memory, const SightDataTexts
 AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight& sight,
                              const Observation& assumed, const SessionTexts& texts,
                              AzimuthShown shown, const FixShown& fixShown) {
-  const float intercept = printIntercept(c, sight.name, sight.ho, sight.horizon, shown);
+  const float intercept = printIntercept(c, sight.name, sight.hoDeg, sight.horizon, shown);
   printBlank(c, 2);
   printLine(c, "STRIKE ANY KEY TO CONTINUE");
   waitForKey(c);
@@ -49,10 +49,10 @@ AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight&
     if (answer == PairsAnswer::Quit) return AfterIntercept::Quit;
     series.pairMode = true;
   }
-  const LineOfPosition line{intercept, sight.horizon.zn, sight.name};
+  const LineOfPosition line{intercept, sight.horizon.znDeg, sight.name};
   if (!designateLine(c, series.fix, line, texts.fix)) return AfterIntercept::NextSight;
   const FixOutcome outcome =
-      pairFixDialogue(c, series.fix, assumed.latitude, assumed.longitude, texts.fix, fixShown);
+      pairFixDialogue(c, series.fix, assumed.latitudeDeg, assumed.longitudeDeg, texts.fix, fixShown);
   return outcome == FixOutcome::AnotherSeries ? AfterIntercept::AnotherSeries
                                               : AfterIntercept::Quit;
 }

@@ -46,7 +46,7 @@ struct PairSeries {
 // A sight reduced against its body.
 struct ReducedSight {
   std::string name;  // as on the result lines
-  float ho = 0;      // [deg] observed altitude
+  float hoDeg = 0;      // [deg] observed altitude
   HorizonCoordinates horizon;
 };
 

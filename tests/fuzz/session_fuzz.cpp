@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "console.h"
-#include "stars.h"
 #include "text_format.h"
+#include "star_file.h"
 
 // Every number on its way to the screen passes here first (the link redirects
 // the calls of nav::formatNumber): a value that is not finite is a fault of the

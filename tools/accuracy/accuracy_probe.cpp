@@ -57,7 +57,8 @@
 #include <vector>
 
 #include "bodies.h"
-#include "events.h"
+#include "event_times.h"
+#include "moon_phase.h"
 #include "fix.h"
 #include "horizon.h"
 #include "identification.h"
@@ -65,8 +66,9 @@
 #include "moon.h"
 #include "planets.h"
 #include "sight.h"
-#include "stars.h"
+#include "star_place.h"
 #include "sun.h"
+#include "nutation.h"
 #include "time_quantities.h"
 #include "twilight.h"
 
@@ -79,11 +81,8 @@ struct RequestError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The GMT instant and position of a request.
-struct Instant {
-  float month = 0, day = 0, year = 0;
-  float hour = 0, minute = 0, second = 0;
-};
+// The GMT instant of a request, as the library takes it.
+using Instant = CalendarInstant;
 
 float readNumber(std::istringstream& in, const char* what) {
   std::string token;
@@ -124,23 +123,12 @@ Instant readInstant(std::istringstream& in) {
   return t;
 }
 
-// The observation record of an instant and a position in decimal degrees.
-Observation observationAt(const Instant& t, float latitudeDeg, float longitudeDeg) {
+// The observation record of an instant and a position in decimal degrees,
+// filled as the dialogue fills it (whole degrees, no minutes).
+Observation observationOf(const Instant& t, float latitudeDeg, float longitudeDeg) {
   if (std::fabs(latitudeDeg) > 90.0f) throw RequestError("latitude outside -90..90");
   if (std::fabs(longitudeDeg) > 180.0f) throw RequestError("longitude outside -180..180");
-  Observation obs;
-  obs.month = t.month;
-  obs.day = t.day;
-  obs.year = t.year;
-  obs.yearText = std::to_string(static_cast<int>(t.year));
-  obs.latDeg = latitudeDeg;
-  obs.lonDeg = longitudeDeg;
-  obs.latitude = latitudeDeg;
-  obs.longitude = longitudeDeg;
-  obs.hour = t.hour;
-  obs.minute = t.minute;
-  obs.second = t.second;
-  return obs;
+  return observationAt(t, latitudeDeg, 0.0f, longitudeDeg, 0.0f);
 }
 
 // Which body a request names.
@@ -202,7 +190,7 @@ BodyPosition bodyPosition(const BodyChoice& b, const TimeQuantities& t) {
       // As TALVORIN reduces a sight of a planet.
       const PlanetPosition planet = planetPosition(b.planet, t);
       return bodyAt(eclipticToEquatorial(planet.longitudeDeg, planet.latitudeRad, t.jd,
-                                         nutation(t.jd).deltaEps));
+                                         nutation(t.jd).deltaEpsDeg));
     }
     case ProbeBody::PlanetList:
       return planetBodyPosition(b.planet, t);
@@ -224,23 +212,23 @@ std::string answerHc(std::istringstream& in) {
   const Instant when = readInstant(in);
   const float lat = readNumber(in, "latitude");
   const float lon = readNumber(in, "longitude");
-  const Observation obs = observationAt(when, lat, lon);
+  const Observation obs = observationOf(when, lat, lon);
   const TimeQuantities t = computeTimeQuantities(obs);
-  std::string out = "HC " + number(t.ghaAries);
+  std::string out = "HC " + number(t.ghaAriesDeg);
   if (b.kind == ProbeBody::MoonList) {
-    const ListLine line = moonListLine(t, obs.latitude, obs.longitude);
-    return out + " nan nan " + number(line.hc) + " " + number(line.zn);
+    const ListLine line = moonListLine(t, obs.latitudeDeg, obs.longitudeDeg);
+    return out + " nan nan " + number(line.hcDeg) + " " + number(line.znDeg);
   }
   if (b.kind == ProbeBody::PlanetList) {
     const BodyPosition p = planetBodyPosition(b.planet, t);
-    const ListLine line = planetListLine(b.planet, t, obs.latitude, obs.longitude);
+    const ListLine line = planetListLine(b.planet, t, obs.latitudeDeg, obs.longitudeDeg);
     return out + " " + number(p.shaDeg) + " " + number(p.declinationRad * kDegPerRad) + " " +
-           number(line.hc) + " " + number(line.zn);
+           number(line.hcDeg) + " " + number(line.znDeg);
   }
   const BodyPosition p = bodyPosition(b, t);
-  const HorizonCoordinates h = horizonCoordinates(p, t.ghaAries, obs.latitude, obs.longitude);
+  const HorizonCoordinates h = horizonCoordinates(p, t.ghaAriesDeg, obs.latitudeDeg, obs.longitudeDeg);
   return out + " " + number(p.shaDeg) + " " + number(p.declinationRad * kDegPerRad) + " " +
-         number(h.hc) + " " + number(h.zn);
+         number(h.hcDeg) + " " + number(h.znDeg);
 }
 
 int crossingCode(HorizonCrossing c) {
@@ -283,7 +271,7 @@ std::string answerEvents(std::istringstream& in) {
   const Instant date = readDate(in);
   const float lat = readNumber(in, "latitude");
   const float lon = readNumber(in, "longitude");
-  const Observation obs = observationAt(date, lat, lon);
+  const Observation obs = observationOf(date, lat, lon);
   EventResult e;
   Twilight tw;
   if (body == "SUN") {
@@ -294,13 +282,13 @@ std::string answerEvents(std::istringstream& in) {
     e = moonDay(obs).events;
   }
   std::string out = "EVENTS " + std::to_string(crossingCode(e.crossing)) + " " +
-                    number(e.transit) + " " + number(e.rise) + " " + number(e.set);
+                    number(e.transitHours) + " " + number(e.riseHours) + " " + number(e.setHours);
   for (const TwilightTime& t :
        {tw.civil.morning, tw.civil.evening, tw.nautical.morning, tw.nautical.evening})
     out += twilightFields(t);
   // The printed clock times: transit, rise, set, then the four twilights.
-  out += printedFields(eventClock(e.transit)) + printedFields(eventClock(e.rise)) +
-         printedFields(eventClock(e.set));
+  out += printedFields(eventClock(e.transitHours)) + printedFields(eventClock(e.riseHours)) +
+         printedFields(eventClock(e.setHours));
   for (const TwilightTime& t :
        {tw.civil.morning, tw.civil.evening, tw.nautical.morning, tw.nautical.evening})
     out += printedFields(twilightClock(t.hours));
@@ -317,7 +305,7 @@ std::string answerFix(std::istringstream& in) {
   const Instant when = readInstant(in);
   const float apLat = readNumber(in, "assumed latitude");
   const float apLon = readNumber(in, "assumed longitude");
-  const Observation obs = observationAt(when, apLat, apLon);
+  const Observation obs = observationOf(when, apLat, apLon);
   const TimeQuantities t = computeTimeQuantities(obs);
 
   FixState all;
@@ -326,8 +314,8 @@ std::string answerFix(std::istringstream& in) {
     const float ho = readNumber(in, "ho");
     if (b.kind == ProbeBody::MoonList) throw RequestError("a sight needs a body place");
     const BodyPosition p = bodyPosition(b, t);
-    const HorizonCoordinates h = horizonCoordinates(p, t.ghaAries, obs.latitude, obs.longitude);
-    all.slots[k] = LineOfPosition{signedIntercept(ho, h.hc), h.zn, "BODY " + std::to_string(k + 1)};
+    const HorizonCoordinates h = horizonCoordinates(p, t.ghaAriesDeg, obs.latitudeDeg, obs.longitudeDeg);
+    all.slots[k] = LineOfPosition{signedIntercept(ho, h.hcDeg), h.znDeg, "BODY " + std::to_string(k + 1)};
   }
   const int pairSlots[3][2] = {{0, 1}, {0, 2}, {1, 2}};  // pairs 12, 13, 23
   for (int p = 0; p < 3; ++p) {
@@ -342,7 +330,7 @@ std::string answerFix(std::istringstream& in) {
     out += fixText(one, apLat, apLon);
   }
   for (const LineOfPosition& line : all.slots)
-    out += " " + number(line.intercept) + " " + number(line.zn);
+    out += " " + number(line.interceptDeg) + " " + number(line.znDeg);
   return out;
 }
 
@@ -371,15 +359,15 @@ std::string answerIdentify(std::istringstream& in) {
   const float ic = readNumber(in, "index correction");
   const float eye = readNumber(in, "height of eye");
   const float estimate = readNumber(in, "azimuth estimate");
-  const Observation obs = observationAt(when, lat, lon);
+  const Observation obs = observationOf(when, lat, lon);
   const TimeQuantities t = computeTimeQuantities(obs);
-  const ObserverFrame frame = observerFrame(t.ghaAries, obs.latitude, obs.longitude);
+  const ObserverFrame frame = observerFrame(t.ghaAriesDeg, obs.latitudeDeg, obs.longitudeDeg);
 
   // QUENDRA: ho by the sextant corrections with the standard weather; every
   // body that fits, the best taken.
   const SightData sight{number(hsDeg), number(hsMin), number(ic), number(eye), "50", "50",
                         "29.93", "0", number(estimate)};
-  const SearchInput input{t, obs.latitude, obs.longitude,
+  const SearchInput input{t, obs.latitudeDeg, obs.longitudeDeg,
                           observedAltitude(sight, BodyKind::Other, BodyPosition{}),
                           sight.azimuthEstimate};
   const std::vector<SearchFit> found = searchFits(input, frame, 1);
@@ -398,12 +386,12 @@ std::string answerIdentify(std::istringstream& in) {
     numbers.push_back(n);
   };
   for (int n = 1; n <= kLastStar; ++n)
-    compare(starListLine(starRecordFromRow(catalogueRow(kPlannerStars, n)), t, obs.latitude,
-                         obs.longitude),
+    compare(starListLine(starRecordFromRow(catalogueRow(kPlannerStars, n)), t, obs.latitudeDeg,
+                         obs.longitudeDeg),
             n);
   for (Planet p : kPlanets)
-    compare(planetListLine(p, t, obs.latitude, obs.longitude), bodyNumber(p));
-  compare(moonListLine(t, obs.latitude, obs.longitude), kKestrilonMoon);
+    compare(planetListLine(p, t, obs.latitudeDeg, obs.longitudeDeg), bodyNumber(p));
+  compare(moonListLine(t, obs.latitudeDeg, obs.longitudeDeg), kKestrilonMoon);
   const int kestrilon = numbers.empty() ? 0 : numbers[bestFit(fitted)];
 
   return "IDENTIFY " + std::to_string(quendra) + " " + std::to_string(found.size()) + " " +

@@ -1,18 +1,16 @@
-// The star catalogue, the STAR2000 scratch file and star places for the date.
+// The star catalogue's rows and the STAR2000 scratch file.
 //
 // Every program carries the catalogue built in (J2000.0 places to whole seconds),
 // copies it into the random-access file STAR2000 in the current directory before
-// it uses stars, reads single stars back by record number (record number = star
-// number) and precesses the catalogue place to the date of the sight.
+// it uses stars, and reads single stars back by record number (record number =
+// star number); star_place.h carries the place to the date of the sight.
 #pragma once
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bodies.h"
-#include "horizon.h"
 
 namespace nav {
 
@@ -134,35 +132,5 @@ StarFileRecords readStarFile(const StarFile& file);
 // The record the file gives back for a catalogue row: the name left-justified
 // in 15 characters (space-filled, a longer name cut), the place as it stands.
 StarRecord starRecordFromRow(const CatalogueRow& row);
-
-// ---------------------------------------------------------------------------
-// Precession of a J2000.0 place to a date: the annual rates of J2000, in right
-// ascension 3.0742 s + 1.33589 s sin(ra) tan(dec) and in declination
-// 20.0383" cos(ra), times the years from J2000.0 (negative before), in single
-// precision. Shared by the catalogue stars and by Polaris's latitude.
-struct Precession {
-  float rightAscension;  // [s of time]
-  float declination;     // [arcsec]
-};
-
-// The same from the sine and cosine of the right ascension and the tangent of
-// the declination, for a place whose values are written out once (Polaris).
-inline Precession annualPrecessionOf(float sinRa, float cosRa, float tanDec, float years) {
-  return Precession{(3.0742f + 1.33589f * sinRa * tanDec) * years, 20.0383f * cosRa * years};
-}
-
-inline Precession annualPrecession(float raRad, float decRad, float years) {
-  return annualPrecessionOf(std::sin(raRad), std::cos(raRad), std::tan(decRad), years);
-}
-
-// Precesses the J2000.0 catalogue place to the date t2000 [Julian centuries from
-// J2000.0] with the annual precession in right ascension (3.0742 s + 1.33589 s
-// sin(ra) tan(dec)) and in declination (20.0383" cos(ra)), linear in the years.
-// Single precision throughout (SHA to about 3e-5 deg). The rates are those of
-// J2000 held constant, so the error grows with the square of the years and with
-// tan(dec) near the pole; proper motion (up to about 2" a year for the bright
-// stars here), nutation and aberration (each up to about 20") are left out.
-// SHA is 360 - RA in degrees, not reduced: it may come out at or above 360.
-EquatorialPlace starPosition(const StarRecord& place, float t2000);
 
 }  // namespace nav

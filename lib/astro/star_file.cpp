@@ -1,5 +1,5 @@
-// The STAR2000 scratch file and star places for the date.
-#include "stars.h"
+// The STAR2000 scratch file.
+#include "star_file.h"
 
 #include <cerrno>
 #include <cmath>
@@ -376,10 +376,6 @@ StarRecord starRecordFromRow(const CatalogueRow& row) {
   name.resize(kNameLength, ' ');
   return StarRecord{std::move(name), row.raHours,    row.raMinutes,  row.raSeconds,
                     row.decDegrees,  row.decMinutes, row.decSeconds};
-}
-
-EquatorialPlace starPosition(const StarRecord& place, float t2000) {
-  return precessedPlace(cataloguePlaceOf(place), t2000);
 }
 
 }  // namespace nav

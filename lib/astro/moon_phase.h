@@ -1,0 +1,35 @@
+// The Moon's phase and age from its elongation, and a day's Moon (its rising,
+// transit, setting and phase) computed whole.
+#pragma once
+#include "rise_set.h"
+
+namespace nav {
+
+// The Moon's phase from its elongation east of the Sun. Each quarter begins at
+// its own boundary: an elongation of exactly 0 is new, 90 the second quarter,
+// 180 full and 270 the fourth quarter (which runs to 360 included).
+enum class MoonQuarter { New, Second, Full, Fourth };
+
+struct MoonPhase {
+  float elongationDeg = 0;  // [deg] E, 0..360
+  float age = 0;         // [days] roundHalfEven(E / 12.413)
+  MoonQuarter quarter = MoonQuarter::New;
+  float daysToNext = 0;  // [days] to the next quarter, rounded half to even
+};
+
+// From the Moon's and the Sun's ecliptic longitudes [deg]; 12.413 deg of
+// elongation per day.
+MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg);
+
+// The phase at 0 h GMT of D + 1, the midnight that ends the entered date.
+MoonPhase moonPhaseAfter(const Observation& obs);
+
+// A day's Moon computed whole: what the printing needs.
+struct MoonDay {
+  EventInputs inputs;
+  EventResult events;
+  MoonPhase phase;
+};
+MoonDay moonDay(const Observation& obs);
+
+}  // namespace nav
