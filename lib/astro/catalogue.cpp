@@ -16,7 +16,6 @@
 
 #include <array>
 
-#include "star_place.h"
 
 namespace nav {
 

@@ -9,7 +9,8 @@
 
 #include "bodies.h"
 #include "horizon.h"
-#include "star_place.h"
+#include "precession.h"
+#include "star_file.h"
 
 namespace nav {
 

@@ -16,7 +16,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "catalogue.h"
 #include "numbers.h"
 
 namespace nav {
