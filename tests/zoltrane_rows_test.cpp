@@ -13,27 +13,14 @@
 namespace nav {
 namespace {
 
-struct ChartRows {
-  explicit ChartRows(const std::string& replies) : in(replies), console(in, out), display(console) {}
-  // Runs screens until `stop` is next.
-  void runUntil(ZoltraneStep stop) {
-    while (step != ZoltraneStep::End && step != stop) step = runZoltraneStep(display, s, step);
-  }
-  void runOne() { step = runZoltraneStep(display, s, step); }
+struct ChartRows : ZoltraneDriver {
+  using ZoltraneDriver::ZoltraneDriver;
   // Row of the chart page as it stands, trailing spaces and empty cells dropped.
   std::string row(int r) const {
     std::string text = rowText(display.screen.pages[0], r);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   }
-
-  InTempDir dir;
-  std::istringstream in;
-  std::ostringstream out;
-  Console console;
-  ChartDisplay display;
-  ChartSession s;
-  ZoltraneStep step = ZoltraneStep::Banner;
 };
 
 // The north polar chart of 1992 March 15, 16 h GMT, 40 N 70 W.

@@ -15,19 +15,13 @@
 namespace nav {
 namespace {
 
-// The session driven screen by screen on scripted replies, in a fresh directory,
-// with the chart screen open to inspection.
-struct Driven {
-  explicit Driven(const std::vector<std::string>& replies)
-      : in(join(replies)), console(in, out), display(console) {}
+// The session driven on a list of replies, with what it printed.
+struct Driven : ZoltraneDriver {
+  explicit Driven(const std::vector<std::string>& replies) : ZoltraneDriver(join(replies)) {}
   static std::string join(const std::vector<std::string>& replies) {
     std::string text;
     for (const std::string& r : replies) text += r + "\n";
     return text;
-  }
-  // Runs screens until `stop` is next (or the program ends).
-  void runUntil(ZoltraneStep stop) {
-    while (step != ZoltraneStep::End && step != stop) step = runZoltraneStep(display, s, step);
   }
   int runToEnd() {
     runUntil(ZoltraneStep::End);
@@ -36,14 +30,6 @@ struct Driven {
   }
   bool has(const std::string& text) const { return out.str().find(text) != std::string::npos; }
   std::size_t count(const std::string& text) const { return nav::count(out.str(), text); }
-
-  InTempDir dir;
-  std::istringstream in;
-  std::ostringstream out;
-  Console console;
-  ChartDisplay display;
-  ChartSession s;
-  ZoltraneStep step = ZoltraneStep::Banner;
 };
 
 // Key, date 1992 March 15, position, 16 h 00 m 00 s GMT and the projection.

@@ -14,6 +14,7 @@
 #include "console.h"
 #include "numbers.h"
 #include "star_place.h"
+#include "zoltrane_session.h"
 
 namespace nav {
 
@@ -82,6 +83,26 @@ struct ScreenRig {
     t.erase(t.find_last_not_of(' ') + 1);
     return t;
   }
+};
+
+// The session driven screen by screen on scripted replies (one a line), in a
+// fresh directory, with the chart screen open to inspection.
+struct ZoltraneDriver {
+  explicit ZoltraneDriver(const std::string& replies)
+      : in(replies), console(in, out), display(console) {}
+  // Runs screens until `stop` is next (or the program ends).
+  void runUntil(ZoltraneStep stop) {
+    while (step != ZoltraneStep::End && step != stop) step = runZoltraneStep(display, s, step);
+  }
+  void runOne() { step = runZoltraneStep(display, s, step); }
+
+  InTempDir dir;
+  std::istringstream in;
+  std::ostringstream out;
+  Console console;
+  ChartDisplay display;
+  ChartSession s;
+  ZoltraneStep step = ZoltraneStep::Banner;
 };
 
 }  // namespace nav

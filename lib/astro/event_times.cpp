@@ -35,22 +35,27 @@ TimeOnItsDate onItsDate(float timeHours) {
   return t;
 }
 
-ClockTime eventClock(float timeHours) {
+namespace {
+
+// The clock time of a time, its minutes by the given rounding.
+template <typename Rounding>
+ClockTime clockOf(float timeHours, Rounding roundMinutes) {
   const TimeOnItsDate t = onItsDate(timeHours);
   ClockTime c;
   c.dayOffset = t.dayOffset;
   c.hours = static_cast<float>(truncate(t.clockHours));
-  c.minutes = static_cast<float>(roundHalfEven((t.clockHours - c.hours) * 60.0f));
+  c.minutes = static_cast<float>(roundMinutes((t.clockHours - c.hours) * 60.0f));
   return c;
 }
 
+}  // namespace
+
+ClockTime eventClock(float timeHours) {
+  return clockOf(timeHours, [](float m) { return roundHalfEven(m); });
+}
+
 ClockTime twilightClock(float timeHours) {
-  const TimeOnItsDate t = onItsDate(timeHours);
-  ClockTime c;
-  c.dayOffset = t.dayOffset;
-  c.hours = static_cast<float>(truncate(t.clockHours));
-  c.minutes = static_cast<float>(floorInt((t.clockHours - c.hours) * 60.0f));
-  return c;
+  return clockOf(timeHours, [](float m) { return floorInt(m); });
 }
 
 }  // namespace nav

@@ -16,6 +16,19 @@ namespace {
 
 Key key(KeyKind kind, char ch = 0) { return Key{kind, ch}; }
 
+// The cursor key a sequence's final letter names (ESC [ A, ESC O A, ...).
+KeyKind cursorKeyOf(unsigned char final) {
+  switch (final) {
+    case 'A': return KeyKind::Up;
+    case 'B': return KeyKind::Down;
+    case 'C': return KeyKind::Right;
+    case 'D': return KeyKind::Left;
+    case 'H': return KeyKind::Home;
+    case 'F': return KeyKind::End;
+    default: return KeyKind::Other;
+  }
+}
+
 // The control keys the editor knows, as a terminal sends them.
 Key controlKey(unsigned char byte) {
   switch (byte) {
@@ -75,15 +88,7 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
       return key(KeyKind::Other);
     case State::Ss3:
       state_ = State::Ground;
-      switch (byte) {
-        case 'A': return key(KeyKind::Up);
-        case 'B': return key(KeyKind::Down);
-        case 'C': return key(KeyKind::Right);
-        case 'D': return key(KeyKind::Left);
-        case 'H': return key(KeyKind::Home);
-        case 'F': return key(KeyKind::End);
-        default: return key(KeyKind::Other);
-      }
+      return key(cursorKeyOf(byte));
     case State::Utf8:
       if ((byte & 0xc0) == 0x80 && --utf8Left_ > 0) return std::nullopt;
       state_ = State::Ground;
@@ -94,12 +99,8 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
 
 Key KeyDecoder::finishCsi(unsigned char final) {
   switch (final) {
-    case 'A': return key(KeyKind::Up);
-    case 'B': return key(KeyKind::Down);
-    case 'C': return key(KeyKind::Right);
-    case 'D': return key(KeyKind::Left);
-    case 'H': return key(KeyKind::Home);
-    case 'F': return key(KeyKind::End);
+    case 'A': case 'B': case 'C': case 'D': case 'H': case 'F':
+      return key(cursorKeyOf(final));
     case '~': {
       const std::string first = params_.substr(0, params_.find(';'));
       if (first == "1" || first == "7") return key(KeyKind::Home);
