@@ -107,10 +107,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${NAV_DOC_DIR}
 set(NAV_DEBIAN_LINKED_PACKAGES
     "PNG|png=libpng16-16"
     "ZLIB|zlib=zlib1g"
-    "cairo=libcairo2"
     "edit=libedit2")
+# The pictures of TALVORIN and PLANNER (cairo, loaded when the first one is
+# drawn, lib/draw/drawing.cpp, and the font of their labels, which no library
+# brings in) and ZOLTRANE's chart window (zoltrane/window.cpp).
 set(NAV_DEBIAN_RECOMMENDS
-    "libsdl2-2.0-0")  # ZOLTRANE's chart window (zoltrane/window.cpp)
+    "libcairo2"
+    "fonts-dejavu-core"
+    "libsdl2-2.0-0")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${NAV_PACKAGE_NAME})
@@ -136,16 +140,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 list(JOIN NAV_DEBIAN_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 # Runtime dependencies: read off the built programs by dpkg-shlibdeps where it
-# is installed (it finds zlib, libpng, cairo, SDL2 and the C++ runtime with their
-# versions; the font of the pictures is named here; SDL2 is only recommended,
-# being loaded at run time);
+# is installed (it finds zlib, libpng, libedit and the C++ runtime with their
+# versions; cairo and SDL2, loaded at run time, are only recommended);
 # otherwise named from the libraries the programs link.
 find_program(NAV_DPKG_SHLIBDEPS dpkg-shlibdeps)
-# The pictures' labels need a font that no library brings in.
-set(NAV_FONT_PACKAGE fonts-dejavu-core)
 if(NAV_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS ${NAV_FONT_PACKAGE})
 else()
   # Every library a target links, following the project's own libraries.
   function(nav_linked_libraries target out)
@@ -183,9 +183,6 @@ else()
       string(APPEND depends ", ${package}")
     endif()
   endforeach()
-  if(linked MATCHES "cairo")
-    string(APPEND depends ", ${NAV_FONT_PACKAGE}")
-  endif()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS ${depends})
 endif()
 

@@ -3,7 +3,9 @@
 # of the information tags of binaries built or installed carelessly (hardening
 # flags missing, the compiler's .comment section left in, uncompressed manual
 # pages). Also what it holds: the four commands, PLANNER's as navplanner, no
-# hard dependency on SDL (recommended: ZOLTRANE loads it only for its window).
+# hard dependency on SDL or cairo, both recommended with the pictures' font:
+# ZOLTRANE loads SDL only for its window, TALVORIN and PLANNER load cairo only
+# for a picture.
 # Skipped (status 77) where lintian or dpkg-deb is not installed.
 # Usage: package_test.sh BUILD_DIR
 set -u
@@ -33,7 +35,11 @@ commands=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep '^\./usr/bin/.' | sed 's
 [ "$commands" = "navplanner quendra talvorin zoltrane " ] || fail "the package's commands are '$commands'"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libsdl2* ]] && fail "the package depends on SDL: $depends"
-[[ "$(dpkg-deb -f "$deb" Recommends)" == *libsdl2-2.0-0* ]] || fail "the package does not recommend SDL"
+[[ "$depends" == *cairo* ]] && fail "the package depends on cairo: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in libsdl2-2.0-0 libcairo2 fonts-dejavu-core; do
+  [[ "$recommends" == *"$package"* ]] || fail "the package does not recommend $package: $recommends"
+done
 
 [ "$failures" = 0 ] && echo "lintian accepts $(basename "$deb")"
 [ "$failures" = 0 ]

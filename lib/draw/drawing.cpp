@@ -1,12 +1,13 @@
 #include "drawing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <cstdint>
 
 #include <cairo-svg.h>
-#include <fontconfig/fontconfig.h>
+#include <cairo.h>
+#include <dlfcn.h>
 
 #include "picture_file.h"
 #include "png_encoder.h"
@@ -15,27 +16,90 @@ namespace nav {
 
 namespace {
 
+// Cairo's functions that the drawings use, from the library loaded when the
+// first picture is drawn (cairo's headers give their types; the programs link
+// none of it), so that a session that draws nothing never loads cairo, pixman,
+// fontconfig and freetype.
+#define NAV_CAIRO_FUNCTIONS(X)                                                                  \
+  X(arc) X(clip) X(close_path) X(create) X(destroy) X(fill) X(image_surface_create)              \
+  X(image_surface_create_from_png_stream) X(image_surface_get_data) X(image_surface_get_height) \
+  X(image_surface_get_stride) X(image_surface_get_width) X(line_to) X(move_to) X(new_path)      \
+  X(new_sub_path) X(paint) X(rectangle) X(reset_clip) X(select_font_face) X(set_dash)          \
+  X(set_font_size) X(set_line_cap) X(set_line_width) X(set_source_rgb) X(show_text) X(status)  \
+  X(status_to_string) X(stroke) X(surface_destroy) X(surface_finish) X(surface_flush)          \
+  X(surface_status) X(svg_surface_create_for_stream) X(text_extents)                            \
+  X(debug_reset_static_data)
+
+struct Cairo {
+#define NAV_CAIRO_MEMBER(name) decltype(&::cairo_##name) name = nullptr;
+  NAV_CAIRO_FUNCTIONS(NAV_CAIRO_MEMBER)
+#undef NAV_CAIRO_MEMBER
+  void (*fontconfigFini)() = nullptr;  // FcFini, from the fontconfig cairo loads
+};
+
+using SurfaceDestroy = decltype(&::cairo_surface_destroy);
+
+// The library's soname, as Debian's libcairo2 installs it.
+constexpr const char* kCairoLibrary = "libcairo.so.2";
+
+// Loads cairo and finds its functions; false, with the reason in `why`, when
+// it cannot. The library stays loaded to the end of the program (unloading it
+// would gain nothing and leave the leak checker's reports without names).
+bool loadCairo(Cairo& cairo, std::string& why) {
+  void* library = dlopen(kCairoLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* error = dlerror();
+    why = error ? error : "cannot load cairo";
+    return false;
+  }
+#define NAV_CAIRO_FIND(name)                                                                \
+  cairo.name = reinterpret_cast<decltype(cairo.name)>(dlsym(library, "cairo_" #name));   \
+  if (!cairo.name) {                                                                       \
+    why = std::string(kCairoLibrary) + " has no cairo_" #name;                             \
+    return false;                                                                          \
+  }
+  NAV_CAIRO_FUNCTIONS(NAV_CAIRO_FIND)
+#undef NAV_CAIRO_FIND
+  // Found among the libraries cairo itself brought in; a cairo without
+  // fontconfig has no caches of it to give back.
+  cairo.fontconfigFini = reinterpret_cast<void (*)()>(dlsym(library, "FcFini"));
+  return true;
+}
+
+// Cairo, loaded at the first call. Throws PictureError, each time it is asked
+// for, when it cannot be loaded.
+const Cairo& cairo() {
+  static std::string why;
+  static const Cairo loaded = [] {
+    Cairo c;
+    if (!loadCairo(c, why)) c = Cairo{};
+    return c;
+  }();
+  if (!loaded.create) throw PictureError("cannot draw the picture without cairo: " + why);
+  return loaded;
+}
+
 const char* const kFontFamily = "DejaVu Sans";
 
-void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red, c.green, c.blue); }
+void setColour(cairo_t* cr, Colour c) { cairo().set_source_rgb(cr, c.red, c.green, c.blue); }
 
 void setDash(cairo_t* cr, double dash) {
   if (dash > 0) {
-    cairo_set_dash(cr, &dash, 1, 0);
+    cairo().set_dash(cr, &dash, 1, 0);
   } else {
-    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo().set_dash(cr, nullptr, 0, 0);
   }
 }
 
 void circlePath(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
+  cairo().new_sub_path(cr);
+  cairo().arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
 }
 
 void selectFont(cairo_t* cr, double size, bool bold) {
-  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+  cairo().select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
+  cairo().set_font_size(cr, size);
 }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -63,21 +127,21 @@ cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length
 
 void check(cairo_status_t status, const char* what) {
   if (status != CAIRO_STATUS_SUCCESS)
-    throw PictureError(std::string("cannot ") + what + ": " + cairo_status_to_string(status));
+    throw PictureError(std::string("cannot ") + what + ": " + cairo().status_to_string(status));
 }
 
 // Draws the drawing on a target surface.
 void paintOn(const Drawing& d, cairo_surface_t* target) {
-  cairo_t* cr = cairo_create(target);
+  cairo_t* cr = cairo().create(target);
   Canvas canvas(cr);
   try {
     if (d.paint) d.paint(canvas);
   } catch (...) {
-    cairo_destroy(cr);
+    cairo().destroy(cr);
     throw;
   }
-  const cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
+  const cairo_status_t status = cairo().status(cr);
+  cairo().destroy(cr);
   check(status, "draw the picture");
 }
 
@@ -87,8 +151,8 @@ void paintOn(const Drawing& d, cairo_surface_t* target) {
 void releaseFontsAtExit() {
   static const bool registered = [] {
     std::atexit([] {
-      cairo_debug_reset_static_data();
-      FcFini();
+      cairo().debug_reset_static_data();
+      if (cairo().fontconfigFini) cairo().fontconfigFini();
     });
     return true;
   }();
@@ -99,12 +163,12 @@ void releaseFontsAtExit() {
 
 Canvas::Canvas(cairo_t* cr) : cr_(cr) {
   releaseFontsAtExit();
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo().set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
 }
 
 void fillCanvas(Canvas& canvas, Colour colour) {
   setColour(canvas.cr(), colour);
-  cairo_paint(canvas.cr());
+  cairo().paint(canvas.cr());
 }
 
 void drawLine(Canvas& canvas, double x1, double y1, double x2, double y2, Colour colour,
@@ -112,10 +176,10 @@ void drawLine(Canvas& canvas, double x1, double y1, double x2, double y2, Colour
   cairo_t* cr = canvas.cr();
   setColour(cr, colour);
   setDash(cr, dash);
-  cairo_set_line_width(cr, width);
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
+  cairo().set_line_width(cr, width);
+  cairo().move_to(cr, x1, y1);
+  cairo().line_to(cr, x2, y2);
+  cairo().stroke(cr);
 }
 
 void drawRing(Canvas& canvas, double x, double y, double r, Colour colour, double width,
@@ -123,42 +187,42 @@ void drawRing(Canvas& canvas, double x, double y, double r, Colour colour, doubl
   cairo_t* cr = canvas.cr();
   setColour(cr, colour);
   setDash(cr, dash);
-  cairo_set_line_width(cr, width);
+  cairo().set_line_width(cr, width);
   circlePath(cr, x, y, r);
-  cairo_stroke(cr);
+  cairo().stroke(cr);
 }
 
 void drawDisc(Canvas& canvas, double x, double y, double r, Colour colour) {
   cairo_t* cr = canvas.cr();
   setColour(cr, colour);
   circlePath(cr, x, y, r);
-  cairo_fill(cr);
+  cairo().fill(cr);
 }
 
 void clipTo(Canvas& canvas, double x, double y, double width, double height) {
   cairo_t* cr = canvas.cr();
-  cairo_reset_clip(cr);
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_clip(cr);
+  cairo().reset_clip(cr);
+  cairo().rectangle(cr, x, y, width, height);
+  cairo().clip(cr);
 }
 
-void unclip(Canvas& canvas) { cairo_reset_clip(canvas.cr()); }
+void unclip(Canvas& canvas) { cairo().reset_clip(canvas.cr()); }
 
 void drawPolygon(Canvas& canvas, const std::vector<double>& xy, Colour colour) {
   if (xy.size() < 6) return;
   cairo_t* cr = canvas.cr();
   setColour(cr, colour);
-  cairo_move_to(cr, xy[0], xy[1]);
-  for (std::size_t k = 2; k + 1 < xy.size(); k += 2) cairo_line_to(cr, xy[k], xy[k + 1]);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  cairo().move_to(cr, xy[0], xy[1]);
+  for (std::size_t k = 2; k + 1 < xy.size(); k += 2) cairo().line_to(cr, xy[k], xy[k + 1]);
+  cairo().close_path(cr);
+  cairo().fill(cr);
 }
 
 double textWidth(Canvas& canvas, const std::string& text, double size, bool bold) {
   cairo_t* cr = canvas.cr();
   selectFont(cr, size, bold);
   cairo_text_extents_t extents;
-  cairo_text_extents(cr, text.c_str(), &extents);
+  cairo().text_extents(cr, text.c_str(), &extents);
   return extents.x_advance;
 }
 
@@ -168,20 +232,20 @@ void drawText(Canvas& canvas, double x, double y, const std::string& text, doubl
   const double width = anchor == Anchor::Left ? 0 : textWidth(canvas, text, size, bold);
   selectFont(cr, size, bold);
   setColour(cr, colour);
-  cairo_move_to(cr, anchor == Anchor::Left ? x : anchor == Anchor::Centre ? x - width / 2 : x - width, y);
-  cairo_show_text(cr, text.c_str());
-  cairo_new_path(cr);
+  cairo().move_to(cr, anchor == Anchor::Left ? x : anchor == Anchor::Centre ? x - width / 2 : x - width, y);
+  cairo().show_text(cr, text.c_str());
+  cairo().new_path(cr);
 }
 
 std::vector<unsigned char> pngBytes(const Drawing& d) {
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height), cairo_surface_destroy);
-  check(cairo_surface_status(image.get()), "make the picture");
+  std::unique_ptr<cairo_surface_t, SurfaceDestroy> image(
+      cairo().image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height), cairo().surface_destroy);
+  check(cairo().surface_status(image.get()), "make the picture");
   paintOn(d, image.get());
-  cairo_surface_flush(image.get());
+  cairo().surface_flush(image.get());
   // Cairo's pixels (native 32-bit words) as rows of red, green, blue.
-  const int stride = cairo_image_surface_get_stride(image.get());
-  const unsigned char* data = cairo_image_surface_get_data(image.get());
+  const int stride = cairo().image_surface_get_stride(image.get());
+  const unsigned char* data = cairo().image_surface_get_data(image.get());
   const std::size_t rowBytes = static_cast<std::size_t>(d.width) * 3;
   std::vector<unsigned char> rgb(rowBytes * static_cast<std::size_t>(d.height));
   std::vector<const unsigned char*> rows;
@@ -203,32 +267,32 @@ std::vector<unsigned char> pngBytes(const Drawing& d) {
 
 std::vector<unsigned char> svgBytes(const Drawing& d) {
   std::vector<unsigned char> bytes;
-  cairo_surface_t* svg = cairo_svg_surface_create_for_stream(appendBytes, &bytes, d.width, d.height);
-  check(cairo_surface_status(svg), "make the picture");
+  cairo_surface_t* svg = cairo().svg_surface_create_for_stream(appendBytes, &bytes, d.width, d.height);
+  check(cairo().surface_status(svg), "make the picture");
   try {
     paintOn(d, svg);
   } catch (...) {
-    cairo_surface_destroy(svg);
+    cairo().surface_destroy(svg);
     throw;
   }
-  cairo_surface_finish(svg);
-  const cairo_status_t status = cairo_surface_status(svg);
-  cairo_surface_destroy(svg);
+  cairo().surface_finish(svg);
+  const cairo_status_t status = cairo().surface_status(svg);
+  cairo().surface_destroy(svg);
   check(status, "encode the picture");
   return bytes;
 }
 
 Pixels decodePng(const std::vector<unsigned char>& png) {
   Reader reader{&png};
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
-      cairo_image_surface_create_from_png_stream(readBytes, &reader), cairo_surface_destroy);
-  check(cairo_surface_status(image.get()), "read the picture");
-  cairo_surface_flush(image.get());
+  std::unique_ptr<cairo_surface_t, SurfaceDestroy> image(
+      cairo().image_surface_create_from_png_stream(readBytes, &reader), cairo().surface_destroy);
+  check(cairo().surface_status(image.get()), "read the picture");
+  cairo().surface_flush(image.get());
   Pixels p;
-  p.width = cairo_image_surface_get_width(image.get());
-  p.height = cairo_image_surface_get_height(image.get());
-  const int stride = cairo_image_surface_get_stride(image.get());
-  const unsigned char* data = cairo_image_surface_get_data(image.get());
+  p.width = cairo().image_surface_get_width(image.get());
+  p.height = cairo().image_surface_get_height(image.get());
+  const int stride = cairo().image_surface_get_stride(image.get());
+  const unsigned char* data = cairo().image_surface_get_data(image.get());
   p.rgb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
   std::size_t k = 0;
   for (int y = 0; y < p.height; ++y) {

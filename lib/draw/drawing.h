@@ -1,4 +1,5 @@
-// Drawings for the navigator, made with cairo: one drawing routine rendered
+// Drawings for the navigator, made with cairo (loaded only when a picture is
+// drawn, so that a session without one never loads it): one drawing routine rendered
 // as a PNG (anti-aliased pixels) or an SVG (lines and text for printing) of
 // the same drawing. Also the few drawing helpers the pictures
 // share: colours, lines, rings, dots and labels in DejaVu Sans. Nothing here
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <cairo.h>
+// Cairo's context, which the drawing code alone uses (loaded when the first
+// picture is drawn); the pictures draw through the helpers below.
+typedef struct _cairo cairo_t;
 
 namespace nav {
 
@@ -73,7 +76,7 @@ void drawPolygon(Canvas& canvas, const std::vector<double>& xy, Colour colour);
 double textWidth(Canvas& canvas, const std::string& text, double size, bool bold = false);
 
 // The drawing as a PNG file's bytes (24-bit colour, width x height).
-// Throws PictureError.
+// Throws PictureError, also when cairo cannot be loaded.
 std::vector<unsigned char> pngBytes(const Drawing& drawing);
 // The drawing as an SVG file's bytes. Throws PictureError.
 std::vector<unsigned char> svgBytes(const Drawing& drawing);
