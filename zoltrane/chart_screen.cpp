@@ -12,6 +12,20 @@ namespace nav {
 
 namespace {
 
+// The 8 pixels of a glyph's row for each of its 256 bit patterns (the leftmost
+// pixel in the high bit), so that a character is painted a row at a time.
+using GlyphRow = std::array<unsigned char, kCellWidth>;
+constexpr std::array<GlyphRow, 256> glyphRowPixels() {
+  std::array<GlyphRow, 256> rows{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int c = 0; c < kCellWidth; ++c)
+      rows[static_cast<std::size_t>(bits)][static_cast<std::size_t>(c)] =
+          (bits >> (7 - c)) & 1 ? kDefaultColour : kBlack;
+  }
+  return rows;
+}
+constexpr std::array<GlyphRow, 256> kGlyphRowPixels = glyphRowPixels();
+
 // Coordinates beyond this are far off the page; they are held here so that
 // the whole-pixel arithmetic cannot overflow.
 constexpr float kFarOff = 1.0e5f;
@@ -125,8 +139,7 @@ void printCell(ChartScreen& screen, int row, int column, char ch) {
   const int left = (column - 1) * kCellWidth, top = (row - 1) * kCellHeight;
   for (int r = 0; r < kCellHeight; ++r) {
     unsigned char* line = &page.pixels[static_cast<std::size_t>((top + r) * kScreenWidth + left)];
-    for (int c = 0; c < kCellWidth; ++c)
-      line[c] = (glyph[r] >> (7 - c)) & 1u ? kDefaultColour : kBlack;
+    std::memcpy(line, kGlyphRowPixels[glyph[r]].data(), kCellWidth);
   }
   touched(screen);
 }
@@ -141,10 +154,9 @@ void clearCells(ChartScreen& screen, int row, int fromColumn) {
     cell = '\0';
     cleared = true;
     const int left = (column - 1) * kCellWidth, top = (row - 1) * kCellHeight;
-    for (int r = 0; r < kCellHeight; ++r) {
-      auto line = page.pixels.begin() + (top + r) * kScreenWidth + left;
-      std::fill(line, line + kCellWidth, kBlack);
-    }
+    for (int r = 0; r < kCellHeight; ++r)
+      std::memset(&page.pixels[static_cast<std::size_t>((top + r) * kScreenWidth + left)], kBlack,
+                  kCellWidth);
   }
   if (cleared) touched(screen);
 }
