@@ -52,7 +52,7 @@ TEST(ChartPictureRender, WindowPictureIsThePictureFile) {
 }
 
 // One stream for a run of pictures: each picture, compressed again only where
-// it differs from the one before, reads back as its own page.
+// it differs from the recent ones, reads back as its own page.
 TEST(ChartPictureRender, PicturesThroughOneStreamShowTheirOwnPages) {
   ChartScreen screen;
   PictureStream compression;
@@ -73,14 +73,18 @@ TEST(ChartPictureRender, PicturesThroughOneStreamShowTheirOwnPages) {
   for (int y = 0; y < kScreenHeight; ++y)
     plotPoint(screen, {float(y), float(y)}, 14);  // yellow, in every band
   take();
-  // Another page, then the first again: its bands come from the page before.
-  const ChartPage other = [] {
+  // Two other pages, then the first again: its bands come from three
+  // pictures back, as when the list page and the chart with two prompts are
+  // shown in turn.
+  const auto pageWith = [](char ch) {
     ChartScreen second;
-    printCell(second, 10, 10, 'L');
+    printCell(second, 10, 10, ch);
     return second.pages[0];
-  }();
-  pictures.push_back(encodePicture(other, compression));
-  expected.push_back(renderPicture(other));
+  };
+  for (const ChartPage& other : {pageWith('L'), pageWith('M')}) {
+    pictures.push_back(encodePicture(other, compression));
+    expected.push_back(renderPicture(other));
+  }
   take();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     EXPECT_EQ(decodedRgb(pictures[i]), expected[i]) << "picture " << i;

@@ -125,7 +125,9 @@ void writePictureIfChanged(ChartDisplay& d) {
   d.screen.shownChanged = false;
   const ChartPage& page = d.screen.pages[static_cast<std::size_t>(d.screen.shown)];
   // A prompt asked again where it stood leaves the page as it was.
-  if (d.pictureWritten && page.pixels == d.compression.last.pixels) return;
+  if (d.pictureWritten && !d.compression.recent.empty() &&
+      page.pixels == d.compression.recent.front().pixels)
+    return;
   d.pictureWritten = false;
   try {
     writePictureFile(d.picturePath, encodePicture(page, d.compression));

@@ -137,10 +137,9 @@ void printCell(ChartScreen& screen, int row, int column, char ch) {
   page.cells[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))] = ch;
   const unsigned char* glyph = kFont8x14[static_cast<unsigned char>(ch) - kFontFirst];
   const int left = (column - 1) * kCellWidth, top = (row - 1) * kCellHeight;
-  for (int r = 0; r < kCellHeight; ++r) {
-    unsigned char* line = &page.pixels[static_cast<std::size_t>((top + r) * kScreenWidth + left)];
-    std::memcpy(line, kGlyphRowPixels[glyph[r]].data(), kCellWidth);
-  }
+  unsigned char* cell = page.pixels.data() + static_cast<std::size_t>(top * kScreenWidth + left);
+  for (int r = 0; r < kCellHeight; ++r, cell += kScreenWidth)
+    std::memcpy(cell, kGlyphRowPixels[glyph[r]].data(), kCellWidth);
   touched(screen);
 }
 
@@ -154,9 +153,8 @@ void clearCells(ChartScreen& screen, int row, int fromColumn) {
     cell = '\0';
     cleared = true;
     const int left = (column - 1) * kCellWidth, top = (row - 1) * kCellHeight;
-    for (int r = 0; r < kCellHeight; ++r)
-      std::memset(&page.pixels[static_cast<std::size_t>((top + r) * kScreenWidth + left)], kBlack,
-                  kCellWidth);
+    unsigned char* pixels = page.pixels.data() + static_cast<std::size_t>(top * kScreenWidth + left);
+    for (int r = 0; r < kCellHeight; ++r, pixels += kScreenWidth) std::memset(pixels, kBlack, kCellWidth);
   }
   if (cleared) touched(screen);
 }

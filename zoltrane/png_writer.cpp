@@ -137,32 +137,45 @@ std::vector<unsigned char> encodePicture(const ChartPage& page, PictureStream& c
   if (!compression.stream) throw PictureError("cannot encode the chart picture: no zlib stream");
   z_stream& z = *static_cast<z_stream*>(compression.stream);
 
-  // Bands found in neither of the last two pages are compressed anew.
-  EncodedPage now;
-  now.bands.resize(static_cast<std::size_t>(kBands));
-  now.checksums.resize(static_cast<std::size_t>(kBands));
-  std::vector<unsigned char> rows, scratch;
-  for (int b = 0; b < kBands; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b);
-    const EncodedPage* same = nullptr;
-    for (const EncodedPage* earlier : {&compression.last, &compression.before}) {
-      if (!same && bandUnchanged(*earlier, page, b * kBandRows)) same = earlier;
+  std::vector<EncodedPage>& recent = compression.recent;
+  const auto earlier = std::find_if(recent.begin(), recent.end(),
+                                    [&](const EncodedPage& e) { return e.pixels == page.pixels; });
+  if (earlier != recent.end()) {
+    // A page shown before, as it was: its bands as they were, put first.
+    std::rotate(recent.begin(), earlier, earlier + 1);
+  } else {
+    // Bands found in none of the recent pages are compressed anew.
+    std::vector<std::vector<unsigned char>> bands(static_cast<std::size_t>(kBands));
+    std::vector<unsigned long> checksums(static_cast<std::size_t>(kBands));
+    std::vector<unsigned char> rows, scratch;
+    for (int b = 0; b < kBands; ++b) {
+      const std::size_t i = static_cast<std::size_t>(b);
+      const EncodedPage* same = nullptr;
+      for (const EncodedPage& e : recent) {
+        if (!same && bandUnchanged(e, page, b * kBandRows)) same = &e;
+      }
+      if (same) {
+        bands[i] = same->bands[i];  // a few hundred bytes
+        checksums[i] = same->checksums[i];
+        continue;
+      }
+      packBand(page, b * kBandRows, rows);
+      checksums[i] = ::adler32(::adler32(0L, Z_NULL, 0), rows.data(), static_cast<uInt>(rows.size()));
+      bands[i] = compressBand(z, rows, scratch);
     }
-    if (same) {
-      now.bands[i] = same->bands[i];  // a few hundred bytes
-      now.checksums[i] = same->checksums[i];
-      continue;
+    // The page goes first, in the place (and the pixel buffer) of the oldest
+    // when there are as many as are kept.
+    EncodedPage now;
+    if (recent.size() == PictureStream::kRecentPages) {
+      now = std::move(recent.back());
+      recent.pop_back();
     }
-    packBand(page, b * kBandRows, rows);
-    now.checksums[i] =
-        ::adler32(::adler32(0L, Z_NULL, 0), rows.data(), static_cast<uInt>(rows.size()));
-    now.bands[i] = compressBand(z, rows, scratch);
+    now.pixels.assign(page.pixels.begin(), page.pixels.end());
+    now.bands = std::move(bands);
+    now.checksums = std::move(checksums);
+    recent.insert(recent.begin(), std::move(now));
   }
-  now.pixels = page.pixels;
-  const bool sameAsLast = compression.last.pixels == now.pixels;
-  if (!sameAsLast) compression.before = std::move(compression.last);
-  compression.last = std::move(now);
-  const EncodedPage& encoded = compression.last;
+  const EncodedPage& encoded = recent.front();
 
   // The zlib stream: its header (deflate, 32 KB window), the bands, an empty
   // last block, and the Adler-32 sum of all the rows.

@@ -32,7 +32,7 @@ std::vector<unsigned char> renderPicture(const ChartPage& page);
 // One compression stream kept for every picture of a run (made once, reset
 // for each band of rows), with the last pictures' bands: the picture is
 // compressed in bands of rows, each on its own, so that a picture that
-// differs from one of the last two in a few rows (a prompt, a reply)
+// differs from one of the last few in a few rows (a prompt, a reply)
 // compresses only those bands again. Not copyable: it belongs to the display that writes.
 // A page as encoded: its pixels, its bands compressed, their Adler-32 sums.
 struct EncodedPage {
@@ -43,9 +43,11 @@ struct EncodedPage {
 
 struct PictureStream {
   void* stream = nullptr;  // the zlib stream (raw deflate); null when zlib could not set one up
-  // The last page encoded and the one before it (the chart and the list page
-  // shown in turn find their bands in one or the other).
-  EncodedPage last, before;
+  // The last pages encoded, the latest first, each different from the others:
+  // the chart and the list page shown in turn, each with its prompts, find
+  // their bands among them.
+  static constexpr std::size_t kRecentPages = 4;
+  std::vector<EncodedPage> recent;
   PictureStream();
   ~PictureStream();
   PictureStream(const PictureStream&) = delete;
