@@ -2,8 +2,8 @@
 # Cairo is loaded only when a picture is drawn: a TALVORIN session that draws
 # none never loads it; a PLANNER list loads it and writes PLANNER.PNG; and where
 # cairo cannot be loaded (hidden in a mount namespace of the test's own) the
-# list is printed all the same, standard error says why there is no picture,
-# and the session ends as it would.
+# list is printed all the same, the pictures of an earlier list are taken away,
+# standard error says why, and the session ends as it would.
 # Usage: drawing_loaded_test.sh TALVORIN PLANNER TRANSCRIPTS
 set -u
 talvorin=$1
@@ -33,6 +33,8 @@ library=$(sed -n 's/.*trying file=\(\/[^ ]*libcairo\.so\.2\)$/\1/p' "$work/plann
 if [ -z "$library" ] || ! unshare -m true 2>/dev/null; then
   echo "note: cairo cannot be hidden here (no private mount namespace); that case is not run"
 else
+  echo "an earlier sky" >"$work/hidden/PLANNER.PNG"
+  echo "an earlier sky" >"$work/hidden/PLANNER.SVG"
   (cd "$work/hidden" &&
     unshare -m sh -c 'mount --bind /dev/null "$1" && exec "$2"' sh "$library" "$planner" \
       <"$answers" >screen.txt 2>errors.txt)
@@ -43,7 +45,10 @@ else
     fail "without cairo PLANNER's screen differs"
   grep -q '^PLANNER: cannot draw the picture without cairo: ' "$work/hidden/errors.txt" ||
     fail "without cairo PLANNER does not say why there is no picture: $(cat "$work/hidden/errors.txt")"
-  [ -e "$work/hidden/PLANNER.PNG" ] && fail "without cairo PLANNER still wrote a picture"
+  [ -e "$work/hidden/PLANNER.PNG" ] || [ -e "$work/hidden/PLANNER.SVG" ] &&
+    fail "without cairo PLANNER left a picture of an earlier list"
+  grep -q 'the earlier picture is removed$' "$work/hidden/errors.txt" ||
+    fail "without cairo PLANNER does not say the earlier picture is gone"
 fi
 
 [ "$failures" = 0 ] && echo "cairo is loaded only for a picture, and its absence only costs the picture"

@@ -3,7 +3,9 @@
 // projection (zenith at the centre, horizon 340 px out, north up, azimuth
 // clockwise), the navigational stars named, the best sights ringed and
 // printed; and the runs that write no picture.
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_size_limit.h"
 #include "kestrilon.h"
 #include "numbers.h"
 #include "picture_pixels.h"
@@ -185,6 +188,27 @@ TEST(SkyPicture, ALinkAtTheNameIsReplacedNotFollowed) {
   EXPECT_TRUE(fs::is_directory("PLANNER.PNG"));
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2)
       << "only STAR2000 and the folder: no temporary file is left";
+}
+
+// A picture that cannot be written (the disk full) takes the pictures of an
+// earlier list away, so that no viewer goes on showing another sky; the
+// dialogue goes on, and stderr says why.
+TEST(SkyPicture, APictureThatCannotBeWrittenTakesTheEarlierOnesAway) {
+  const ScratchDirectory scratch(true);
+  { std::ofstream("PLANNER.PNG") << "an earlier sky"; }
+  { std::ofstream("PLANNER.SVG") << "an earlier sky"; }
+  std::string out;
+  testing::internal::CaptureStderr();
+  {
+    const FileSizeLimit full(40000);  // room for STAR2000, not for the picture
+    ASSERT_EQ(runPlanner(kStart + "3\n" + kDay + "K\nK\n" + kEnd, out), 0);
+  }
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(out.find("BEST 3 FOR A FIX:"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists("PLANNER.PNG"));
+  EXPECT_FALSE(fs::exists("PLANNER.SVG"));
+  EXPECT_EQ(errors, "PLANNER: cannot write PLANNER.PNG: " + std::string(std::strerror(EFBIG)) +
+                        "; the earlier picture is removed\n");
 }
 
 TEST(SkyPicture, NoThreeQualifyIsSaid) {

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "chart_display.h"
+#include "file_size_limit.h"
 #include "font8x14.h"
 #include "png_writer.h"
 #include "zoltrane_support.h"
@@ -334,23 +335,6 @@ TEST(ChartPicture, FailureIsReportedOnceAndTheDialogueGoesOn) {
   EXPECT_EQ(warnings.str(),
             "ZOLTRANE: cannot write no-such-folder/ZOLTRANE.PNG: No such file or directory\n");
 }
-
-// The file size limit stands in for a full disk: the write fails part way.
-struct FileSizeLimit {
-  rlimit old{};
-  void (*oldHandler)(int) = nullptr;
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old);
-    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-  }
-};
 
 TEST(ChartPicture, APictureThatCannotBeWrittenTakesTheOldOneAway) {
   InTempDir dir;

@@ -8,6 +8,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include "picture_file.h"
 #include "png_encoder.h"
@@ -308,8 +309,19 @@ Pixels decodePng(const std::vector<unsigned char>& png) {
 }
 
 void writeDrawingFiles(const Drawing& d, const std::string& pngPath, const std::string& svgPath) {
-  writePictureFile(pngPath, pngBytes(d));
-  writePictureFile(svgPath, svgBytes(d));
+  bool pngWritten = false;
+  try {
+    writePictureFile(pngPath, pngBytes(d));
+    pngWritten = true;
+    writePictureFile(svgPath, svgBytes(d));
+  } catch (const PictureError& e) {
+    // A file left there would show an earlier drawing: better none than a
+    // stale one. (A link standing at the name goes, never what it points to.)
+    bool removed = false;
+    if (!pngWritten) removed = ::unlink(pngPath.c_str()) == 0;
+    removed = ::unlink(svgPath.c_str()) == 0 || removed;
+    throw PictureError(e.what() + std::string(removed ? "; the earlier picture is removed" : ""));
+  }
 }
 
 }  // namespace nav

@@ -91,7 +91,9 @@ struct Pixels {
 Pixels decodePng(const std::vector<unsigned char>& png);
 
 // Writes the drawing as `pngPath` and `svgPath`, each replaced in one step
-// (picture_file.h). Throws PictureError naming the file that failed.
+// (picture_file.h). Throws PictureError naming the file that failed, after
+// removing those of the two files that were not written anew, so that no
+// viewer goes on showing an earlier drawing.
 void writeDrawingFiles(const Drawing& drawing, const std::string& pngPath,
                        const std::string& svgPath);
 
