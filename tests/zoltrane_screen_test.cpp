@@ -36,6 +36,7 @@ int countColour(const ChartPage& page, unsigned char colour) {
 // --- Text layer -------------------------------------------------------------
 
 TEST(ChartText, ConsoleTextLandsOnTheActivePage) {
+  InTempDir dir;  // the picture written at each wait
   ScreenRig rig("56\n");
   showChartPage(rig.display);
   printLine(rig.console, "FIRST ROW");
@@ -115,6 +116,7 @@ TEST(ChartText, PagesKeepPixelsTextAndCursor) {
 }
 
 TEST(ChartText, QuestionRowIsEmptiedBeforeTheQuestion) {
+  InTempDir dir;  // the picture written at each wait
   ScreenRig rig("59\n5\n");
   ChartDisplay& d = rig.display;
   showChartPage(d);
@@ -132,6 +134,7 @@ TEST(ChartText, QuestionRowIsEmptiedBeforeTheQuestion) {
 }
 
 TEST(ChartText, InPlaceReplyWithCommaIsAskedAgainWhereItStood) {
+  InTempDir dir;  // the picture written at each wait
   ScreenRig rig("1,2\n 7 \n");
   ChartDisplay& d = rig.display;
   showChartPage(d);
@@ -147,6 +150,7 @@ TEST(ChartText, InPlaceReplyWithCommaIsAskedAgainWhereItStood) {
 // --- Streams ----------------------------------------------------------------
 
 TEST(ChartStream, PipeRunsAsPlainLines) {
+  InTempDir dir;  // the picture written at each wait
   ScreenRig rig("Y\n");
   ChartDisplay& d = rig.display;
   showChartPage(d);
@@ -163,6 +167,7 @@ TEST(ChartStream, PipeRunsAsPlainLines) {
 }
 
 TEST(ChartStream, TerminalGetsCursorPositionsAndRepaints) {
+  InTempDir dir;  // the picture written at each wait
   std::istringstream in("A\n");
   std::ostringstream out;
   Console console(in, out, /*terminal=*/true);
