@@ -1,6 +1,7 @@
 #include "best_sights.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace nav {
@@ -65,14 +66,23 @@ bool qualifiesForFix(const SightCandidate& body) {
 }
 
 float azimuthSpreadErrorDeg(const std::vector<float>& znDeg) {
-  if (znDeg.size() < 2) return 0.0f;
-  std::vector<float> zn;
-  for (float z : znDeg) zn.push_back(std::fmod(std::fmod(z, 360.0f) + 360.0f, 360.0f));
-  std::sort(zn.begin(), zn.end());
-  const float even = 360.0f / static_cast<float>(zn.size());
+  const std::size_t n = znDeg.size();
+  if (n < 2) return 0.0f;
+  // The azimuths within 0..360 and sorted, on the stack for the few bodies of
+  // a fix (the search scores tens of thousands of sets).
+  std::array<float, 8> few{};
+  std::vector<float> many;
+  float* zn = few.data();
+  if (n > few.size()) {
+    many.resize(n);
+    zn = many.data();
+  }
+  for (std::size_t k = 0; k < n; ++k) zn[k] = std::fmod(std::fmod(znDeg[k], 360.0f) + 360.0f, 360.0f);
+  std::sort(zn, zn + n);
+  const float even = 360.0f / static_cast<float>(n);
   float worst = 0;
-  for (std::size_t k = 0; k < zn.size(); ++k) {
-    const float gap = k + 1 < zn.size() ? zn[k + 1] - zn[k] : zn.front() + 360.0f - zn.back();
+  for (std::size_t k = 0; k < n; ++k) {
+    const float gap = k + 1 < n ? zn[k + 1] - zn[k] : zn[0] + 360.0f - zn[n - 1];
     worst = std::max(worst, std::fabs(gap - even));
   }
   return worst;
