@@ -244,25 +244,15 @@ std::vector<unsigned char> pngBytes(const Drawing& d) {
   check(cairo().surface_status(image.get()), "make the picture");
   paintOn(d, image.get());
   cairo().surface_flush(image.get());
-  // Cairo's pixels (native 32-bit words) as rows of red, green, blue.
+  // Cairo's rows of native 32-bit words, encoded where they stand.
   const int stride = cairo().image_surface_get_stride(image.get());
   const unsigned char* data = cairo().image_surface_get_data(image.get());
-  const std::size_t rowBytes = static_cast<std::size_t>(d.width) * 3;
-  std::vector<unsigned char> rgb(rowBytes * static_cast<std::size_t>(d.height));
   std::vector<const unsigned char*> rows;
-  for (int y = 0; y < d.height; ++y) {
-    const auto* in = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    unsigned char* out = &rgb[static_cast<std::size_t>(y) * rowBytes];
-    for (int x = 0; x < d.width; ++x) {
-      out[3 * x] = static_cast<unsigned char>(in[x] >> 16);
-      out[3 * x + 1] = static_cast<unsigned char>(in[x] >> 8);
-      out[3 * x + 2] = static_cast<unsigned char>(in[x]);
-    }
-    rows.push_back(out);
-  }
+  for (int y = 0; y < d.height; ++y) rows.push_back(data + static_cast<std::ptrdiff_t>(y) * stride);
   PngLayout layout;
   layout.width = d.width;
   layout.height = d.height;
+  layout.pixels = PngPixels::Xrgb32;
   return encodePng(layout, rows, "the picture");
 }
 

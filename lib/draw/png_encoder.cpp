@@ -1,5 +1,6 @@
 #include "png_encoder.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 
@@ -61,7 +62,14 @@ bool encode(Sink& sink, const PngLayout& layout, png_color* palette, int palette
   png_set_filter(png, PNG_FILTER_TYPE_BASE, layout.filtered ? PNG_FILTER_SUB : PNG_FILTER_NONE);
   png_set_compression_level(png, layout.compressionLevel);
   png_set_rows(png, info, rows);
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  int transforms = PNG_TRANSFORM_IDENTITY;
+  if (layout.pixels == PngPixels::Xrgb32) {
+    // The word's bytes in memory: B, G, R, X on a little-endian machine.
+    transforms = std::endian::native == std::endian::little
+                     ? PNG_TRANSFORM_BGR | PNG_TRANSFORM_STRIP_FILLER_AFTER
+                     : PNG_TRANSFORM_STRIP_FILLER_BEFORE;
+  }
+  png_write_png(png, info, transforms, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
 }

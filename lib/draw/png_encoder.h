@@ -10,6 +10,9 @@ namespace nav {
 enum class PngPixels {
   Palette4,  // two 4-bit palette indices a byte, the high nibble first
   Rgb8,      // red, green, blue, a byte each
+  // A native 32-bit word a pixel, 0xXXRRGGBB (cairo's image surfaces), written
+  // as Rgb8: the rows are taken where they stand, not copied.
+  Xrgb32,
 };
 
 struct PngLayout {
