@@ -45,7 +45,13 @@ for program in "${programs[@]}"; do
   for seed in "$here/tests/transcripts/$program"/*.in "$here/tests/fuzz/seeds/$program"/*; do
     [ -f "$seed" ] && cp -n "$seed" "$corpus/seed_$(basename "$seed" .in)"
   done
-  options=(-max_total_time="$seconds" -max_len="$max_len" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1
+  # A hang ends a run after 5 s. ZOLTRANE writes its chart picture at every
+  # wait (a 640 x 480 PNG, a few milliseconds under the sanitizers), so an
+  # input of thousands of replies that scroll its pages takes some seconds
+  # without hanging: 30 s for it.
+  timeout=5
+  [ "$program" = zoltrane ] && timeout=30
+  options=(-max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1
            -dict="$here/tests/fuzz/replies.dict" -artifact_prefix="$artifacts/")
   [ "$workers" -gt 1 ] && options+=(-fork="$workers")
   echo "== fuzzing $program for $seconds s ($workers at once)"
