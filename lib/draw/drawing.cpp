@@ -99,7 +99,7 @@ void circlePath(cairo_t* cr, double x, double y, double r) {
 
 void selectFont(cairo_t* cr, double size, bool bold) {
   cairo().select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo().set_font_size(cr, size);
 }
 
