@@ -204,16 +204,24 @@ grep -qF "WINDOW CLOSED" "$dir/out" || fail "typed: no WINDOW CLOSED on the scre
 grep -qF "typed-into-the-terminal" "$dir/out" && fail "typed: the terminal echoed what was typed into it"
 [ -s "$dir/after" ] && fail "typed: what was typed into the terminal reached the next command: $(cat "$dir/after")"
 
+# A virtual X server of its own for one case, with a screen of that size:
+# its process in `server` and its display in `display`; false when it does
+# not start.
+start_server() {
+  Xvfb -displayfd 5 -screen 0 "$2" -nolisten tcp 5>"$work/$1-display" 2>/dev/null &
+  server=$!
+  pids+=("$server")
+  for _ in $(seq 100); do [ -s "$work/$1-display" ] && break; sleep 0.1; done
+  [ -s "$work/$1-display" ] || return 1
+  display=:$(head -1 "$work/$1-display")
+}
+
 # 5. The display lost: a server of its own, ended while the program waits at
 # the list's pause, with the picture file taken away just before.
 dir=$work/lost
 mkdir -p "$dir"
-Xvfb -displayfd 5 -screen 0 640x480x24 -nolisten tcp 5>"$work/lost-display" 2>/dev/null &
-server=$!
-pids+=("$server")
-for _ in $(seq 100); do [ -s "$work/lost-display" ] && break; sleep 0.1; done
-if [ -s "$work/lost-display" ]; then
-  DISPLAY=:$(head -1 "$work/lost-display") start_piped "$dir"
+if start_server lost 640x480x24; then
+  DISPLAY=$display start_piped "$dir"
   printf '%s' "$to_list" >&3
   if wait_for "$dir/out" "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR." "lost"; then
     sleep 0.5
@@ -239,12 +247,8 @@ fi
 # 6. A large display: the window at twice the picture's size, pixel squares.
 dir=$work/large
 mkdir -p "$dir"
-Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp 5>"$work/large-display" 2>/dev/null &
-server=$!
-pids+=("$server")
-for _ in $(seq 100); do [ -s "$work/large-display" ] && break; sleep 0.1; done
-if [ -s "$work/large-display" ]; then
-  large=:$(head -1 "$work/large-display")
+if start_server large 1600x1200x24; then
+  large=$display
   DISPLAY=$large start_piped "$dir"
   printf '%s' "$to_list" >&3
   if wait_for "$dir/out" "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR." "large"; then

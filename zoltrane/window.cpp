@@ -19,6 +19,7 @@
 #include "chart_display.h"
 #include "chart_screen.h"
 #include "console.h"
+#include "loaded_library.h"
 #include "png_writer.h"
 #include "zoltrane_session.h"
 
@@ -51,21 +52,12 @@ struct Sdl {
 constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
 
 // Loads SDL and finds its functions; false, with the reason in `why`, when it
-// cannot. The library stays loaded to the end of the program (unloading it
-// would gain nothing and leave the leak checker's reports without names).
+// cannot.
 bool loadSdl(Sdl& sdl, std::string& why) {
-  void* library = dlopen(kSdlLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    const char* error = dlerror();
-    why = error ? error : "cannot load SDL";
-    return false;
-  }
-#define NAV_SDL_FIND(name)                                                          \
-  sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(library, "SDL_" #name)); \
-  if (!sdl.name) {                                                                 \
-    why = std::string(kSdlLibrary) + " has no SDL_" #name;                         \
-    return false;                                                                  \
-  }
+  void* library = openLoadedLibrary(kSdlLibrary, why);
+  if (!library) return false;
+#define NAV_SDL_FIND(name) \
+  if (!findLoadedFunction(library, kSdlLibrary, "SDL_" #name, sdl.name, why)) return false;
   NAV_SDL_FUNCTIONS(NAV_SDL_FIND)
 #undef NAV_SDL_FIND
   return true;

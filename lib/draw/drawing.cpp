@@ -7,9 +7,9 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
+#include "loaded_library.h"
 #include "picture_file.h"
 #include "png_encoder.h"
 
@@ -44,26 +44,17 @@ using SurfaceDestroy = decltype(&::cairo_surface_destroy);
 constexpr const char* kCairoLibrary = "libcairo.so.2";
 
 // Loads cairo and finds its functions; false, with the reason in `why`, when
-// it cannot. The library stays loaded to the end of the program (unloading it
-// would gain nothing and leave the leak checker's reports without names).
+// it cannot.
 bool loadCairo(Cairo& cairo, std::string& why) {
-  void* library = dlopen(kCairoLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    const char* error = dlerror();
-    why = error ? error : "cannot load cairo";
-    return false;
-  }
-#define NAV_CAIRO_FIND(name)                                                                \
-  cairo.name = reinterpret_cast<decltype(cairo.name)>(dlsym(library, "cairo_" #name));   \
-  if (!cairo.name) {                                                                       \
-    why = std::string(kCairoLibrary) + " has no cairo_" #name;                             \
-    return false;                                                                          \
-  }
+  void* library = openLoadedLibrary(kCairoLibrary, why);
+  if (!library) return false;
+#define NAV_CAIRO_FIND(name) \
+  if (!findLoadedFunction(library, kCairoLibrary, "cairo_" #name, cairo.name, why)) return false;
   NAV_CAIRO_FUNCTIONS(NAV_CAIRO_FIND)
 #undef NAV_CAIRO_FIND
   // Found among the libraries cairo itself brought in; a cairo without
   // fontconfig has no caches of it to give back.
-  cairo.fontconfigFini = reinterpret_cast<void (*)()>(dlsym(library, "FcFini"));
+  cairo.fontconfigFini = reinterpret_cast<void (*)()>(loadedSymbol(library, "FcFini"));
   return true;
 }
 
