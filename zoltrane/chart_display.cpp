@@ -3,8 +3,7 @@
 #include <ostream>
 #include <utility>
 
-#include <unistd.h>
-
+#include "picture_file.h"
 #include "png_writer.h"
 #include "text_format.h"
 
@@ -133,12 +132,8 @@ void writePictureIfChanged(ChartDisplay& d) {
     writePictureFile(d.picturePath, encodePicture(page, d.compression));
     d.pictureWritten = true;
   } catch (const PictureError& e) {
-    // The picture there shows an earlier page: better none than a stale one.
-    const bool removed = ::unlink(d.picturePath.c_str()) == 0;
-    if (!d.pictureFailed && d.warnings) {
-      *d.warnings << "ZOLTRANE: " << e.what()
-                  << (removed ? "; the earlier picture is removed" : "") << '\n';
-    }
+    const std::string why = removeStalePictures(e, {d.picturePath});
+    if (!d.pictureFailed && d.warnings) *d.warnings << "ZOLTRANE: " << why << '\n';
     d.pictureFailed = true;
   }
 }

@@ -7,7 +7,6 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <unistd.h>
 
 #include "loaded_library.h"
 #include "picture_file.h"
@@ -296,12 +295,9 @@ void writeDrawingFiles(const Drawing& d, const std::string& pngPath, const std::
     pngWritten = true;
     writePictureFile(svgPath, svgBytes(d));
   } catch (const PictureError& e) {
-    // A file left there would show an earlier drawing: better none than a
-    // stale one. (A link standing at the name goes, never what it points to.)
-    bool removed = false;
-    if (!pngWritten) removed = ::unlink(pngPath.c_str()) == 0;
-    removed = ::unlink(svgPath.c_str()) == 0 || removed;
-    throw PictureError(e.what() + std::string(removed ? "; the earlier picture is removed" : ""));
+    // The PNG, when it was written, shows this drawing; the SVG never does.
+    throw PictureError(pngWritten ? removeStalePictures(e, {svgPath})
+                                  : removeStalePictures(e, {pngPath, svgPath}));
   }
 }
 

@@ -97,6 +97,12 @@ void writePictureFile(const std::string& path, const std::vector<unsigned char>&
   }
 }
 
+std::string removeStalePictures(const PictureError& failure, const std::vector<std::string>& paths) {
+  bool removed = false;
+  for (const std::string& path : paths) removed = ::unlink(path.c_str()) == 0 || removed;
+  return failure.what() + std::string(removed ? "; the earlier picture is removed" : "");
+}
+
 int removeLeftoverPictures(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder =

@@ -22,6 +22,13 @@ struct PictureError : std::runtime_error {
 // thrown ("cannot write ZOLTRANE.PNG: No space left on device").
 void writePictureFile(const std::string& path, const std::vector<unsigned char>& bytes);
 
+// After a picture could not be written: takes away the earlier pictures of
+// these paths (files there would show an earlier drawing; better none than a
+// stale one; a link standing at a path goes, never what it points to) and
+// returns the failure's message, with "; the earlier picture is removed" where
+// one was.
+std::string removeStalePictures(const PictureError& failure, const std::vector<std::string>& paths);
+
 // Removes the temporary pictures of `path` that writers which have ended
 // left behind (a program killed outright): regular files of this user's named
 // "<path>.<pid>-<n>.tmp" whose process is gone. Returns how many it removed.
