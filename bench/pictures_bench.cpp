@@ -24,7 +24,7 @@ namespace {
 
 nav::SkyView workedMorningSky() {
   nav::PlannerSession s;
-  s.choice = "1";
+  s.choice = 1;
   s.morningAnswer = "Y";
   s.observation = nav::observationAt(nav::CalendarInstant{3, 15, 1992, 10.40118f, 0, 0}, 40, 0, -70, 0);
   s.savedDay = 15;

@@ -29,7 +29,7 @@ struct NullBuffer : std::streambuf {
 nav::PlannerSession kestrilonSession() {
   nav::PlannerSession s;
   s.observation = nav::observationAt(nav::CalendarInstant{3, 15, 1992, 0, 0, 0}, 40, 0, -70, 0);
-  s.choice = std::string(1, '4');
+  s.choice = 4;
   s.savedDay = 15;
   s.time = nav::computeTimeQuantities(s.observation);
   s.sight.haDeg = 90;  // nothing stands in the zenith at azimuth 0

@@ -27,11 +27,9 @@ struct NullBuffer : std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// Built whole: assigning the estimate's text afterwards draws a false
-// overlap warning from the compiler's string copy.
 nav::SearchInput searchInput() {
   return nav::SearchInput{nav::timeQuantitiesAt(nav::CalendarInstant{3, 14, 1992, 24, 0, 0}),
-                          40, -70, 89, std::string("0")};
+                          40, -70, 89, 0};
 }
 
 }  // namespace

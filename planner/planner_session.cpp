@@ -6,6 +6,7 @@
 #include "moon_screen.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
+#include "reply_grammar.h"
 #include "planner_texts.h"
 #include "sun_screen.h"
 #include "text_format.h"
@@ -77,7 +78,7 @@ PlannerStep menu(Console& c, PlannerSession& s) {
 // 4. Choice: asked again, silently, until it is one of the whole numbers 1 to 5.
 PlannerStep choice(Console& c, PlannerSession& s) {
   for (;;) {
-    s.choice = askText(c, kChoicePrompt);
+    s.choice = static_cast<float>(textValue(askText(c, kChoicePrompt)));
     const float v = choiceValue(s);
     if (v == 5.0f) return PlannerStep::QuitConfirmation;
     if (v == 1.0f || v == 2.0f || v == 3.0f || v == 4.0f) return PlannerStep::Entry;

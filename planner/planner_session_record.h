@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 
-#include "numbers.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -22,7 +21,7 @@ struct IdentificationSight {
 // The state of one planning run: created empty each time the menu is shown,
 // discarded when the menu is shown again or the program ends.
 struct PlannerSession {
-  std::string choice;        // the menu reply as typed; textValue(choice) decides
+  float choice = 0;          // the menu choice: the number in front of the reply
   Observation observation;   // date, position and GMT (seconds always 0)
   float savedDay = 0;        // the day as entered; the events step the working
                              // day, lists and printing use this one
@@ -32,9 +31,7 @@ struct PlannerSession {
   std::string sunsetAnswer;   // reply to the sunset list question
 };
 
-// The menu choice as a number: textValue of the reply as typed.
-inline float choiceValue(const PlannerSession& s) {
-  return static_cast<float>(textValue(s.choice));
-}
+// The menu choice as a number.
+inline float choiceValue(const PlannerSession& s) { return s.choice; }
 
 }  // namespace nav

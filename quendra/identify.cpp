@@ -49,7 +49,7 @@ void printListingLine(Console& c, const std::string& name, const HorizonCoordina
 
 std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
                                            const SearchInput& input) {
-  const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
+  const float estimate = input.azimuthEstimateDeg;
   // The assumed position and the instant are the same for all 294 bodies.
   const ObserverFrame frame =
       observerFrame(input.time.ghaAriesDeg, input.latitudeDeg, input.longitudeDeg);

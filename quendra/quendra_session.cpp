@@ -88,7 +88,7 @@ Step search(Console& c, QuendraSession& s) {
   s.time = computeTimeQuantities(s.observation);
   s.starFile = writeStarFile(kQuendraStars);
   SearchInput input{s.time, s.observation.latitudeDeg, s.observation.longitudeDeg, s.hoDeg,
-                    s.sight.data.azimuthEstimate};
+                    static_cast<float>(s.sight.data.azimuthEstimateDeg)};
   std::optional<IdentifiedBody> found = identifyBody(c, s.starFile, input);
   if (!found) return Step::AnotherDate;
   s.body = std::move(*found);

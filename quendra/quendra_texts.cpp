@@ -31,7 +31,6 @@ const SessionTexts& quendraTexts() {
               .hourLow = 1,  // midnight is hour 24 of the day before
               .hourReminder = "ENTER GMT HOUR FROM 1 THRU 24",
               .minute = "TIME OF SIGHT, MINUTES",
-              .minuteRanged = true,
               .minuteReminder = "ENTER MINUTES FROM 0 TO 60",
               .second = "TIME OF SIGHT, SECONDS",
               .secondReminder = "ENTER SECONDS FROM 0 TO 60",

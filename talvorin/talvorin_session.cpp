@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "plotting_sheet.h"
 #include "planets.h"
+#include "reply_grammar.h"
 #include "result_lines.h"
 #include "session_steps.h"
 #include "sun.h"
@@ -127,8 +128,8 @@ Step starChoice(Console& c, TalvorinSession& s) {
   double value = 0;
   for (;;) {
     printBlank(c, 2);
-    value = textValue(
-        askText(c, "CHOOSE STAR NUMBER,1 THROUGH 58", "ANSWER WITH A STAR NUMBER FROM 1 TO 58"));
+    value = starNumberValue(askText(c, "CHOOSE STAR NUMBER,1 THROUGH 58",
+                                    "ANSWER WITH A STAR NUMBER FROM 1 TO 58 OR ITS NAME"));
     if (value >= 1 && value <= 58) break;
     printLine(c, "INVALID STAR NUMBER");
   }

@@ -31,8 +31,7 @@ const SessionTexts& talvorinTexts() {
               .hourLow = 0,  // the hour accepts 0 although the prompt says 1
               .hourReminder = "ENTER HOURS FROM 1THRU 24",
               .minute = "TIME OF SIGHT MINUTES",
-              .minuteRanged = false,
-              .minuteReminder = "",  // any number of minutes is taken
+              .minuteReminder = "ENTER MINUTES FROM 0 TO UNDER 60",
               .second = "TIME OF SIGHT SECONDS",
               .secondReminder = "ENTER SECONDS FROM 0 THRU 60",
               .secondReasksMinute = true,  // a bad second asks minutes and seconds again

@@ -140,8 +140,8 @@ namespace {
 // sextant altitude (IC 0, height of eye 9 ft, standard weather) and the
 // azimuth estimate.
 SearchInput quendraSight(const CalendarInstant& when, float latitudeDeg, float longitudeDeg,
-                         const char* hsDeg, const char* hsMin, const char* estimate) {
-  const SightData sight{hsDeg, hsMin, "0", "9", "50", "50", "29.93", "0", estimate};
+                         double hsDeg, double hsMin, float estimate) {
+  const SightData sight{hsDeg, hsMin, 0, 9, 50, 50, 29.93, Limb::Upper, estimate};
   return SearchInput{timeQuantitiesAt(when), latitudeDeg, longitudeDeg,
                      observedAltitude(sight, BodyKind::Other, BodyPosition{}), estimate};
 }
@@ -161,7 +161,7 @@ TEST(SearchFits, MimosaAmongFiveOtherStarsThatFit) {
   // 0.19).
   const SearchInput in = quendraSight(CalendarInstant{9, 20, 2023, 18, 8, 0},
                                       -(63.0f + 48.0f / 60.0f), 120.0f + 6.0f / 60.0f,
-                                      "34", "33", "170.4");
+                                      34, 33, 170.4f);
   const ObserverFrame frame = observerFrame(in.time.ghaAriesDeg, in.latitudeDeg, in.longitudeDeg);
   const std::vector<SearchFit> found = searchFits(in, frame, 1);
   EXPECT_EQ(numbersOf(found), (std::vector<BodyNumber>{33, 49, 169, 178, 191, 195}));
@@ -188,7 +188,7 @@ TEST(SearchFits, KochabJustEastOfNorthAgainstAnEstimateOf359) {
   const HorizonCoordinates kochab = horizonCoordinates(searchPosition(36, t), frame);
   EXPECT_NEAR(kochab.znDeg, 2.0259f, 1e-3);
   EXPECT_NEAR(kochab.hcDeg, 55.8678f, 1e-3);
-  for (const char* estimate : {"359", "2", "350"}) {
+  for (float estimate : {359.0f, 2.0f, 350.0f}) {
     const SearchInput in{t, 40, 10, kochab.hcDeg + 0.1f, estimate};
     EXPECT_EQ(numbersOf(searchFits(in, frame, 1)), std::vector<BodyNumber>{36}) << estimate;
   }
@@ -200,13 +200,13 @@ TEST(SearchFits, WindowPassesOverOnlyBodiesThatCannotFit) {
   const TimeQuantities t = timeQuantitiesAt(CalendarInstant{3, 14, 1992, 24, 0, 0});
   const ObserverFrame frame = observerFrame(t.ghaAriesDeg, 40, -70);
   for (float ho = 0.5f; ho < 90.0f; ho += 0.37f) {
-    for (const char* estimate : {"0", "104", "181", "271.5"}) {
+    for (float estimate : {0.0f, 104.0f, 181.0f, 271.5f}) {
       const SearchInput in{t, 40, -70, ho, estimate};
       std::vector<BodyNumber> expected;
       for (BodyNumber n = 1; n <= kSaturn; ++n) {
         const HorizonCoordinates h = horizonCoordinates(searchPosition(n, t), frame);
         if (h.hcDeg >= kListingThresholdDeg &&
-            fits(sightFit(ho, h.hcDeg, static_cast<float>(textValue(estimate)),
+            fits(sightFit(ho, h.hcDeg, estimate,
                           comparedAzimuth(n, h))))
           expected.push_back(n);
       }

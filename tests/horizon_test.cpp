@@ -15,6 +15,7 @@
 #include "columns.h"
 #include "console.h"
 #include "numbers.h"
+#include "reply_grammar.h"
 #include "screen.h"
 #include "text_format.h"
 

@@ -258,7 +258,7 @@ TEST(MoonOfTheLists, ParallaxInAltitude) {
 std::string identify(const CalendarInstant& when, float latitude, float longitude, float ha,
                      float azimuth) {
   PlannerSession s;
-  s.choice = "4";
+  s.choice = 4;
   s.observation = observationAt(when, latitude, 0, longitude, 0);
   s.savedDay = when.day;
   s.time = computeTimeQuantities(s.observation);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers.h"
+#include "reply_grammar.h"
 #include "text_format.h"
 
 using namespace nav;

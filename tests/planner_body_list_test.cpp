@@ -43,7 +43,7 @@ std::string printed(void (*print)(Console&, const ListLine&), const ListLine& li
 }
 
 // The 1992 March 15 session at 40 N 70 W, 0 h GMT, for a menu choice.
-PlannerSession marchSession(const std::string& choice, float hour = 0, float minute = 0) {
+PlannerSession marchSession(float choice, float hour = 0, float minute = 0) {
   PlannerSession s;
   s.choice = choice;
   s.observation = observationAt(CalendarInstant{3, 15, 1992, hour, minute, 0}, 40, 0, -70, 0);
@@ -198,7 +198,7 @@ TEST(PlannerBodyList, TheStarPartEndsAfterPolarisForTheSpecificTimeList) {
   // North and south of the equator: Polaris below the horizon does not make the
   // list run on.
   for (float lat : {40.0f, -40.0f}) {
-    PlannerSession s = marchSession("3");
+    PlannerSession s = marchSession(3);
     s.observation.latitudeDeg = lat;
     const ListRun r = runList(s);
     EXPECT_EQ(r.end, BodyListEnd::Ended);
@@ -234,7 +234,7 @@ TEST(PlannerBodyList, TheStarPartEndsAfterPolarisForTheSpecificTimeList) {
 }
 
 TEST(PlannerBodyList, AMatchEndsTheListing) {
-  PlannerSession s = marchSession("4");
+  PlannerSession s = marchSession(4);
   s.sight.haDeg = 33.6f;
   s.sight.azimuth = 175.0f;
   const ListRun r = runList(s);
@@ -258,7 +258,7 @@ TEST(PlannerBodyList, RealSightsTheBestFitTakenAndTheOthersNamed) {
   // the list once stopped at HADAR, the first that fits; MIMOSA fits best
   // (Hc 34.4712; PyEphem's altitude without refraction is 34.4721).
   PlannerSession s;
-  s.choice = "4";
+  s.choice = 4;
   s.observation = observationAt(CalendarInstant{9, 20, 2023, 18, 8, 0}, -63, -48, 120, 6);
   s.savedDay = 20;
   s.time = computeTimeQuantities(s.observation);
@@ -291,7 +291,7 @@ TEST(PlannerBodyList, RealSightsTheBestFitTakenAndTheOthersNamed) {
 TEST(PlannerBodyList, ALongListWaitsAtRowTwentyThreeAndClears) {
   // KESTRILON's list runs over all 290 stars; nothing is 90 deg up at
   // azimuth 0, so nothing matches.
-  PlannerSession s = marchSession("4");
+  PlannerSession s = marchSession(4);
   s.sight.haDeg = 90;
   s.sight.azimuth = 0;
   const ListRun r = runList(s);
@@ -323,7 +323,7 @@ TEST(PlannerBodyList, AListThatBeginsLowOnTheScreenWaitsBeforeAnythingIsLost) {
   // The Sun's lists begin below the events block and the questions. Header on
   // row 22, first star line on row 23: the wait comes after it, not a clear
   // without a wait.
-  PlannerSession s = marchSession("3");
+  PlannerSession s = marchSession(3);
   const ListRun r = runList(s, std::string(40, '\n'), 21);
   const std::vector<std::string> lines = linesOf(r.out);
   ASSERT_GE(lines.size(), 4u);
@@ -341,7 +341,7 @@ TEST(PlannerBodyList, AListThatBeginsLowOnTheScreenWaitsBeforeAnythingIsLost) {
 
 TEST(PlannerBodyList, TheSunsListsUseTheEnteredDayAtTheListTime) {
   // The events leave the working day on D + 1 and the list time as the GMT.
-  PlannerSession s = marchSession("1");
+  PlannerSession s = marchSession(1);
   s.observation.day = 16;
   s.time.utHours = 10.5f;
   const TimeQuantities t = listTimeQuantities(s);
@@ -353,6 +353,6 @@ TEST(PlannerBodyList, TheSunsListsUseTheEnteredDayAtTheListTime) {
   s.time.utHours = -0.5f;
   EXPECT_NEAR(listTimeQuantities(s).gmstHours, timeAt(1992, 3, 14, 23, 30).gmstHours, 1e-4);
   // The other lists keep the session's own quantities.
-  PlannerSession three = marchSession("3", 24, 0);
+  PlannerSession three = marchSession(3, 24, 0);
   EXPECT_FLOAT_EQ(listTimeQuantities(three).utHours, 24);
 }

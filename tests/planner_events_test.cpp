@@ -22,7 +22,7 @@ namespace {
 PlannerSession session(float month, float day, float year, float latDeg, float latMin,
                        float lonDeg, float lonMin) {
   PlannerSession s;
-  s.choice = "1";
+  s.choice = 1;
   s.observation =
       observationAt(CalendarInstant{month, day, year, 0, 0, 0}, latDeg, latMin, lonDeg, lonMin);
   s.savedDay = day;
@@ -364,7 +364,7 @@ TEST(PlannerSunEvents, MorningListOnTheDateBeforeThenTheSunsetQuestionOfTheEnter
 
 TEST(PlannerMoonEvents, March15BlockAndPhase) {
   PlannerSession s = march15();
-  s.choice = "2";
+  s.choice = 2;
   const std::vector<std::string> ls = runMoon(s);
   ASSERT_EQ(ls.size(), 8u);
   EXPECT_EQ(ls[0], "VALUES FOR MOON, DATE 3 / 15 / 1992 ");

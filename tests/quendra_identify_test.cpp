@@ -11,6 +11,7 @@
 #include "console.h"
 #include "identify.h"
 #include "numbers.h"
+#include "reply_grammar.h"
 #include "scratch_directory.h"
 #include "screen.h"
 #include "star_file.h"
@@ -87,7 +88,7 @@ class QuendraSearch : public ::testing::Test {
                                     const std::string& keys = "") {
     StarFile file = writeStarFile(kQuendraStars);
     input_.hoDeg = hoDeg;
-    input_.azimuthEstimate = estimate;
+    input_.azimuthEstimateDeg = static_cast<float>(textValue(estimate));
     screen_.emplace(keys);
     clearScreen(screen_->console);
     return identifyBody(screen_->console, file, input_);
@@ -244,7 +245,7 @@ TEST(QuendraRealSight, MimosaNamedHadarToldAsAnotherFit) {
   input.latitudeDeg = -(63.0f + 48.0f / 60.0f);
   input.longitudeDeg = 120.0f + 6.0f / 60.0f;
   input.hoDeg = 34.478012f;
-  input.azimuthEstimate = "170.4";
+  input.azimuthEstimateDeg = 170.4f;
   StarFile file = writeStarFile(kQuendraStars);
   Screen screen;
   clearScreen(screen.console);

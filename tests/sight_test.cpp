@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console.h"
+#include "reply_grammar.h"
 #include "quendra_texts.h"
 #include "screen.h"
 #include "sight.h"
@@ -18,15 +19,16 @@ namespace {
 SightData sight(const std::string& deg, const std::string& min, const std::string& ic,
                 const std::string& eye, const std::string& air, const std::string& sea,
                 const std::string& pressure, const std::string& limb = "0") {
+  // The values as the dialogue reads the typed texts.
   SightData s;
-  s.hsDeg = deg;
-  s.hsMin = min;
-  s.indexCorrection = ic;
-  s.heightOfEye = eye;
-  s.airTemp = air;
-  s.seaTemp = sea;
-  s.pressure = pressure;
-  s.limb = limb;
+  s.hsDeg = textValue(deg);
+  s.hsMin = textValue(min);
+  s.indexCorrectionArcmin = textValue(ic);
+  s.heightOfEyeFt = textValue(eye);
+  s.airTempF = textValue(air);
+  s.seaTempF = textValue(sea);
+  s.pressureInHg = textValue(pressure);
+  s.limb = textValue(limb) == 1.0 ? Limb::Lower : Limb::Upper;
   return s;
 }
 
@@ -190,7 +192,7 @@ TEST(ObservedAltitude, AbsurdTextsNeverGiveNaNOrInfinity) {
     for (BodyKind kind : {BodyKind::Sun, BodyKind::Moon, BodyKind::Other}) {
       SightCorrections k = sightCorrections(s, kind, body);
       for (float v : {k.airSeaDeg, k.hsDeg, k.dipDeg, k.icDeg, k.haDeg, k.r0Arcmin, k.rtArcmin, k.rpArcmin, k.refractionDeg, k.hoDeg})
-        EXPECT_TRUE(std::isfinite(v)) << s.hsDeg << " " << s.airTemp << " " << s.pressure;
+        EXPECT_TRUE(std::isfinite(v)) << s.hsDeg << " " << s.airTempF << " " << s.pressureInHg;
     }
   }
 }
@@ -225,15 +227,15 @@ TEST(SightDialogueTalvorin, StillValidAtTheFirstSightAsksTheData) {
                              value("HEIGHT OF EYE, FEET", "9") + asked(kTalvorinWeather, "N") +
                              asked(kLimb, "1") + "\n\n");
   EXPECT_EQ(memory.stillValidAnswer, "Y");
-  EXPECT_EQ(memory.data.indexCorrection, "-1.5");
-  EXPECT_EQ(memory.data.heightOfEye, "9");
-  EXPECT_EQ(memory.data.airTemp, "50");
-  EXPECT_EQ(memory.data.pressure, "29.93");
+  EXPECT_EQ(memory.data.indexCorrectionArcmin, -1.5);
+  EXPECT_EQ(memory.data.heightOfEyeFt, 9);
+  EXPECT_EQ(memory.data.airTempF, 50);
+  EXPECT_EQ(memory.data.pressureInHg, 29.93);
   // A second Y keeps them.
   Screen again("Y\n31\n0\n0\n");
   readSightData(again.console, memory, talvorinTexts().sight);
   EXPECT_FALSE(has(again.out.str(), "NO EARLIER"));
-  EXPECT_EQ(memory.data.heightOfEye, "9");
+  EXPECT_EQ(memory.data.heightOfEyeFt, 9);
 }
 
 TEST(SightDialogueTalvorin, NumericValuesRefuseWordsAndTakeTheDegreesSign) {
@@ -255,10 +257,10 @@ TEST(SightDialogueTalvorin, NumericValuesRefuseWordsAndTakeTheDegreesSign) {
                              value("HEIGHT OF EYE, FEET", "1E39") + redo +
                              value("HEIGHT OF EYE, FEET", "12ABC") + asked(kTalvorinWeather, "N") +
                              asked(kLimb, "X") + redo + asked(kLimb, "0") + "\n\n");
-  EXPECT_EQ(memory.data.hsMin, "20");
-  EXPECT_EQ(memory.data.indexCorrection, "");
-  EXPECT_EQ(memory.data.heightOfEye, "12ABC");
-  EXPECT_EQ(memory.data.limb, "0");
+  EXPECT_EQ(memory.data.hsMin, 20);
+  EXPECT_EQ(memory.data.indexCorrectionArcmin, 0);
+  EXPECT_EQ(memory.data.heightOfEyeFt, 12);
+  EXPECT_EQ(memory.data.limb, Limb::Upper);
 }
 
 TEST(SightDialogueTalvorin, DefaultWeatherAfterNAndTheQuestionAgainNextTime) {
@@ -267,9 +269,9 @@ TEST(SightDialogueTalvorin, DefaultWeatherAfterNAndTheQuestionAgainNextTime) {
   SightMemory memory;
   const SightDataTexts& t = talvorinTexts().sight;
   readSightData(r.console, memory, t);
-  EXPECT_EQ(memory.data.airTemp, "50");
-  EXPECT_EQ(memory.data.seaTemp, "50");
-  EXPECT_EQ(memory.data.pressure, "29.93");
+  EXPECT_EQ(memory.data.airTempF, 50);
+  EXPECT_EQ(memory.data.seaTempF, 50);
+  EXPECT_EQ(memory.data.pressureInHg, 29.93);
   EXPECT_EQ(memory.weatherAnswer, "N");
   EXPECT_FALSE(memory.weatherEverYes);
   EXPECT_NEAR(observedAltitude(memory.data, BodyKind::Other, {}), 29.898486, 2e-6);
@@ -293,10 +295,10 @@ TEST(SightDialogueTalvorin, DefaultWeatherAfterNAndTheQuestionAgainNextTime) {
                              asked(kLimb, "1") + "\n\n";
   EXPECT_EQ(r.out.str(), first + second);
   EXPECT_TRUE(memory.weatherEverYes);
-  EXPECT_EQ(memory.data.hsDeg, "31");
-  EXPECT_EQ(memory.data.hsMin, "5");
-  EXPECT_EQ(memory.data.airTemp, "80");
-  EXPECT_EQ(memory.data.pressure, "30.5");
+  EXPECT_EQ(memory.data.hsDeg, 31);
+  EXPECT_EQ(memory.data.hsMin, 5);
+  EXPECT_EQ(memory.data.airTempF, 80);
+  EXPECT_EQ(memory.data.pressureInHg, 30.5);
 }
 
 TEST(SightDialogueTalvorin, AfterYTheWeatherValuesAreAskedWithoutTheQuestion) {
@@ -308,12 +310,12 @@ TEST(SightDialogueTalvorin, AfterYTheWeatherValuesAreAskedWithoutTheQuestion) {
   readSightData(r.console, memory, t);
   r.out.str("");
   readSightData(r.console, memory, t);
-  EXPECT_EQ(memory.data.hsDeg, "32");
-  EXPECT_EQ(memory.data.indexCorrection, "0");
-  EXPECT_EQ(memory.data.heightOfEye, "9");
-  EXPECT_EQ(memory.data.airTemp, "70");
-  EXPECT_EQ(memory.data.seaTemp, "65");
-  EXPECT_EQ(memory.data.pressure, "30.1");
+  EXPECT_EQ(memory.data.hsDeg, 32);
+  EXPECT_EQ(memory.data.indexCorrectionArcmin, 0);
+  EXPECT_EQ(memory.data.heightOfEyeFt, 9);
+  EXPECT_EQ(memory.data.airTempF, 70);
+  EXPECT_EQ(memory.data.seaTempF, 65);
+  EXPECT_EQ(memory.data.pressureInHg, 30.1);
   r.out.str("");
   readSightData(r.console, memory, t);
   EXPECT_EQ(r.out.str(), kTalvorinHead + asked(kTalvorinValid, "N") + "\n\n" +
@@ -325,8 +327,8 @@ TEST(SightDialogueTalvorin, AfterYTheWeatherValuesAreAskedWithoutTheQuestion) {
                              value("SEA WATER TEMP, DEGREES F", "66") +
                              value("BAROMETRIC PRESSURE, INCHES HG", "30.2") +
                              asked(kLimb, "0") + "\n\n");
-  EXPECT_EQ(memory.data.airTemp, "72");
-  EXPECT_EQ(memory.data.pressure, "30.2");
+  EXPECT_EQ(memory.data.airTempF, 72);
+  EXPECT_EQ(memory.data.pressureInHg, 30.2);
 }
 
 TEST(SightDialogueTalvorin, EachReminderOnceThenTheQuestionAlone) {
@@ -345,8 +347,8 @@ TEST(SightDialogueTalvorin, EachReminderOnceThenTheQuestionAlone) {
                 value("HEIGHT OF EYE, FEET", "4") + asked(weather, "x") +
                 "PLEASE USE Y FOR YES OR N FOR NO;   Y/N\n" + asked(weather, "N") +
                 asked(kLimb, "-1") + "\n\n");
-  EXPECT_EQ(memory.data.heightOfEye, "4");
-  EXPECT_EQ(memory.data.limb, "-1");
+  EXPECT_EQ(memory.data.heightOfEyeFt, 4);
+  EXPECT_EQ(memory.data.limb, Limb::Upper);
 }
 
 const std::string kQuendraHead = "NOW GET READY TO ENTER YOUR SIGHT DATA\n\n";
@@ -372,8 +374,8 @@ TEST(SightDialogueQuendra, AzimuthEstimateNoLimbAndItsOwnReminders) {
                 "PLEASE ANSWER Y FOR YES OR N FOR NO\n" + asked(weather, "y") +
                 value("AIR TEMP, DEGREES F", "80") + value("SEA WATER TEMP, DEGREES F", "60") +
                 value("BAROMETRIC PRESSURE, INCHES HG.", "30.5"));
-  EXPECT_EQ(memory.data.azimuthEstimate, "245");
-  EXPECT_EQ(memory.data.limb, "");
+  EXPECT_EQ(memory.data.azimuthEstimateDeg, 245);
+  EXPECT_EQ(memory.data.limb, Limb::Upper);
   EXPECT_TRUE(memory.weatherEverYes);
   // No limb, semi-diameter or parallax: Ho = ha + r, the third worked sight.
   EXPECT_NEAR(observedAltitude(memory.data, BodyKind::Other, {}), 29.936210, 2e-6);
@@ -385,9 +387,9 @@ TEST(SightDialogueQuendra, StillValidKeepsEverythingButAltitudeAndAzimuth) {
   SightMemory memory;
   const SightDataTexts& t = quendraTexts().sight;
   readSightData(r.console, memory, t);
-  EXPECT_EQ(memory.data.airTemp, "50");
-  EXPECT_EQ(memory.data.seaTemp, "50");
-  EXPECT_EQ(memory.data.pressure, "29.93");
+  EXPECT_EQ(memory.data.airTempF, 50);
+  EXPECT_EQ(memory.data.seaTempF, 50);
+  EXPECT_EQ(memory.data.pressureInHg, 29.93);
   r.out.str("");
   readSightData(r.console, memory, t);
   // Y prints no blank lines in this program's dialogue.
@@ -395,10 +397,10 @@ TEST(SightDialogueQuendra, StillValidKeepsEverythingButAltitudeAndAzimuth) {
                              value("SEXTANT ALTITUDE, DEGREES", "41") +
                              value("SEXTANT ALTITUDE, MINUTES AND TENTHS", "30") +
                              value("AZIMUTH, DEGREES, TRUE", "110"));
-  EXPECT_EQ(memory.data.azimuthEstimate, "110");
-  EXPECT_EQ(memory.data.indexCorrection, "-1.5");
-  EXPECT_EQ(memory.data.heightOfEye, "9");
-  EXPECT_EQ(memory.data.pressure, "29.93");
+  EXPECT_EQ(memory.data.azimuthEstimateDeg, 110);
+  EXPECT_EQ(memory.data.indexCorrectionArcmin, -1.5);
+  EXPECT_EQ(memory.data.heightOfEyeFt, 9);
+  EXPECT_EQ(memory.data.pressureInHg, 29.93);
   EXPECT_EQ(memory.stillValidAnswer, "Y");
 }
 

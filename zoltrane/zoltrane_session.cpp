@@ -9,6 +9,7 @@
 #include "console.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
+#include "reply_grammar.h"
 #include "zoltrane_texts.h"
 
 namespace nav {
@@ -17,7 +18,7 @@ namespace {
 
 // What "?" shows at the questions of the chart page.
 const std::string kYesNoTaken = answersTaken({"Y", "y", "N", "n"});
-const char* const kStarNumberTaken = "ANSWER WITH A STAR NUMBER FROM 1 TO 58";
+const char* const kStarNumberTaken = "ANSWER WITH A STAR NUMBER FROM 1 TO 58 OR ITS NAME";
 const char* const kPlanetNumberTaken = "ANSWER 291, 292, 293 OR 294";
 
 // 1, 2. Screen cleared, banner.
@@ -67,7 +68,7 @@ ZoltraneStep derivedValues(Console& c, ChartSession& s) {
 }
 
 // 6. Projection. A reply that is no number means 0, the equatorial chart; a
-// number that names no chart is asked again.
+// number that names no chart is refused with the choices and asked again.
 ZoltraneStep projection(Console& c, ChartSession& s) {
   clearScreen(c);
   printLines(c, {
@@ -84,17 +85,24 @@ ZoltraneStep projection(Console& c, ChartSession& s) {
         askText(c, std::string(22, ' ') + "MAKE YOUR CHOICE", "ANSWER 90, -90 OR 0");
     s.projection = static_cast<float>(textValue(s.projectionText));
     if (projectionOf(s.projection) != Projection::None) return ZoltraneStep::HemisphereCheck;
+    printLine(c, "USE 90, -90 OR 0 FOR THE PROJECTION");
   }
 }
 
-// 7. A polar chart must be of the latitude's hemisphere (degrees field alone).
-ZoltraneStep hemisphereCheck(Console& c, const ChartSession& s) {
-  const float latDeg = s.observation.latDeg;
-  if ((s.projection > 0 && latDeg < 0) || (s.projection < 0 && latDeg > 0)) {
-    printLine(c, "LAT & POLAR PROJ NOT SAME NAME RERUN");
-    return ZoltraneStep::End;
+// 7. A polar chart must be of the latitude's hemisphere (degrees field alone):
+// one that is not is explained and the projection asked again, below the
+// choices as they stand.
+ZoltraneStep hemisphereCheck(Console& c, ChartSession& s) {
+  for (;;) {
+    const float latDeg = s.observation.latDeg;
+    const bool mismatch = (s.projection > 0 && latDeg < 0) || (s.projection < 0 && latDeg > 0);
+    if (!mismatch && projectionOf(s.projection) != Projection::None) return ZoltraneStep::Chart;
+    printLine(c, mismatch ? "LAT & POLAR PROJ NOT SAME NAME; CHOOSE ANOTHER PROJECTION"
+                          : "USE 90, -90 OR 0 FOR THE PROJECTION");
+    s.projectionText =
+        askText(c, std::string(22, ' ') + "MAKE YOUR CHOICE", "ANSWER 90, -90 OR 0");
+    s.projection = static_cast<float>(textValue(s.projectionText));
   }
-  return ZoltraneStep::Chart;
 }
 
 // 8. The chart.
@@ -123,7 +131,7 @@ ZoltraneStep star(ChartDisplay& d, ChartSession& s) {
   for (;;) {
     moveToQuestionRow(d);
     s.bodyNumber = askInPlace(d, " ENTER STAR NUMBER FROM 1 TO 58", 32, kStarNumberTaken);
-    const double n = textValue(s.bodyNumber);
+    const double n = starNumberValue(s.bodyNumber);
     if (n >= 1 && n <= kNavigationalStarCount) {
       displayBody(d, s, starBody(s, static_cast<int>(roundHalfEven(n))));
       return ZoltraneStep::AnotherStar;

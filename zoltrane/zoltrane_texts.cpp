@@ -35,7 +35,6 @@ SightTimeTexts makeSightTimeTexts() {
   t.hourLow = 1;  // midnight is entered as 24
   t.hourReminder = "ENTER HOURS FROM 1 TO 24";
   t.minute = "GMT MINUTES";
-  t.minuteRanged = true;
   t.minuteReminder = "ENTER MINUTES FROM 0 TO 60";
   t.second = "GMT SECONDS";
   t.secondReminder = "ENTER SECONDS FROM 0 TO 60";

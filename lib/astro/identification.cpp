@@ -128,7 +128,7 @@ float comparedAzimuth(BodyNumber n, const HorizonCoordinates& h) {
 
 std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
                                   BodyNumber from) {
-  const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
+  const float estimate = input.azimuthEstimateDeg;
   const AltitudeFloor window = fitWindow(input.hoDeg);
   std::vector<SearchFit> found;
   for (BodyNumber n = from < 1 ? 1 : from; n <= kSaturn; ++n) {

@@ -89,7 +89,7 @@ struct SearchInput {
   float latitudeDeg = 0;           // [deg] assumed latitude, north positive
   float longitudeDeg = 0;          // [deg] assumed longitude, east positive
   float hoDeg = 0;                 // [deg] observed altitude of the sight
-  std::string azimuthEstimate;  // [deg] as typed; read through textValue
+  float azimuthEstimateDeg = 0;    // [deg] best estimate of the true azimuth
 };
 
 // The listing threshold as the floor of the search's pass over the bodies.

@@ -1,10 +1,8 @@
 // Number functions of the computations: whole parts, rounding, the reduction
-// of angles, and the value of a typed text.
+// of angles.
 #pragma once
 #include <cmath>
 #include <concepts>
-#include <cstddef>
-#include <string>
 
 namespace nav {
 
@@ -85,20 +83,5 @@ inline Real reduceAngle(Real angle, Real turn, RangePolicy policy) {
   }
   return angle;
 }
-
-// Numeric value of a text: leading spaces skipped, then an optional sign, digits
-// with an optional point and an optional exponent, read as far as they form a
-// number; the rest is ignored. No number in front gives 0. A value beyond the
-// range of a single-precision number also counts as 0, so that no infinity can
-// enter a computation from a typed text.
-double textValue(const std::string& text);
-
-// A value a single-precision number holds: finite, at most FLT_MAX in size.
-bool fitsSingle(double v);
-
-// Length of the number at text[pos..] as textValue reads it (an optional sign,
-// digits with an optional point, an optional exponent); 0 when no number
-// begins there.
-std::size_t numberTextLength(const std::string& text, std::size_t pos);
 
 }  // namespace nav

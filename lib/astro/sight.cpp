@@ -26,11 +26,11 @@ float add(float x, float y) { return single(static_cast<double>(x) + static_cast
 }  // namespace
 
 SightCorrections sightCorrections(const SightData& s, BodyKind kind, const BodyPosition& body) {
-  const double airTemp = textValue(s.airTemp);    // [deg F]
-  const double seaTemp = textValue(s.seaTemp);    // [deg F]
-  const double pressure = textValue(s.pressure);  // [inHg]
-  double heightOfEye = textValue(s.heightOfEye);  // [ft]
-  if (heightOfEye < 0.0) heightOfEye = 0.0;
+  const double airTemp = s.airTempF;
+  const double seaTemp = s.seaTempF;
+  const double pressure = s.pressureInHg;
+  double heightOfEye = s.heightOfEyeFt;
+  if (!(heightOfEye >= 0.0)) heightOfEye = 0.0;
 
   SightCorrections k;
   // Air-sea temperature correction: the horizon is lifted when the air is
@@ -38,9 +38,9 @@ SightCorrections sightCorrections(const SightData& s, BodyKind kind, const BodyP
   k.airSeaDeg = single(std::fabs(airTemp - seaTemp) * 0.11 / 60.0);
   if (airTemp < seaTemp) k.airSeaDeg = -k.airSeaDeg;
 
-  k.hsDeg = single(textValue(s.hsDeg) + textValue(s.hsMin) / 60.0);
+  k.hsDeg = single(s.hsDeg + s.hsMin / 60.0);
   k.dipDeg = single(std::sqrt(heightOfEye) * 0.97 / 60.0);
-  k.icDeg = single(textValue(s.indexCorrection) / 60.0);
+  k.icDeg = single(s.indexCorrectionArcmin / 60.0);
   k.haDeg = add(add(add(k.icDeg, -k.dipDeg), k.hsDeg), k.airSeaDeg);
 
   // Refraction [arcmin]: r0 at 50 F and 29.83 inHg; the arctangent's argument is
@@ -53,7 +53,7 @@ SightCorrections sightCorrections(const SightData& s, BodyKind kind, const BodyP
   k.refractionDeg = single(static_cast<double>(add(add(k.r0Arcmin, k.rtArcmin), k.rpArcmin)) / 60.0);
 
   if (kind == BodyKind::Sun || kind == BodyKind::Moon)
-    k.semiDiameterDeg = textValue(s.limb) == 1.0 ? body.semiDiameterDeg : -body.semiDiameterDeg;
+    k.semiDiameterDeg = s.limb == Limb::Lower ? body.semiDiameterDeg : -body.semiDiameterDeg;
   if (kind == BodyKind::Sun && k.haDeg < 65.0f) k.sunParallaxDeg = 0.0016666667f;
   if (kind == BodyKind::Moon)
     k.moonParallaxDeg = body.horizontalParallaxDeg * std::cos(k.haDeg / kDegPerRad);

@@ -1,26 +1,30 @@
 // The sextant data of a sight and the corrections that turn the sextant
 // altitude Hs into the observed altitude Ho.
 #pragma once
-#include <string>
-
 #include "horizon.h"
 
 namespace nav {
 
-// Every value is the text the navigator typed; it is used through textValue,
-// so a reply that is no number counts as 0 and no range applies (except that
-// the dialogue refuses a negative height of eye).
+// The limb of the Sun or the Moon brought to the horizon.
+enum class Limb { Lower, Upper };
+
+// The air and sea temperature [deg F] and the pressure [inHg] taken when none
+// are given.
+inline constexpr double kUsualTempF = 50;
+inline constexpr double kUsualPressureInHg = 29.93;
+
+// The sextant data of one sight, as numbers (read in double, as typed).
 struct SightData {
-  std::string hsDeg;            // [deg] sextant altitude, whole degrees
-  std::string hsMin;            // [arcmin] sextant altitude, minutes and tenths
-  std::string indexCorrection;  // [arcmin] added with its sign
-  std::string heightOfEye;      // [ft]
-  std::string airTemp;          // [deg F] "50" when not given
-  std::string seaTemp;          // [deg F] "50" when not given
-  std::string pressure;         // [inHg] "29.93" when not given
-  std::string limb;             // "1" lower, "-1" upper, "0" other bodies
-  std::string azimuthEstimate;  // [deg] best estimate of the true azimuth
-                                // (asked only where the body is unknown)
+  double hsDeg = 0;                   // [deg] sextant altitude, whole degrees
+  double hsMin = 0;                   // [arcmin] sextant altitude, minutes and tenths
+  double indexCorrectionArcmin = 0;   // [arcmin] added with its sign
+  double heightOfEyeFt = 0;           // [ft]
+  double airTempF = kUsualTempF;      // [deg F]
+  double seaTempF = kUsualTempF;      // [deg F]
+  double pressureInHg = kUsualPressureInHg;  // [inHg]
+  Limb limb = Limb::Upper;            // the Sun's or the Moon's only
+  double azimuthEstimateDeg = 0;      // [deg] best estimate of the true azimuth
+                                      // (asked only where the body is unknown)
 };
 
 // Which semi-diameter and parallax corrections apply.
@@ -30,15 +34,15 @@ enum class BodyKind { Sun, Moon, Other };
 // correction (0.11' per deg F of difference), index correction, dip
 // (0.97' sqrt(feet)), refraction from a standard formula with temperature and
 // pressure factors (neutral at 50 F and 29.83 inHg), the semi-diameter of the
-// Sun or Moon for the limb (lower limb "1", any other value upper), 0.1' of
-// solar parallax below 65 deg, and the Moon's parallax HP cos(ha). Text
-// values are read in double; every intermediate is stored in single precision.
+// Sun or Moon for the limb, 0.1' of solar parallax below 65 deg, and the
+// Moon's parallax HP cos(ha). The values are taken in double; every
+// intermediate is stored in single precision.
 // Leaves out: augmentation of the Moon's semi-diameter, the oblateness of the
 // Earth, refraction below a few degrees beyond what the formula gives.
 // Never returns NaN or infinity: a negative height of eye counts as 0, an air
 // temperature at or below -460 F (absolute zero) drops the temperature term,
 // and a value too large for single precision is held at the largest one.
-// Given:    sight  the sextant data as typed (Hs, IC ['], height of eye
+// Given:    sight  the sextant data (Hs, IC ['], height of eye
 //                  [ft], air and sea temperature [F], pressure [inHg], limb)
 //           kind   Sun, Moon or another body
 //           body   its semi-diameter and HP [deg]

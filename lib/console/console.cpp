@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "keyboard.h"
+#include "reply_grammar.h"
 #include "text_format.h"
 
 namespace nav {

@@ -20,6 +20,7 @@ const char* const kMenuLines[] = {
     "FOR 3 BODY AVERAGE  CHOOSE 33",
 };
 const char* const kMakeChoice = "MAKE YOUR CHOICE";
+const char* const kChoiceReminder = "USE 12, 13, 23 OR 33 FOR SELECTION";
 const char* const kComputedPosition = "COMPUTED POSITION:";
 const char* const kSeriesLine1 = "YOU HAVE COMPLETED THIS SERIES OF COMPUTED FIXES. DO YOU WISH";
 const char* const kYourChoice = "YOUR CHOICE";
@@ -128,21 +129,21 @@ FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
 
   for (;;) {
     printMenu(c);
-    const std::string choice = askText(c, kMakeChoice, answersTaken({"12", "13", "23"}));
+    // Only a pair's number or the average is taken; anything else is asked
+    // again below the reminder.
+    const std::string choice =
+        askChoice(c, kMakeChoice, {"12", "13", "23", "33"}, kChoiceReminder);
 
-    // Pairs cleared and computed by the choice; any other reply computes pair
-    // 12 and keeps whatever pairs 13 and 23 still hold.
+    // Pairs cleared and computed by the choice.
     std::vector<int> computed;
     if (choice == "12" || choice == "13" || choice == "23") {
       const int keep = choice == "12" ? kPair12 : choice == "13" ? kPair13 : kPair23;
       for (int k = 0; k < 3; ++k)
         if (k != keep) state.pairs[static_cast<std::size_t>(k)] = PairResult{};
       computed = {keep};
-    } else if (choice == "33") {
+    } else {
       state.pairs = {};
       computed = {kPair12, kPair13, kPair23};
-    } else {
-      computed = {kPair12};
     }
     std::vector<std::string> reports;
     for (int k : computed) {

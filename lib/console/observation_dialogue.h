@@ -14,7 +14,7 @@ class Console;
 // program passes its own.
 struct ObservationTexts {
   std::size_t promptWidth = 0;
-  float minuteBound = 60;  // minutes of latitude and longitude within +-this
+  float minuteBound = 60;  // minutes of latitude and longitude within +-this (and under 60)
   std::string month;
   std::string monthReminder;
   std::string day;
@@ -37,8 +37,7 @@ struct SightTimeTexts {
   float hourLow = 0;  // lowest hour accepted
   std::string hourReminder;
   std::string minute;
-  bool minuteRanged = false;  // true: 0 to 60 with its own reminder
-  std::string minuteReminder;
+  std::string minuteReminder;  // after minutes outside 0 to 60 (60 itself gets its own line)
   std::string second;
   std::string secondReminder;
   bool secondReasksMinute = false;  // a bad second asks minutes and seconds again
@@ -48,18 +47,16 @@ struct SightTimeTexts {
 // whose value would be no year of the calendar the time quantities follow.
 bool isFourDigitYear(const std::string& reply);
 
-// Minutes as taken with their degrees: minutes whose sign disagrees with
-// degrees that are not 0 take the degrees' sign (-71 and 20 is -71 20', not
-// -70 40'); minutes alone (degrees 0) keep their own sign.
-float minutesTaken(float degrees, float minutes);
-
 // Asks month, day, year, latitude and longitude; fills the entered fields and the
-// decimal latitude and longitude (the minutes as taken). The time fields are
-// left as they were.
+// decimal latitude and longitude (the minutes take the sign of their degrees,
+// minutesWithDegrees). The day must be within its month (29 February only in a
+// leap year, asked again once the year is known), minutes under 60, the
+// latitude within 90 and the longitude within 180 degrees: a reply outside is
+// refused with the range and asked again. The time fields are left as they were.
 void readObservation(Console& console, Observation& obs,
                      const ObservationTexts& texts);
 
-// Asks the hour, minutes and seconds of the sight.
+// Asks the hour, minutes (0 to under 60) and seconds of the sight.
 void readSightTime(Console& console, Observation& obs,
                    const SightTimeTexts& texts);
 

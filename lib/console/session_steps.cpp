@@ -31,7 +31,7 @@ void readNavigationalData(Console& c, Observation& obs, const ObservationTexts& 
 
 float readObservedAltitude(Console& c, SightMemory& memory, const SightDataTexts& texts,
                            BodyKind kind, const BodyPosition& body) {
-  readSightData(c, memory, texts);
+  readSightData(c, memory, texts, kind);
   return observedAltitude(memory.data, kind, body);
 }
 

@@ -1,7 +1,7 @@
 #include "sight_dialogue.h"
 
 #include "console.h"
-#include "numbers.h"
+#include "reply_grammar.h"
 #include "text_format.h"
 
 namespace nav {
@@ -10,45 +10,27 @@ namespace {
 
 bool isYesOrNo(const std::string& reply) { return isYes(reply) || isNo(reply); }
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-// A sight value: empty (0), or a number in front that a single-precision
-// value holds ("12ABC" is 12); not "N", "-", ".E5" or "1E39".
-bool isSightValue(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i == text.size()) return true;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  bool nonZero = false, digits = false;
-  for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i) {
-    if (isDigit(text[i])) {
-      digits = true;
-      nonZero = nonZero || text[i] != '0';
-    }
-  }
-  // textValue is 0 for a number beyond the single range.
-  return digits && (!nonZero || textValue(text) != 0.0);
-}
-
-// The same number with the other sign.
-std::string negated(const std::string& text) {
-  if (text.empty()) return text;
-  if (text[0] == '-') return text.substr(1);
-  if (text[0] == '+') return "-" + text.substr(1);
-  return "-" + text;
+// A sextant value: the number in front of the reply ("12ABC" is 12), an empty
+// reply 0; a reply with no number in front is "Redo from start".
+NumberQuestion sightValue(const std::string& prompt, const std::string& takes) {
+  NumberQuestion q;
+  q.prompt = prompt;
+  q.reading = NumberReading::Leading;
+  q.takes = takes;
+  return q;
 }
 
 const char* const kSightValueTaken = "ANSWER WITH A NUMBER; AN EMPTY ANSWER IS 0";
+const char* const kIndexCorrectionTaken =
+    "ANSWER WITH THE MINUTES; OFF THE ARC IS +, ON THE ARC IS -; AN EMPTY ANSWER IS 0";
+const char* const kHsOutside = "ENTER A SEXTANT ALTITUDE FROM -5 TO 90 DEGREES";
 
 }  // namespace
 
-void readSightData(Console& c, SightMemory& memory, const SightDataTexts& t) {
-  auto value = [&](const std::string& prompt) {
-    for (;;) {
-      std::string reply = askText(c, padRight(prompt, t.promptWidth), kSightValueTaken);
-      if (isSightValue(reply)) return reply;
-      printLine(c, "Redo from start");
-    }
+void readSightData(Console& c, SightMemory& memory, const SightDataTexts& t, BodyKind kind) {
+  auto prompt = [&](const std::string& text) { return padRight(text, t.promptWidth); };
+  auto value = [&](const std::string& text) {
+    return askNumber(c, sightValue(prompt(text), kSightValueTaken));
   };
   SightData& d = memory.data;
 
@@ -68,41 +50,70 @@ void readSightData(Console& c, SightMemory& memory, const SightDataTexts& t) {
   }
   printBlank(c, keep ? t.blanksAfterYes : t.blanksAfterNo);
 
-  d.hsDeg = value(t.hsDeg);
-  d.hsMin = value(t.hsMin);
-  const double hsDeg = textValue(d.hsDeg), hsMin = textValue(d.hsMin);
-  if (hsDeg != 0 && hsMin != 0 && (hsDeg < 0) != (hsMin < 0)) d.hsMin = negated(d.hsMin);
-  if (!t.azimuth.empty()) d.azimuthEstimate = value(t.azimuth);
+  // The sextant altitude: degrees from -5 to 90, minutes under 60 that take
+  // the sign of the degrees, and the two together within -5 to 90 degrees.
+  for (;;) {
+    NumberQuestion degrees = sightValue(prompt(t.hsDeg), "ANSWER WITH THE DEGREES FROM -5 TO 90");
+    degrees.low = -5;
+    degrees.high = 90;
+    degrees.unit = "DEGREES";
+    d.hsDeg = askNumber(c, degrees);
+    NumberQuestion minutes =
+        sightValue(prompt(t.hsMin), "ANSWER WITH THE MINUTES AND TENTHS, UNDER 60");
+    minutes.low = 0;
+    minutes.high = 60;
+    minutes.highIncluded = false;
+    minutes.eitherSign = true;
+    minutes.unit = "MINUTES";
+    d.hsMin = minutesWithDegrees(d.hsDeg, askNumber(c, minutes));
+    const double hs = d.hsDeg + d.hsMin / 60.0;
+    if (hs >= -5.0 && hs <= 90.0) break;
+    printLine(c, kHsOutside);
+  }
+  if (!t.azimuth.empty()) d.azimuthEstimateDeg = value(t.azimuth);
 
   if (!keep) {
     memory.entered = true;
-    d.indexCorrection = value(t.indexCorrection);
+    d.indexCorrectionArcmin =
+        askNumber(c, sightValue(prompt(t.indexCorrection), kIndexCorrectionTaken));
     // The dip is the square root of the height: a negative height has none.
-    for (;;) {
-      d.heightOfEye = value(t.heightOfEye);
-      if (!(textValue(d.heightOfEye) < 0.0)) break;
-      printLine(c, t.heightOfEyeReminder);
-    }
+    NumberQuestion eye = sightValue(prompt(t.heightOfEye), "ANSWER WITH A NUMBER OF FEET, 0 OR MORE");
+    eye.low = 0;
+    eye.outsideMessage = t.heightOfEyeReminder;
+    d.heightOfEyeFt = askNumber(c, eye);
     bool askWeather = memory.weatherEverYes;
     if (!askWeather) {
       memory.weatherAnswer = askChoice(c, t.weather, {"Y", "y", "N", "n"}, t.weatherReminder);
       askWeather = isYes(memory.weatherAnswer);
-      if (askWeather) {
-        memory.weatherEverYes = true;
-      } else {
-        d.airTemp = "50";
-        d.seaTemp = "50";
-        d.pressure = "29.93";
-      }
+      if (askWeather) memory.weatherEverYes = true;
     }
+    // An empty answer takes the value the N answer sets, and says so.
+    auto weather = [&](const std::string& text, double usual, const char* unit) {
+      NumberQuestion q = sightValue(prompt(text), "ANSWER WITH A NUMBER; AN EMPTY ANSWER IS " +
+                                                      trimSpaces(formatNumber(static_cast<float>(usual))));
+      q.emptyDefault = usual;
+      q.unit = unit;
+      return askNumber(c, q);
+    };
+    d.airTempF = kUsualTempF;
+    d.seaTempF = kUsualTempF;
+    d.pressureInHg = kUsualPressureInHg;
     if (askWeather) {
-      d.airTemp = value(t.airTemp);
-      d.seaTemp = value(t.seaTemp);
-      d.pressure = value(t.pressure);
+      d.airTempF = weather(t.airTemp, kUsualTempF, "DEG F");
+      d.seaTempF = weather(t.seaTemp, kUsualTempF, "DEG F");
+      d.pressureInHg = weather(t.pressure, kUsualPressureInHg, "INCHES HG");
     }
   }
 
-  if (!t.limb.empty()) d.limb = value(t.limb);
+  if (!t.limb.empty()) {
+    const double limb = value(t.limb);
+    d.limb = limb == 1.0 ? Limb::Lower : Limb::Upper;
+    // Only +1 and -1 name a limb; the Sun or the Moon is then taken by its
+    // upper limb, which the navigator is told.
+    if ((kind == BodyKind::Sun || kind == BodyKind::Moon) && limb != 1.0 && limb != -1.0)
+      printLine(c, "LIMB " + trimSpaces(formatNumber(static_cast<float>(limb))) +
+                       " IS NEITHER +1 NOR -1: TAKEN AS THE UPPER LIMB");
+  }
   printBlank(c, t.blanksAtEnd);
 }
 

@@ -55,10 +55,16 @@ struct SightDataTexts {
 // and pressure stay as they were. A Y before any of them was entered has
 // nothing to keep: the noEarlierData line says so and they are asked. Once the
 // temperature-and-pressure question has been answered Y it is not asked again:
-// the three values are asked directly. N to it sets 50, 50 and 29.93.
-// Every value is a number: a reply with no number in front ("N", "-") gets
-// "Redo from start" and is asked again; an empty reply is 0. Sextant minutes
-// whose sign disagrees with degrees that are not 0 take the degrees' sign.
-void readSightData(Console& console, SightMemory& memory, const SightDataTexts& texts);
+// the three values are asked directly. N to it sets 50, 50 and 29.93, and an
+// empty reply to one of them takes the same value (said on a line).
+// Every value is the number in front of the reply: a reply with no number in
+// front ("N", "-") gets "Redo from start" and is asked again; an empty reply
+// is 0. The sextant degrees are from -5 to 90, the minutes under 60 and take
+// the sign of the degrees ("-0" included), the altitude in all from -5 to 90
+// degrees; a value outside is refused with the range and asked again. A limb
+// other than +1 (lower) or -1 (upper) is taken as the upper limb, and for the
+// Sun or the Moon a line says so.
+void readSightData(Console& console, SightMemory& memory, const SightDataTexts& texts,
+                   BodyKind kind = BodyKind::Other);
 
 }  // namespace nav

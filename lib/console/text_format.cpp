@@ -28,20 +28,6 @@ int shortestDigitCount(float value) {
 
 }  // namespace
 
-bool parseNumberReply(const std::string& text, float& value) {
-  std::string t = trimSpaces(text);
-  if (t.empty()) {
-    value = 0.0f;
-    return true;
-  }
-  std::size_t len = numberTextLength(t, 0);
-  if (len == 0 || len != t.size()) return false;
-  double v = std::strtod(t.c_str(), nullptr);
-  if (!fitsSingle(v)) return false;
-  value = static_cast<float>(v);
-  return true;
-}
-
 std::string formatNumber(float value) {
   if (std::isnan(value)) value = 0.0f;
   if (std::isinf(value)) value = value > 0 ? FLT_MAX : -FLT_MAX;

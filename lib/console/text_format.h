@@ -1,16 +1,10 @@
 // The printed and typed forms of numbers on the console: the printed text of
-// a single-precision number, the strict reading of a numeric reply, and the
-// padding and trimming of texts.
+// a single-precision number and the padding and trimming of texts.
 #pragma once
 #include <cstddef>
 #include <string>
 
 namespace nav {
-
-// Strict reading of a numeric reply: the whole text (spaces around allowed) must
-// be one number that fits a single-precision value. An empty text is 0.
-// Returns false for anything else (letters, a comma, a value out of range).
-bool parseNumberReply(const std::string& text, float& value);
 
 // Printed text of a single-precision number: a space or a minus sign, the
 // shortest decimal form with at most 7 significant digits (no trailing zeros,

@@ -365,11 +365,11 @@ std::string answerIdentify(std::istringstream& in) {
 
   // QUENDRA: ho by the sextant corrections with the standard weather; every
   // body that fits, the best taken.
-  const SightData sight{number(hsDeg), number(hsMin), number(ic), number(eye), "50", "50",
-                        "29.93", "0", number(estimate)};
+  const SightData sight{hsDeg, hsMin, ic, eye, kUsualTempF, kUsualTempF,
+                        kUsualPressureInHg, Limb::Upper, estimate};
   const SearchInput input{t, obs.latitudeDeg, obs.longitudeDeg,
                           observedAltitude(sight, BodyKind::Other, BodyPosition{}),
-                          sight.azimuthEstimate};
+                          estimate};
   const std::vector<SearchFit> found = searchFits(input, frame, 1);
   const int quendra = found.empty() ? 0 : found[bestFit(fitsOf(found))].number;
 
