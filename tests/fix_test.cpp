@@ -246,24 +246,28 @@ TEST(PairFixDialogueTalvorin, ThreeBodyAverageWeighsEachCrossingOnce) {
   EXPECT_NEAR(lon, -20.0f + 0.1f / 3.0f / std::cos(middle), 1e-5f);
 }
 
-TEST(PairFixDialogueTalvorin, AnotherReplyComputesPairTwelveWithWhatIsStored) {
-  FixState state;
-  state.slots[0] = lop(0.1f, 0.0f, kSirius);
-  state.slots[1] = lop(0.1f, 90.0f, kVega);
-  state.slots[2] = lop(0.0f, 45.0f, kDeneb);
-  Screen r("13\nP\n\nQ\nS\n");
-  pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinTexts().fix);
-  // 13 alone: (0.1, -0.1). Then 12 afresh (0.1, 0.1) averaged with the stored 13.
-  EXPECT_EQ(r.out.str(),
-            talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", "13") + "\n\n" +
-                position(" 0 ", " 6 ", " 0 ", "-6 ") +
-                cols({{1, "BODIES ARE"}, {16, kSirius}, {32, kDeneb}}) + "\n" +
-                asked(kTalvorinOther, "P") + menu() + asked("MAKE YOUR CHOICE", "") + "\n\n" +
-                position(" 0 ", " 6 ", " 0 ", " 0 ") + "\n" + asked(kTalvorinOther, "Q") +
-                "\n\n" + talvorinSeries("S"));
-  EXPECT_EQ(state.pairs[kPair12].count, 1.0f);
-  EXPECT_EQ(state.pairs[kPair13].count, 1.0f);
-  EXPECT_EQ(state.pairs[kPair23].count, 0.0f);
+TEST(PairFixDialogueTalvorin, AnotherReplyIsAskedAgainBelowTheReminder) {
+  // Any reply but 12, 13, 23 or 33 once computed pair 12 without its bodies
+  // line; now it is refused with the reminder and asked again, and nothing is
+  // computed until a pair is chosen.
+  for (const char* reply : {"", "?", "Y", "99", "0", "1", "12ABC"}) {
+    FixState state;
+    state.slots[0] = lop(0.1f, 0.0f, kSirius);
+    state.slots[1] = lop(0.1f, 90.0f, kVega);
+    state.slots[2] = lop(0.0f, 45.0f, kDeneb);
+    Screen r(std::string(reply) + "\n13\nQ\nS\n");
+    pairFixDialogue(r.console, state, 0.0f, 0.0f, talvorinTexts().fix);
+    // 13 alone: (0.1, -0.1).
+    EXPECT_EQ(r.out.str(),
+              talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", reply) +
+                  "USE 12, 13, 23 OR 33 FOR SELECTION\n" + asked("MAKE YOUR CHOICE", "13") +
+                  "\n\n" + position(" 0 ", " 6 ", " 0 ", "-6 ") +
+                  cols({{1, "BODIES ARE"}, {16, kSirius}, {32, kDeneb}}) + "\n" +
+                  asked(kTalvorinOther, "Q") + "\n\n" + talvorinSeries("S"))
+        << reply;
+    EXPECT_EQ(state.pairs[kPair12].count, 0.0f) << reply;
+    EXPECT_EQ(state.pairs[kPair13].count, 1.0f) << reply;
+  }
 }
 
 TEST(PairFixDialogueTalvorin, ChoosingOnePairClearsTheOthers) {

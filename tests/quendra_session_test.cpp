@@ -105,7 +105,7 @@ TEST(QuendraSession, PairSeriesThenNewSeriesForgetsPairModeSlotsAndAnswers) {
                         "\n\n" + "P\nF\n";
   replies += "N\n" + kNavData + kTime + "N\n53\n38.0\n160\n0\n9\n" + weatherValues + "\nS\n";
   replies += "Y\n" + kTime + "Y\n38\n36.0\n109\n" + "\nT\n33\nS\n";
-  replies += "Y\n" + kNavData + kTime + "N\n33\n25.0\n182\n0\n9\nN\n" + "\n\n" + "P\nT\nX\nQ\nQ\nY\n";
+  replies += "Y\n" + kNavData + kTime + "N\n33\n25.0\n182\n0\n9\nN\n" + "\n\n" + "P\nT\nX\n12\nQ\nQ\nY\n";
   Outcome r = runQuendra(replies);
   ASSERT_EQ(r.status, 0) << r.out;
 
@@ -142,9 +142,10 @@ TEST(QuendraSession, PairSeriesThenNewSeriesForgetsPairModeSlotsAndAnswers) {
   EXPECT_EQ(count(two, kPairsQuestion), 1u);
   EXPECT_EQ(count(two, kPairsChosen), 1u);
   EXPECT_TRUE(has(two, "BODY #1 IS   \nBODY #2 IS   \nBODY #3 IS   SIRIUS         \n")) << two;
-  // An unlisted menu reply computes pair 12 and keeps pairs 13 and 23 as they
-  // are: emptied by the new series, so there is no position.
-  const std::size_t choice = two.find("MAKE YOUR CHOICE? X\n");
+  // An unlisted menu reply (once pair 12 without a word) is refused and asked
+  // again; pair 12 of the new series has no lines, so there is no position.
+  const std::size_t choice =
+      two.find("MAKE YOUR CHOICE? X\nUSE 12, 13, 23 OR 33 FOR SELECTION\nMAKE YOUR CHOICE? 12\n");
   ASSERT_NE(choice, std::string::npos);
   EXPECT_FALSE(has(two.substr(choice), "COMPUTED POSITION:"));
   EXPECT_TRUE(t.ends_with("\nYOU HAVE ENDED THIS SESSION. ARE YOU SURE,Y/N? Y\n\n"

@@ -98,11 +98,13 @@ TEST(TimeQuantities, ObservationDialogueWithReminders) {
 }
 
 TEST(TimeQuantities, BadSecondsAskMinutesAndSecondsAgain) {
-  Screen s("0\n75\n61\n10\n30\n");
+  // Minutes 75 were once taken as the next hour; now refused with the range.
+  Screen s("0\n75\n59\n61\n10\n30\n");
   Observation o;
   readSightTime(s.console, o, talvorinTexts().sightTime);
   std::string want = q("TIME OF SIGHT HOUR; GMT ;USE 1 THRU 24", "0") +
-                     q("TIME OF SIGHT MINUTES", "75") + q("TIME OF SIGHT SECONDS", "61") +
+                     q("TIME OF SIGHT MINUTES", "75") + "ENTER MINUTES FROM 0 TO UNDER 60\n" +
+                     q("TIME OF SIGHT MINUTES", "59") + q("TIME OF SIGHT SECONDS", "61") +
                      "ENTER SECONDS FROM 0 THRU 60\n" + q("TIME OF SIGHT MINUTES", "10") +
                      q("TIME OF SIGHT SECONDS", "30");
   EXPECT_EQ(s.text(), want);

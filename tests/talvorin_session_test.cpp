@@ -55,12 +55,13 @@ TEST(TalvorinSession, SunLowerLimbSightToAnIntercept) {
 TEST(TalvorinSession, ThreeStarSeriesWithPairChoices) {
   // Three stars from the same position and time: Sirius, Vega's neighbour Capella
   // (22) and Procyon (45), designated F, S, T; then pair 13, P, an empty reply
-  // (pair 12 averaged with the kept 13), P and the three-body average.
+  // (once pair 12 without a word, now refused and asked again), 12, P and the
+  // three-body average.
   const std::string sight = "N\n30\n0\n0\n0\nN\n0\n";  // still valid N, hs 30 0, ic 0, eye 0, weather N, limb 0
   const std::string sightValid = "Y\n30\n0\n0\n";      // still valid, hs 30 0, limb 0
   Outcome r = runTalvorin("Y\n" + data(k1992March15, k40N70W, "0\n0\n0\n") + "3\n53\nY\n" + sight +
                       "\nP\nF\nY\n0\n0\n0\n3\n22\n" + sightValid + "\nS\nY\n0\n0\n0\n3\n45\n" +
-                      sightValid + "\nT\n13\nP\n\nP\n33\nQ\nY\n");
+                      sightValid + "\nT\n13\nP\n\n12\nP\n33\nQ\nY\n");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(has(r.out, "YOU HAVE CHOSEN TO COMPUTE FIXES BY PAIRS. AS YOU ENTER EACH BODY,\n"));
   // In pair mode the result line goes straight to the sight data.
@@ -73,9 +74,12 @@ TEST(TalvorinSession, ThreeStarSeriesWithPairChoices) {
       << r.out;
   EXPECT_TRUE(has(r.out, "BODIES ARE     SIRIUS          PROCYON        \n"));
   EXPECT_TRUE(has(r.out, "BODIES ARE     SIRIUS          CAPELLA         PROCYON        \n"));
-  // The empty reply prints no bodies line; three position reports in all.
+  // The empty reply gets the reminder and computes nothing; three position
+  // reports in all, each with its bodies line.
+  EXPECT_TRUE(has(r.out, "MAKE YOUR CHOICE? \nUSE 12, 13, 23 OR 33 FOR SELECTION\nMAKE YOUR CHOICE? 12\n"));
+  EXPECT_TRUE(has(r.out, "BODIES ARE     SIRIUS          CAPELLA        \n"));
   EXPECT_EQ(count(r.out, "COMPUTED POSITION:\n"), 3u);
-  EXPECT_EQ(count(r.out, "\nBODIES ARE "), 2u);
+  EXPECT_EQ(count(r.out, "\nBODIES ARE "), 3u);
   EXPECT_EQ(count(r.out, "DO YOU WISH TO COMPUTE THE OTHER PAIRS (P) OR QUIT(Q) ;P/Q?"), 2u);
   EXPECT_TRUE(has(r.out, "YOU HAVE COMPLETED THIS SERIES OF COMPUTED FIXES. DO YOU WISH\n"
                          "TO START (S) ANOTHER SERIES OR QUIT (Q) FOR NOW ,(S/Q)?\n\nYOUR CHOICE? Q\n"));

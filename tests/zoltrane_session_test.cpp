@@ -67,7 +67,7 @@ TEST(ZoltraneDialogue, ProjectionRepliesThatNameNoChartAreAskedAgain) {
   EXPECT_TRUE(d.s.visible.entries[57].listed);
 }
 
-TEST(ZoltraneDialogue, HemisphereMismatchEndsWithNothingDrawnOrWritten) {
+TEST(ZoltraneDialogue, HemisphereMismatchIsExplainedAndAskedAgain) {
   struct Case {
     const char* latDeg;
     const char* latMin;
@@ -82,15 +82,19 @@ TEST(ZoltraneDialogue, HemisphereMismatchEndsWithNothingDrawnOrWritten) {
       {"0", "30", "-90", false},
   };
   for (const Case& c : cases) {
-    Driven d(upToChart(c.latDeg, c.latMin, "-70", c.projection));
+    // A polar chart of the other hemisphere once ended the program; now the
+    // line explains it and the projection is asked again (0 follows).
+    Driven d(upToChart(c.latDeg, c.latMin, "-70", c.projection) + std::vector<std::string>{"0"});
     d.runUntil(ZoltraneStep::BodyKind);
-    EXPECT_EQ(d.has("LAT & POLAR PROJ NOT SAME NAME RERUN\n"), c.ends) << c.latDeg << c.projection;
+    EXPECT_EQ(d.has("MAKE YOUR CHOICE? " + std::string(c.projection) +
+                    "\nLAT & POLAR PROJ NOT SAME NAME; CHOOSE ANOTHER PROJECTION\n" +
+                    std::string(22, ' ') + "MAKE YOUR CHOICE? 0\n"),
+              c.ends)
+        << c.latDeg << c.projection;
+    EXPECT_FALSE(d.has("RERUN"));
     if (c.ends) {
-      EXPECT_EQ(d.step, ZoltraneStep::End);
-      d.runToEnd();
-      EXPECT_FALSE(d.display.screen.on);
-      EXPECT_FALSE(std::filesystem::exists("ZOLTRANE.PNG"));
-      EXPECT_FALSE(std::filesystem::exists("STAR2000"));
+      EXPECT_EQ(d.step, ZoltraneStep::BodyKind);
+      EXPECT_EQ(d.s.projection, 0.0f);
     } else {
       EXPECT_TRUE(std::filesystem::exists("STAR2000"));
       EXPECT_FALSE(std::filesystem::exists("ZOLTRANE.PNG")) << "written when input is awaited";

@@ -39,7 +39,8 @@ inline std::string randomSightScript(int sights, unsigned seed) {
     // Sight data.
     bool stillValid = n > 0 && pick(0, 3) == 0;
     a(stillValid ? "Y" : "N");
-    a(pick(-5, 89)); a(uni(0, 59.9));
+    // Hs from -5 to 90 deg in all: degrees of -5 with their minutes would pass below.
+    a(pick(-4, 89)); a(uni(0, 59.9));
     if (!stillValid) {
       a(uni(-3, 3)); a(uni(0, 40));
       if (!weatherYes) {
