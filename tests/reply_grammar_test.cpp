@@ -176,7 +176,7 @@ TEST(ReplyTraps, ValuesOutsideTheirRangeAreRefusedAndAskedAgain) {
        "FEBRUARY HAS 29 DAYS; ENTER DAY AS 1 THRU 29\n"},
       {"29 February 2023", "2\n29\n2023\n28\n" + place + "12\n30\n0\n",
        "FEBRUARY 2023 HAS 28 DAYS; ENTER DAY AS 1 THRU 28\n"},
-      {"latitude minutes 60", date + "41\n60\n41\n30\n-70\n-40\n12\n30\n0\n",
+      {"latitude minutes 60", date + "41\n60\n30\n-70\n-40\n12\n30\n0\n",
        "ENTER MINUTES UNDER 60\n"},
       {"latitude 90 30", date + "90\n30\n41\n30\n-70\n-40\n12\n30\n0\n",
        "ENTER A LATITUDE WITHIN 90 DEGREES\n"},
