@@ -2,12 +2,14 @@
 // lines of position without a word, each with what it must give now.
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "console.h"
+#include "fix_dialogue.h"
 #include "observation_dialogue.h"
 #include "reply_grammar.h"
 #include "screen.h"
@@ -249,4 +251,27 @@ TEST(ReplyTraps, AStarByItsNameAsWellAsItsNumber) {
   }
   Outcome ambiguous = runSession(talvorinSession, head + "AL\n56\n" + tail);
   EXPECT_TRUE(has(ambiguous.out, "INVALID STAR NUMBER\n")) << ambiguous.out;
+}
+
+TEST(ReplyTraps, AQuestionMarkAtATerminalSaysWhatEachQuestionTakes) {
+  // At the index correction the help names the sign convention; at the fix
+  // choice, once the silent pair 12, it lists the four answers.
+  std::istringstream in("N\n?\n30\n0\n?\n-1.5\n9\nN\n?\n0\n");
+  std::ostringstream out;
+  Console console(in, out, /*terminal=*/true);
+  SightMemory memory;
+  readSightData(console, memory, talvorinTexts().sight, BodyKind::Sun);
+  const std::string text = out.str();
+  EXPECT_TRUE(has(text, "ANSWER WITH THE DEGREES FROM -5 TO 90")) << text;
+  EXPECT_TRUE(has(text, "OFF THE ARC IS +, ON THE ARC IS -")) << text;
+  EXPECT_TRUE(has(text, "ANSWER WITH A NUMBER; AN EMPTY ANSWER IS 0")) << text;
+  EXPECT_EQ(memory.data.indexCorrectionArcmin, -1.5);
+
+  std::istringstream fixIn("?\n33\nS\n");
+  std::ostringstream fixOut;
+  Console fixConsole(fixIn, fixOut, /*terminal=*/true);
+  FixState state;
+  pairFixDialogue(fixConsole, state, 0, 0, talvorinTexts().fix);
+  EXPECT_TRUE(has(fixOut.str(), "ANSWER 12, 13, 23 OR 33\n")) << fixOut.str();
+  EXPECT_FALSE(has(fixOut.str(), "USE 12, 13, 23 OR 33 FOR SELECTION"));
 }
