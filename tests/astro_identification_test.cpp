@@ -93,25 +93,6 @@ TEST(FitChoice, AltitudeFirstThenAzimuthThenSearchOrder) {
   EXPECT_TRUE(othersByFit({{0.3f, 1.0f}}, 0).empty());
 }
 
-TEST(OtherFitsLine, NamesHcAndZnWithinTheScreen) {
-  const OtherFit delCru{"DEL-CRU        ", 34, 26, 163};
-  const OtherFit hadar{"HADAR          ", 34, 17, 179};
-  const OtherFit betCen{"BET-CEN        ", 34, 17, 179};
-  const OtherFit venus{"VENUS", 12, 5, 7};
-  EXPECT_EQ(otherFitsLine({venus}), "ALSO FITTED: VENUS HC 12 05' ZN 7");
-  EXPECT_EQ(otherFitsLine({hadar, venus}),
-            "ALSO FITTED: HADAR HC 34 17' ZN 179; VENUS HC 12 05' ZN 7");
-  // What does not fit on the line is counted at its end.
-  EXPECT_EQ(otherFitsLine({delCru, hadar, betCen, hadar, betCen}),
-            "ALSO FITTED: DEL-CRU HC 34 26' ZN 163; HADAR HC 34 17' ZN 179; 3 MORE");
-  const OtherFit longest{"TANIA AUSTRALIS", 89, 59, 359};
-  for (std::size_t n = 1; n <= 40; ++n) {
-    const std::string line = otherFitsLine(std::vector<OtherFit>(n, longest));
-    EXPECT_LE(line.size(), 79u) << line;
-    EXPECT_TRUE(line.starts_with("ALSO FITTED: TANIA AUSTRALIS HC 89 59' ZN 359")) << line;
-  }
-}
-
 TEST(CataloguePlaces, WorkedOutOnceToTheBitOfThePrecession) {
   // Every row of both copies of the catalogue (QUENDRA's aCAR differs), at
   // dates from 1900 to 2100: the place kept for the process precesses to the

@@ -128,8 +128,8 @@ TEST(PlannerListLine, SiriusOnTheMarchEveningFromFortyNorth) {
 
 TEST(PlannerListLine, StarsAndPlanetsShowAndCompareTheAzimuthDifferently) {
   const HorizonCoordinates h = horizonAt(20.5f, 359.6f);
-  const ListLine star = makeListLine("STAR", ListBodyKind::Star, h);
-  const ListLine planet = makeListLine("MARS", ListBodyKind::PlanetOrMoon, h);
+  const ListLine star = makeListLine(ListBodyKind::Star, h);
+  const ListLine planet = makeListLine(ListBodyKind::PlanetOrMoon, h);
   EXPECT_EQ(star.znShownDeg, 360);
   EXPECT_FLOAT_EQ(star.znComparedDeg, 359.6f);
   EXPECT_EQ(planet.znShownDeg, 359);
@@ -141,15 +141,15 @@ TEST(PlannerListLine, StarsAndPlanetsShowAndCompareTheAzimuthDifferently) {
   EXPECT_FALSE(listLineMatches(star, 20.5f, 344.3f));
   // The rounding of a star's azimuth goes to the even neighbour; the planet's
   // is always the whole degree below.
-  EXPECT_EQ(makeListLine("S", ListBodyKind::Star, horizonAt(5, 180.5f)).znShownDeg, 180);
-  EXPECT_EQ(makeListLine("S", ListBodyKind::Star, horizonAt(5, 181.5f)).znShownDeg, 182);
-  EXPECT_EQ(makeListLine("P", ListBodyKind::PlanetOrMoon, horizonAt(5, 181.99f)).znShownDeg, 181);
+  EXPECT_EQ(makeListLine(ListBodyKind::Star, horizonAt(5, 180.5f)).znShownDeg, 180);
+  EXPECT_EQ(makeListLine(ListBodyKind::Star, horizonAt(5, 181.5f)).znShownDeg, 182);
+  EXPECT_EQ(makeListLine(ListBodyKind::PlanetOrMoon, horizonAt(5, 181.99f)).znShownDeg, 181);
 }
 
 TEST(PlannerListLine, OnlyBodiesOneDegreeUpAreListed) {
-  EXPECT_TRUE(isListed(makeListLine("S", ListBodyKind::Star, horizonAt(1.0f, 90))));
-  EXPECT_FALSE(isListed(makeListLine("S", ListBodyKind::Star, horizonAt(0.9999f, 90))));
-  EXPECT_FALSE(isListed(makeListLine("MOON", ListBodyKind::PlanetOrMoon, horizonAt(-45, 90))));
+  EXPECT_TRUE(isListed(makeListLine(ListBodyKind::Star, horizonAt(1.0f, 90))));
+  EXPECT_FALSE(isListed(makeListLine(ListBodyKind::Star, horizonAt(0.9999f, 90))));
+  EXPECT_FALSE(isListed(makeListLine(ListBodyKind::PlanetOrMoon, horizonAt(-45, 90))));
 }
 
 TEST(PlannerKestrilon, SiriusMatchesWithinTheTolerancesOnly) {
@@ -162,12 +162,12 @@ TEST(PlannerKestrilon, SiriusMatchesWithinTheTolerancesOnly) {
   EXPECT_TRUE(listLineMatches(sirius, 32.8f, 190.0f));
   EXPECT_FALSE(listLineMatches(sirius, 32.7f, 175.0f));
   // The azimuth tolerance is strict.
-  const ListLine p = makeListLine("P", ListBodyKind::PlanetOrMoon, horizonAt(10, 100.7f));
+  const ListLine p = makeListLine(ListBodyKind::PlanetOrMoon, horizonAt(10, 100.7f));
   EXPECT_TRUE(listLineMatches(p, 10, 114.9f));
   EXPECT_FALSE(listLineMatches(p, 10, 115.0f));
   // Mended: the difference is taken across north (the planet compared as 359
   // is 2 from an azimuth of 1; once 358 apart, no match), 16 is too far.
-  const ListLine north = makeListLine("N", ListBodyKind::PlanetOrMoon, horizonAt(10, 359.2f));
+  const ListLine north = makeListLine(ListBodyKind::PlanetOrMoon, horizonAt(10, 359.2f));
   EXPECT_TRUE(listLineMatches(north, 10, 1.0f));
   EXPECT_FALSE(listLineMatches(north, 10, 15.0f));
 
@@ -175,9 +175,9 @@ TEST(PlannerKestrilon, SiriusMatchesWithinTheTolerancesOnly) {
   EXPECT_EQ(match,
             "\a MATCH BOTH ALT & AZ" + std::string(14, ' ') + "SIRIUS         \n" +
                 "BODY:  SIRIUS          ZN= 182 DEG\n");
-  const std::string planetMatch =
-      printed(printListMatch, makeListLine("VENUS", ListBodyKind::PlanetOrMoon,
-                                           horizonAt(37.5f, 191.2f)));
+  ListLine venus = makeListLine(ListBodyKind::PlanetOrMoon, horizonAt(37.5f, 191.2f));
+  venus.name = "VENUS";
+  const std::string planetMatch = printed(printListMatch, venus);
   EXPECT_EQ(planetMatch, "\aMATCH BOTH ALT & AZ" + std::string(15, ' ') + "VENUS\n" +
                              "BODY:  VENUS           ZN= 191 DEG\n");
 }

@@ -51,41 +51,6 @@ std::vector<std::size_t> othersByFit(const std::vector<SightFit>& fitsInSearchOr
   return others;
 }
 
-namespace {
-
-constexpr std::size_t kLineWidth = 79;  // the 80th column would wrap the screen
-
-std::string wholeNumber(float value) {
-  return std::to_string(static_cast<long long>(value));
-}
-
-std::string otherFitText(const OtherFit& other) {
-  std::string name = other.name;
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  std::string minutes = wholeNumber(other.minutesShown);
-  if (minutes.size() < 2) minutes.insert(0, "0");
-  return name + " HC " + wholeNumber(other.degreesShown) + " " + minutes + "' ZN " +
-         wholeNumber(other.znShownDeg);
-}
-
-}  // namespace
-
-std::string otherFitsLine(const std::vector<OtherFit>& others) {
-  std::string line = "ALSO FITTED:";
-  for (std::size_t k = 0; k < others.size(); ++k) {
-    const std::string entry = (k == 0 ? " " : "; ") + otherFitText(others[k]);
-    const std::size_t left = others.size() - k - 1;  // after this one
-    // Room must stay for the count of the bodies that would not fit after it.
-    const std::size_t countWidth =
-        left == 0 ? 0 : std::string("; " + std::to_string(left) + " MORE").size();
-    if (line.size() + entry.size() + countWidth > kLineWidth) {
-      return line + (k == 0 ? " " : "; ") + std::to_string(others.size() - k) + " MORE";
-    }
-    line += entry;
-  }
-  return line;
-}
-
 // ---------------------------------------------------------------------------
 
 AltitudeFloor listingFloor() { return altitudeFloor(kListingThresholdDeg); }

@@ -71,12 +71,6 @@ struct OtherFit {
   float znShownDeg = 0;       // whole degrees of Zn
 };
 
-// The line that names the other bodies that fitted, in the order given (the
-// best first), at most 79 characters: "ALSO FITTED: DEL-CRU HC 34 26' ZN 163;
-// HADAR HC 34 17' ZN 179; 3 MORE" (the bodies that no longer fit on the line
-// are counted at its end).
-std::string otherFitsLine(const std::vector<OtherFit>& others);
-
 // ---------------------------------------------------------------------------
 // QUENDRA's search.
 

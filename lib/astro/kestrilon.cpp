@@ -9,9 +9,8 @@
 
 namespace nav {
 
-ListLine makeListLine(const std::string& name, ListBodyKind kind, const HorizonCoordinates& h) {
+ListLine makeListLine(ListBodyKind kind, const HorizonCoordinates& h) {
   ListLine line;
-  line.name = name;
   line.kind = kind;
   line.hcDeg = h.hcDeg;
   line.znDeg = h.znDeg;
@@ -55,15 +54,19 @@ float apparentAltitude(float hsDeg, float hsMinutes, float indexCorrectionMinute
 ListLine starListLine(const StarRecord& star, const TimeQuantities& t, float latitudeDeg,
                       float longitudeDeg) {
   const BodyPosition body = bodyAt(starPosition(star, t.t2000));
-  return makeListLine(star.name, ListBodyKind::Star,
-                      horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg));
+  ListLine line = makeListLine(ListBodyKind::Star,
+                               horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg));
+  line.name = star.name;
+  return line;
 }
 
 ListLine planetListLine(Planet planet, const TimeQuantities& t, float latitudeDeg,
                         float longitudeDeg) {
   const BodyPosition body = planetBodyPosition(planet, t);
-  return makeListLine(planetName(planet), ListBodyKind::PlanetOrMoon,
-                      horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg));
+  ListLine line = makeListLine(ListBodyKind::PlanetOrMoon,
+                               horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg));
+  line.name = planetName(planet);
+  return line;
 }
 
 float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg) {
@@ -78,7 +81,9 @@ ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitud
   const BodyPosition body = moonBodyPosition(t);
   HorizonCoordinates h = horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg);
   h.hcDeg -= moonParallaxInAltitude(h.hcDeg, body.horizontalParallaxDeg);
-  return makeListLine("MOON", ListBodyKind::PlanetOrMoon, h);
+  ListLine line = makeListLine(ListBodyKind::PlanetOrMoon, h);
+  line.name = "MOON";
+  return line;
 }
 
 }  // namespace nav

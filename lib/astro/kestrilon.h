@@ -44,8 +44,9 @@ struct ListLine {
   float znComparedDeg = 0;    // Zn itself for a star, the shown degrees otherwise
 };
 
-// The line of a body from its horizon coordinates.
-ListLine makeListLine(const std::string& name, ListBodyKind kind, const HorizonCoordinates& h);
+// The line of a body from its horizon coordinates (the name left empty for
+// the caller).
+ListLine makeListLine(ListBodyKind kind, const HorizonCoordinates& h);
 
 // True when the body stands high enough to be listed (Hc >= 1 deg).
 bool isListed(const ListLine& line);

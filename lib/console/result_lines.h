@@ -2,8 +2,10 @@
 // away, and the body line.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "horizon.h"
+#include "identification.h"
 
 namespace nav {
 
@@ -62,5 +64,11 @@ enum class AzimuthShown { Rounded, WholeDegreesBelow };
 float printIntercept(Console& c, const std::string& name, float hoDeg,
                      const HorizonCoordinates& h,
                      AzimuthShown shown = AzimuthShown::Rounded);
+
+// The line that names the other bodies that fitted, in the order given (the
+// best first), at most 79 characters: "ALSO FITTED: DEL-CRU HC 34 26' ZN 163;
+// HADAR HC 34 17' ZN 179; 3 MORE" (the bodies that no longer fit on the line
+// are counted at its end).
+std::string otherFitsLine(const std::vector<OtherFit>& others);
 
 }  // namespace nav
