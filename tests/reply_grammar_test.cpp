@@ -99,7 +99,8 @@ TEST(ReplyGrammar, ANumberQuestionRefusesOutsideItsRangeAndTakesItsDefault) {
   EXPECT_EQ(empty.text(), "MINUTES? \nNONE GIVEN; 12.5 MINUTES TAKEN\n");
   Screen whole("2.5\n3\n");
   EXPECT_EQ(askWholeNumber(whole.console, q), 3);
-  EXPECT_EQ(whole.text(), "MINUTES? 2.5\nENTER A WHOLE NUMBER FROM 0 TO UNDER 60 MINUTES\nMINUTES? 3\n");
+  EXPECT_EQ(whole.text(),
+            "MINUTES? 2.5\nENTER A WHOLE NUMBER FROM 0 TO UNDER 60 MINUTES\nMINUTES? 3\n");
 }
 
 TEST(ReplyTraps, EmptyWeatherValuesTakeTheDefaultsOfTheNAnswer) {

@@ -18,8 +18,9 @@ bool isFourDigitYear(const std::string& reply) {
 namespace {
 
 const char* const kMinutesUnder60 = "ENTER MINUTES UNDER 60";
-const char* const kMonthNames[12] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                     "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+const char* const kMonthNames[12] = {"JANUARY", "FEBRUARY", "MARCH",    "APRIL",
+                                     "MAY",     "JUNE",     "JULY",     "AUGUST",
+                                     "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -56,8 +57,8 @@ void askDegreesAndMinutes(Console& c, const std::string& degreesPrompt, float li
                           const std::string& outsideMessage, float& degrees, float& minutes) {
   for (;;) {
     degrees = askInRange(c, degreesPrompt, -limit, limit, degreesReminder);
-    minutes =
-        minutesWithDegrees(degrees, askMinutes(c, minutesPrompt, minuteBound, true, minutesReminder));
+    const float typed = askMinutes(c, minutesPrompt, minuteBound, true, minutesReminder);
+    minutes = minutesWithDegrees(degrees, typed);
     if (std::fabs(decimalDegrees(degrees, minutes)) <= limit) return;
     printLine(c, outsideMessage);
   }

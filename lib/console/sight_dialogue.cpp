@@ -77,7 +77,8 @@ void readSightData(Console& c, SightMemory& memory, const SightDataTexts& t, Bod
     d.indexCorrectionArcmin =
         askNumber(c, sightValue(prompt(t.indexCorrection), kIndexCorrectionTaken));
     // The dip is the square root of the height: a negative height has none.
-    NumberQuestion eye = sightValue(prompt(t.heightOfEye), "ANSWER WITH A NUMBER OF FEET, 0 OR MORE");
+    NumberQuestion eye =
+        sightValue(prompt(t.heightOfEye), "ANSWER WITH A NUMBER OF FEET, 0 OR MORE");
     eye.low = 0;
     eye.outsideMessage = t.heightOfEyeReminder;
     d.heightOfEyeFt = askNumber(c, eye);
@@ -89,8 +90,9 @@ void readSightData(Console& c, SightMemory& memory, const SightDataTexts& t, Bod
     }
     // An empty answer takes the value the N answer sets, and says so.
     auto weather = [&](const std::string& text, double usual, const char* unit) {
-      NumberQuestion q = sightValue(prompt(text), "ANSWER WITH A NUMBER; AN EMPTY ANSWER IS " +
-                                                      trimSpaces(formatNumber(static_cast<float>(usual))));
+      const std::string usualText = trimSpaces(formatNumber(static_cast<float>(usual)));
+      NumberQuestion q =
+          sightValue(prompt(text), "ANSWER WITH A NUMBER; AN EMPTY ANSWER IS " + usualText);
       q.emptyDefault = usual;
       q.unit = unit;
       return askNumber(c, q);
