@@ -42,7 +42,7 @@ EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, fl
 
 ObserverFrame observerFrame(float ghaAriesDeg, float latitudeDeg, float longitudeDeg) {
   const double phi = static_cast<float>(latitudeDeg / kDegPerRad);
-  return ObserverFrame{ghaAriesDeg, longitudeDeg, std::sin(phi), std::cos(phi)};
+  return ObserverFrame{ghaAriesDeg, longitudeDeg, std::sin(phi), std::cos(phi), latitudeDeg};
 }
 
 // Below this cosine of the altitude (0.02 arc-second from the zenith or nadir)
@@ -67,7 +67,10 @@ AltitudeFloor altitudeFloor(float degrees) {
   floor.degrees = degrees;
   const double below = (static_cast<double>(degrees) - kFloorMargin) / kDegPerRad;  // [rad]
   // A floor at the nadir (or not a number) has no sine surely under it.
-  if (below > -kQuarterTurn) floor.surelyBelowSine = std::sin(std::fmin(below, kQuarterTurn));
+  if (below > -kQuarterTurn) {
+    floor.surelyBelowSine = std::sin(std::fmin(below, kQuarterTurn));
+    floor.surelyBelowDeg = static_cast<double>(degrees) - kFloorMargin;
+  }
   return floor;
 }
 
@@ -76,8 +79,14 @@ AltitudeFloor altitudeWindow(float floorDeg, float lowDeg, float highDeg) {
   const double low = static_cast<double>(lowDeg) - kFloorMargin;    // [deg]
   const double high = static_cast<double>(highDeg) + kFloorMargin;  // [deg]
   // A window that is not a number passes over nothing.
-  if (low > -90.0) floor.surelyBelowSine = std::fmax(floor.surelyBelowSine, sineOfAltitude(low));
-  if (high < 90.0) floor.surelyAboveSine = sineOfAltitude(high);
+  if (low > -90.0) {
+    floor.surelyBelowSine = std::fmax(floor.surelyBelowSine, sineOfAltitude(low));
+    floor.surelyBelowDeg = std::fmax(floor.surelyBelowDeg, low);
+  }
+  if (high < 90.0) {
+    floor.surelyAboveSine = sineOfAltitude(high);
+    floor.surelyAboveDeg = high;
+  }
   return floor;
 }
 
@@ -110,6 +119,25 @@ HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame&
   if (std::isnan(sinHc)) sinHc = 0.0;
   a.sinHc = sinHc;
   return a;
+}
+
+// [deg] beyond the floor's own margin: the frame's latitude (its radians
+// rounded to single) and the rounding of the altitude stray from the true
+// culminations by well under a thousandth of this.
+constexpr double kCulminationMargin = 0.001;
+
+// Whether the body is surely outside the floor's window at every hour angle:
+// its highest altitude surely under the floor, or its lowest surely over the
+// ceiling. Then the altitude worked out at any hour angle would be outside
+// too, and the body passes over what it would pass over by its altitude. A
+// culmination that is not a number passes over nothing.
+bool outsideAtEveryHour(const BodyPosition& body, const ObserverFrame& frame,
+                        const AltitudeFloor& floor) {
+  const double decDeg = static_cast<double>(body.declinationRad) * kDegPerRad;
+  const double highest = 90.0 - std::fabs(frame.latitudeDeg - decDeg);  // [deg]
+  const double lowest = std::fabs(frame.latitudeDeg + decDeg) - 90.0;   // [deg]
+  return highest + kCulminationMargin < floor.surelyBelowDeg ||
+         lowest - kCulminationMargin > floor.surelyAboveDeg;
 }
 
 void takeAltitude(HorizonAltitude& a) {
@@ -151,6 +179,7 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFr
 std::optional<HorizonAltitude> horizonAltitudeAbove(const BodyPosition& body,
                                                     const ObserverFrame& frame,
                                                     const AltitudeFloor& floor) {
+  if (outsideAtEveryHour(body, frame, floor)) return std::nullopt;
   HorizonAltitude a = hourAnglesAndSine(body, frame);
   if (a.sinHc < floor.surelyBelowSine || a.sinHc > floor.surelyAboveSine) return std::nullopt;
   takeAltitude(a);
