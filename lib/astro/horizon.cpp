@@ -130,10 +130,12 @@ constexpr double kCulminationMargin = 0.001;
 // its highest altitude surely under the floor, or its lowest surely over the
 // ceiling. Then the altitude worked out at any hour angle would be outside
 // too, and the body passes over what it would pass over by its altitude. A
-// culmination that is not a number passes over nothing.
+// declination or latitude beyond a pole (a place carried past it by linear
+// precession) or a culmination that is not a number passes over nothing.
 bool outsideAtEveryHour(const BodyPosition& body, const ObserverFrame& frame,
                         const AltitudeFloor& floor) {
   const double decDeg = static_cast<double>(body.declinationRad) * kDegPerRad;
+  if (!(std::fabs(decDeg) <= 90.0 && std::fabs(frame.latitudeDeg) <= 90.0)) return false;
   const double highest = 90.0 - std::fabs(frame.latitudeDeg - decDeg);  // [deg]
   const double lowest = std::fabs(frame.latitudeDeg + decDeg) - 90.0;   // [deg]
   return highest + kCulminationMargin < floor.surelyBelowDeg ||
