@@ -101,16 +101,18 @@ namespace {
 // that Zn = 180 at LHA 0, as for a body on the meridian south of the observer.
 // No NaN can come out: the sine of the altitude and the cosine of the azimuth
 // are clamped to -1..+1 before their inverse is taken.
-HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
+HorizonAltitude hourAngles(const BodyPosition& body, const ObserverFrame& frame) {
   HorizonAltitude a{};
   const float gha =
       reduceAngle(frame.ghaAriesDeg + body.shaDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  const float lha = reduceAngle(gha + frame.longitudeDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
   a.h.ghaDeg = gha;
-  a.h.lhaDeg = lha;
+  a.h.lhaDeg = reduceAngle(gha + frame.longitudeDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
+  return a;
+}
 
+void takeSine(HorizonAltitude& a, const BodyPosition& body, const ObserverFrame& frame) {
   const double dec = body.declinationRad;
-  const double lhaRad = static_cast<float>(lha / kDegPerRad);
+  const double lhaRad = static_cast<float>(a.h.lhaDeg / kDegPerRad);
   a.sinDec = std::sin(dec);
   double sinHc = a.sinDec * frame.sinLatitude +
                  std::cos(dec) * frame.cosLatitude * std::cos(lhaRad);
@@ -118,7 +120,29 @@ HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame&
   if (sinHc < -1.0) sinHc = -1.0;
   if (std::isnan(sinHc)) sinHc = 0.0;
   a.sinHc = sinHc;
+}
+
+HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
+  HorizonAltitude a = hourAngles(body, frame);
+  takeSine(a, body, frame);
   return a;
+}
+
+// Whether the body is surely under a floor above the horizon by the side of
+// the meridian and the signs alone: more than a quarter turn from the
+// meridian (the cosine of the hour angle surely below 0, the angle a
+// thousandth of a degree and more past 90 or short of 270) and on the other
+// side of the equator from the observer (sin dec sin lat not above 0), with
+// the cosines of the declination and the latitude not below 0, the sine of
+// the altitude as hourAnglesAndSine rounds it is the sum of two terms not
+// above 0: not above 0, so under a surely-below sine above 0.
+bool belowHorizonBySides(const HorizonAltitude& a, const BodyPosition& body,
+                         const ObserverFrame& frame, const AltitudeFloor& floor) {
+  const float lha = a.h.lhaDeg;
+  const float dec = body.declinationRad;
+  if (!(floor.surelyBelowSine > 0.0 && lha > 90.001f && lha < 269.999f)) return false;
+  if (!(std::fabs(dec) < 1.57f && frame.cosLatitude >= 0.0)) return false;  // cosines >= 0
+  return (dec <= 0.0f && frame.sinLatitude >= 0.0) || (dec >= 0.0f && frame.sinLatitude <= 0.0);
 }
 
 // [deg] beyond the floor's own margin: the frame's latitude (its radians
@@ -182,7 +206,9 @@ std::optional<HorizonAltitude> horizonAltitudeAbove(const BodyPosition& body,
                                                     const ObserverFrame& frame,
                                                     const AltitudeFloor& floor) {
   if (outsideAtEveryHour(body, frame, floor)) return std::nullopt;
-  HorizonAltitude a = hourAnglesAndSine(body, frame);
+  HorizonAltitude a = hourAngles(body, frame);
+  if (belowHorizonBySides(a, body, frame, floor)) return std::nullopt;
+  takeSine(a, body, frame);
   if (a.sinHc < floor.surelyBelowSine || a.sinHc > floor.surelyAboveSine) return std::nullopt;
   takeAltitude(a);
   if (a.h.hcDeg < floor.degrees) return std::nullopt;
