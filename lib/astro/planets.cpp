@@ -604,7 +604,8 @@ PlanetPosition planetAt(Planet planet, const PlanetInstant& in) {
   const Elements* el = in.el;
   const Elements& own = el[index];
 
-  // The Sun; the Earth's heliocentric longitude is opposite it.
+  // 1. The elements and the Sun of the instant; the Earth's heliocentric
+  //    longitude is opposite the Sun.
   const SunState& sun = in.sun;
   const float sunRadius = sun.radius;  // R [AU]
   const float earthLongitude = sun.longitudeRad + kPi;  // LE [rad]
@@ -613,7 +614,7 @@ PlanetPosition planetAt(Planet planet, const PlanetInstant& in) {
   const float node = own.nodeDeg / kDegPerRad;                // Omega [rad]
   const float perihelion = own.perihelion / kDegPerRad;    // varpi [rad]
 
-  // 3. Two passes: the second with the light time of the first.
+  // 2. Two passes: the second with the light time of the first.
   float lightTime = 0.0f;  // tau [days]
   HeliocentricPlace h{};
   for (int pass = 0; pass < 2; ++pass) {
@@ -651,7 +652,7 @@ PlanetPosition planetAt(Planet planet, const PlanetInstant& in) {
     h = HeliocentricPlace{r, b, l, rho, distance};
   }
 
-  // 4. Geometric geocentric longitude.
+  // 3. Geometric geocentric longitude.
   const float elongation = h.longitudeRad - earthLongitude;  // l - LE [rad]
   const float sinE = std::sin(elongation);
   const float cosE = std::cos(elongation);
@@ -664,7 +665,7 @@ PlanetPosition planetAt(Planet planet, const PlanetInstant& in) {
   }
   lambda = reduceAngle(lambda, kTwoPi, RangePolicy::ZeroToTurnInclusive);
 
-  // 5. Geocentric latitude from the geometric longitude (the nutation must not
+  // 4. Geocentric latitude from the geometric longitude (the nutation must not
   //    enter the quotient: near opposition and conjunction both sines are small
   //    and it would be magnified). In line with the Sun and the Earth the quotient
   //    has no value, and within about 6 deg of that line it loses its digits in
@@ -681,16 +682,16 @@ PlanetPosition planetAt(Planet planet, const PlanetInstant& in) {
     beta = std::atan(height / projectedDistance);
   }
 
-  // 6. Nutation in longitude.
+  // 5. Nutation in longitude.
   lambda = lambda + in.deltaPsiDeg / kDegPerRad;
 
-  // 7. Annual aberration.
+  // 6. Annual aberration.
   const float theta = kPi - lambda + earthLongitude;
   const float aberration = 9.9387E-5f;
   lambda = lambda - aberration * std::cos(theta) / std::cos(beta);
   beta = beta - aberration * std::sin(beta) * std::sin(theta);
 
-  // 8. Degrees, kept within 0..360 after the nutation and aberration.
+  // 7. Degrees, kept within 0..360 after the nutation and aberration.
   float longitudeDeg = lambda * kDegPerRad;
   longitudeDeg = reduceAngle(longitudeDeg, 360.0f, RangePolicy::ZeroToTurnExclusive);
 
