@@ -10,7 +10,7 @@ namespace nav {
 struct Observation {
   float month = 0, day = 0;
   std::string yearText;  // four digits as typed
-  float year = 0;        // textValue of yearText
+  float year = 0;        // the value of yearText
   float latDeg = 0, latMin = 0;  // south negative, both fields carry the sign
   float lonDeg = 0, lonMin = 0;  // west negative, both fields carry the sign
   float hour = 0, minute = 0, second = 0;  // GMT of the sight
