@@ -39,6 +39,7 @@ AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight&
                              const Observation& assumed, const SessionTexts& texts,
                              AzimuthShown shown, const FixShown& fixShown) {
   const float intercept = printIntercept(c, sight.name, sight.hoDeg, sight.horizon, shown);
+  if (sight.afterResult) sight.afterResult(intercept);
   printBlank(c, 2);
   printLine(c, "STRIKE ANY KEY TO CONTINUE");
   waitForKey(c);
