@@ -105,10 +105,22 @@ std::string invokedName(const ProgramInfo& info, int argc, const char* const* ar
 }
 
 std::string usageLine(const ProgramInfo& info, const std::string& invoked) {
-  std::string line = "usage: " + invoked;
-  for (const ProgramFlag& f : info.flags)
-    line += " [" + f.flag + (f.value.empty() ? "" : " " + f.value) + "]";
-  return line + " [-h | --help] [--version]\n";
+  // Options that would run past 79 columns go on to lines of their own,
+  // indented under the first.
+  std::string text = "usage: " + invoked, line = text;
+  const std::string indent(line.size() < 40 ? line.size() : 7, ' ');
+  auto add = [&](const std::string& option) {
+    if (line.size() + 1 + option.size() > 79) {
+      text += "\n" + indent;
+      line = indent;
+    }
+    text += " " + option;
+    line += " " + option;
+  };
+  for (const ProgramFlag& f : info.flags) add("[" + f.flag + (f.value.empty() ? "" : " " + f.value) + "]");
+  add("[-h | --help]");
+  add("[--version]");
+  return text + "\n";
 }
 
 std::string helpText(const ProgramInfo& info, const std::string& invoked) {
