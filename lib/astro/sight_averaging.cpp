@@ -61,7 +61,7 @@ AveragedRun averageSightRun(std::span<const double> t, std::span<const double> h
   const std::size_t none = t.size();
   const double t0 = t[0];
   run.dropped.assign(t.size(), false);
-  constexpr double kBlunderArcmin = 3.0, kSigmas = 3.0, kLeastSigmaArcmin = 0.2;
+  constexpr double kBlunderArcmin = 3.0, kSigmas = 3.0, kLeastSigmaArcmin = 0.5;
   for (;;) {
     const auto kept = static_cast<std::size_t>(std::count(run.dropped.begin(), run.dropped.end(), false));
     if (kept <= 2) break;
@@ -81,9 +81,23 @@ AveragedRun averageSightRun(std::span<const double> t, std::span<const double> h
     const double offArcmin = std::fabs(offFit(others, t[worst], h[worst], t0)) * 60.0;
     bool drop = offArcmin > kBlunderArcmin;
     if (!drop && kept - 1 >= 4) {
+      // The sight's expected distance from the others' line: one sight's
+      // error and that of the line where it is read off (larger toward the
+      // ends of the run).
       const double sigma =
           std::max(scatterArcmin(t, h, run.dropped, worst, others, t0), kLeastSigmaArcmin);
-      drop = offArcmin > kSigmas * sigma;
+      double n = 0, mean = 0, spread = 0;
+      for (std::size_t i = 0; i < t.size(); ++i)
+        if (!run.dropped[i] && i != worst) {
+          n += 1;
+          mean += t[i] - t0;
+        }
+      mean /= n;
+      for (std::size_t i = 0; i < t.size(); ++i)
+        if (!run.dropped[i] && i != worst) spread += (t[i] - t0 - mean) * (t[i] - t0 - mean);
+      const double at = t[worst] - t0 - mean;
+      const double factor = std::sqrt(1.0 + 1.0 / n + (spread > 0 ? at * at / spread : 0.0));
+      drop = offArcmin > kSigmas * sigma * factor;
     }
     if (!drop) break;
     run.dropped[worst] = true;

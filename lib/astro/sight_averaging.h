@@ -23,8 +23,10 @@ struct AveragedRun {
 // Returned: the fit of the kept sights. Dropped, one at a time (the farthest
 //           first, refitted after each): a sight more than 3' off the line
 //           fitted to the others, or, with four or more others, more than 3
-//           of their standard errors off it (that error taken as no less than
-//           0.2', the reading of a sextant). Two sights are always kept; one
+//           standard errors of its distance from that line off it (from the
+//           others' scatter, taken as no less than 0.5', a good sextant
+//           sight's, and the line's own error at the sight's instant). Two
+//           sights are always kept; one
 //           sight is its own average. Empty or unequal spans give an empty run.
 AveragedRun averageSightRun(std::span<const double> julianDays, std::span<const double> hsDeg);
 

@@ -101,6 +101,16 @@ std::string isoTime(const LogInstant& t) { return logDate(t) + "T" + logTime(t) 
 
 namespace {
 
+// A value the dialogue holds in single precision, as its shortest decimal
+// ("-63.8", not -63.799999).
+double fromSingle(float value) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  double v = value;
+  if (ec == std::errc()) std::from_chars(text, end, v);
+  return v;
+}
+
 LogInstant observationInstant(const Observation& o) {
   const TimeQuantities t = computeTimeQuantities(o);
   return logInstantOf(t.jd + static_cast<double>(t.utHours) / 24.0);
@@ -122,8 +132,8 @@ LoggedSight loggedSightOf(const Observation& o, const std::string& bodyName, con
   s.airF = textValue(d.airTemp);
   s.seaF = textValue(d.seaTemp);
   s.pressureInHg = textValue(d.pressure);
-  s.apLatDeg = o.latitudeDeg;
-  s.apLonDeg = o.longitudeDeg;
+  s.apLatDeg = fromSingle(o.latitudeDeg);
+  s.apLonDeg = fromSingle(o.longitudeDeg);
   return s;
 }
 
