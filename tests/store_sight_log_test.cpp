@@ -118,6 +118,8 @@ TEST(SightLog, RowsThatCannotBeReadSayWhy) {
       {"12:00:00,2005-03-15,SUN,30,0,9,1,40,,,", "ap_lon_deg is empty"},
       {"12:00:00,2005-03-15,SUN,30,0,9,1,91,-70,,", "ap_lat_deg 91 is out of range"},
       {"12:00:00,2005-03-15,SUN,30,0,9,0.5,40,-70,,", "limb must be 1, -1 or 0"},
+      // Out of an int's range: refused before it is taken as one.
+      {"12:00:00,2005-03-15,SUN,30,0,9,1e80,40,-70,,", "limb 1e80 is out of range"},
       {"12:00:00,2005-03-15,SUN,30,0,-9,1,40,-70,,", "eye_ft -9 is out of range"},
       {"12:00:00,2005-03-15,SUN,nan,0,9,1,40,-70,,", "hs_deg 'nan' is not a number"},
       {"12:00:00,2005-03-15,SUN,30,0,9,1,40,-70,6,", "course_deg and speed_kn go together"},

@@ -338,7 +338,7 @@ SightLogRead readSightLog(std::istream& in) {
     value("eye_ft", s.eyeFt, {0, 10000}, false);
     value("limb", limb, {-1, 1}, false);
     if (why.empty() && limb != std::round(limb)) why = "limb must be 1, -1 or 0";
-    s.limb = static_cast<int>(limb);
+    if (why.empty()) s.limb = static_cast<int>(limb);
     value("ap_lat_deg", s.apLatDeg, {-90, 90}, false);
     value("ap_lon_deg", s.apLonDeg, {-180, 180}, false);
     value("air_f", s.airF, {-100, 150}, true);
