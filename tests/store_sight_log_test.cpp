@@ -3,7 +3,7 @@
 // under a lock with the header once, and JSON strings.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -153,7 +153,7 @@ class LogFile : public ::testing::Test {
     char pattern[] = "/tmp/sightlogXXXXXX";
     dir_ = mkdtemp(pattern);
   }
-  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -177,8 +177,9 @@ TEST_F(LogFile, AppendsUnderOneHeaderAndRefusesLinks) {
   EXPECT_EQ(appendToLog(dir_ + "/none/LOG.CSV", "x\r\n"),
             "cannot write " + dir_ + "/none/LOG.CSV: No such file or directory");
   EXPECT_EQ(read(target), "kept");
-  if (access("/dev/full", W_OK) == 0)
+  if (access("/dev/full", W_OK) == 0) {
     EXPECT_EQ(appendToLog("/dev/full", "x\r\n"), "not writing /dev/full: it is no regular file");
+  }
 }
 
 TEST(FixExport, JsonStringsAreEscaped) {
