@@ -48,9 +48,9 @@ std::string dm(double deg) {
   if (!std::isfinite(deg)) return "--";
   const double tenths = std::round(std::fabs(deg) * 600.0);
   const double d = std::floor(tenths / 600.0);
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%3.0f %04.1f'", deg < 0 && tenths > 0 ? "-" : " ", d,
-                (tenths - d * 600.0) / 10.0);
+  char degrees[16], text[32];
+  std::snprintf(degrees, sizeof degrees, "%s%.0f", deg < 0 && tenths > 0 ? "-" : "", d);
+  std::snprintf(text, sizeof text, "%4s %04.1f'", degrees, (tenths - d * 600.0) / 10.0);
   return text;
 }
 
