@@ -70,4 +70,72 @@ bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg
   return true;
 }
 
+bool linesTakenApart(const FixState& state) {
+  bool any = false;
+  double earliest = 0, latest = 0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (!state.placedKnown[k] || isEmptySlot(state.slots[k])) continue;
+    const double jd = state.placed[k].gmtJulianDay;
+    if (!any || jd < earliest) earliest = jd;
+    if (!any || jd > latest) latest = jd;
+    any = true;
+  }
+  return any && latest - earliest > kSimultaneousSightsDays;
+}
+
+bool crossFromOwnPlaces(const FixState& state, float assumedLatDeg, float assumedLonDeg) {
+  bool apart = state.running;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (isEmptySlot(state.slots[k])) continue;
+    if (!state.placedKnown[k]) return false;
+    const PositionLine& line = state.placed[k];
+    if (line.assumedLatDeg != static_cast<double>(assumedLatDeg) ||
+        line.assumedLonDeg != static_cast<double>(assumedLonDeg))
+      apart = true;
+  }
+  return apart;
+}
+
+void setRun(FixState& state, bool moved, double courseDeg, double speedKn) {
+  state.running = moved && speedKn > 0.0;
+  state.runCourseDeg = moved ? courseDeg : 0.0;
+  state.runSpeedKn = moved ? speedKn : 0.0;
+  bool any = false;
+  double latest = 0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (!state.placedKnown[k] || isEmptySlot(state.slots[k])) continue;
+    const double jd = state.placed[k].gmtJulianDay;
+    if (!any || jd > latest) latest = jd;
+    any = true;
+  }
+  state.fixJulianDay = latest;
+  for (std::size_t k = 0; k < 3; ++k)
+    state.advanced[k] = advanceLineOfPosition(state.placed[k], state.runCourseDeg,
+                                              state.runSpeedKn, latest);
+}
+
+PairCrossing crossPlacedLines(const FixState& state, int i, int j, float assumedLatDeg,
+                              float assumedLonDeg) {
+  PairCrossing out;
+  const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
+  if (isEmptySlot(state.slots[si]) || isEmptySlot(state.slots[sj])) {
+    out.status = PairStatus::EmptySlot;
+    return out;
+  }
+  const LineCrossing x = crossPositionLines(state.advanced[si], state.advanced[sj],
+                                            assumedLatDeg, assumedLonDeg);
+  if (x.status == LineFixStatus::Parallel) {
+    out.status = PairStatus::Parallel;
+    return out;
+  }
+  const float lat = static_cast<float>(x.onPlane.northNm / 60.0);
+  const float lon = static_cast<float>(x.onPlane.eastNm / 60.0);
+  if (x.status != LineFixStatus::Fixed || !std::isfinite(lat) || !std::isfinite(lon)) {
+    out.status = PairStatus::OutOfRange;
+    return out;
+  }
+  out.result = PairResult{lat, lon, 1.0f};
+  return out;
+}
+
 }  // namespace nav

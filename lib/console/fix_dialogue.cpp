@@ -1,5 +1,7 @@
 #include "fix_dialogue.h"
 
+#include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 #include "console.h"
@@ -24,6 +26,11 @@ const char* const kComputedPosition = "COMPUTED POSITION:";
 const char* const kSeriesLine1 = "YOU HAVE COMPLETED THIS SERIES OF COMPUTED FIXES. DO YOU WISH";
 const char* const kYourChoice = "YOUR CHOICE";
 const char* const kNoFix = "NO FIX CAN BE COMPUTED FROM THESE LINES";
+const char* const kCourse = "BOAT'S COURSE SINCE THE FIRST SIGHT, DEG TRUE (RETURN IF STOPPED)";
+const char* const kCourseReminder = "ANSWER WITH A COURSE FROM 0 TO 360, OR RETURN IF STOPPED";
+const char* const kSpeed = "BOAT'S SPEED, KNOTS";
+const char* const kSpeedReminder = "ANSWER WITH A SPEED FROM 0 TO 60 KNOTS";
+constexpr float kHighestSpeedKn = 60.0f;
 
 struct Pair {
   const char* name;  // "12", "13", "23"
@@ -33,11 +40,16 @@ const Pair kPairs[3] = {{"12", 0, 1}, {"13", 0, 2}, {"23", 1, 2}};
 
 // Computes one pair into the state; returns the report line when the pair
 // gives no crossing, or an empty text.
-std::string computePair(FixState& state, int index) {
+// Lines taken at one place and time are crossed as they stand; others each
+// from their own assumed position, advanced along the run.
+std::string computePair(FixState& state, int index, bool ownPlaces, float assumedLatDeg,
+                        float assumedLonDeg) {
   const Pair& pair = kPairs[index];
   const LineOfPosition& a = state.slots[static_cast<std::size_t>(pair.first)];
   const LineOfPosition& b = state.slots[static_cast<std::size_t>(pair.second)];
-  PairCrossing crossing = crossLines(a, b);
+  PairCrossing crossing =
+      ownPlaces ? crossPlacedLines(state, pair.first, pair.second, assumedLatDeg, assumedLonDeg)
+                : crossLines(a, b);
   state.pairs[static_cast<std::size_t>(index)] = crossing.result;
   const std::string head = std::string("PAIR ") + pair.name;
   switch (crossing.status) {
@@ -97,7 +109,51 @@ void printMenu(Console& c) {
   printBlank(c);
 }
 
+// The boat's course (an empty reply: the boat did not move) and speed.
+void askRun(Console& c, FixState& state) {
+  for (;;) {
+    const std::string reply = askText(c, kCourse, rangeTaken(0.0f, 360.0f));
+    if (reply.empty()) {
+      setRun(state, false, 0.0, 0.0);
+      return;
+    }
+    const double course = textValue(reply);
+    if (numberTextLength(reply, 0) == reply.size() && course >= 0.0 && course <= 360.0) {
+      const float speed = askInRange(c, kSpeed, 0.0f, kHighestSpeedKn, kSpeedReminder);
+      setRun(state, true, course, speed);
+      return;
+    }
+    printLine(c, kCourseReminder);
+  }
+}
+
+// "RUNNING FIX FOR GMT hh:mm", the fix's instant to the nearest minute.
+std::string runningFixLine(double julianDay) {
+  const double dayFraction = julianDay + 0.5 - std::floor(julianDay + 0.5);
+  const long minutes = std::lround(dayFraction * 1440.0) % 1440;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+  return std::string("RUNNING FIX FOR GMT ") + text;
+}
+
 }  // namespace
+
+bool designateLine(Console& c, FixState& state, const LineOfPosition& line,
+                   const PositionLine& placed, const FixTexts& t) {
+  const std::string reply =
+      askChoice(c, kDesignate, {"F", "f", "S", "s", "T", "t"}, t.designateReminder);
+  const std::size_t slot = (reply == "T" || reply == "t")   ? 2
+                           : (reply == "F" || reply == "f") ? 0
+                                                            : 1;
+  state.slots[slot] = line;
+  state.placed[slot] = placed;
+  state.placedKnown[slot] = true;
+  if (slot == 2) return true;
+  printBlank(c, 2);
+  printLine(c, kNextBody);
+  printBlank(c, t.blanksAfterNextBody);
+  return false;
+}
 
 bool designateLine(Console& c, FixState& state, const LineOfPosition& line,
                    const FixTexts& t) {
@@ -105,9 +161,12 @@ bool designateLine(Console& c, FixState& state, const LineOfPosition& line,
       askChoice(c, kDesignate, {"F", "f", "S", "s", "T", "t"}, t.designateReminder);
   if (reply == "T" || reply == "t") {
     state.slots[2] = line;
+    state.placedKnown[2] = false;
     return true;
   }
-  state.slots[(reply == "F" || reply == "f") ? 0 : 1] = line;
+  const std::size_t slot = (reply == "F" || reply == "f") ? 0 : 1;
+  state.slots[slot] = line;
+  state.placedKnown[slot] = false;
   printBlank(c, 2);
   printLine(c, kNextBody);
   printBlank(c, t.blanksAfterNextBody);
@@ -125,6 +184,12 @@ FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
     c.endLine();
   }
   for (const std::string& line : t.advice) printLine(c, line);
+  if (linesTakenApart(state)) {
+    askRun(c, state);
+  } else {
+    setRun(state, false, 0.0, 0.0);
+  }
+  const bool ownPlaces = crossFromOwnPlaces(state, assumedLatDeg, assumedLonDeg);
 
   for (;;) {
     printMenu(c);
@@ -146,7 +211,7 @@ FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
     }
     std::vector<std::string> reports;
     for (int k : computed) {
-      std::string report = computePair(state, k);
+      std::string report = computePair(state, k, ownPlaces, assumedLatDeg, assumedLonDeg);
       if (!report.empty()) reports.push_back(report);
     }
 
@@ -154,6 +219,7 @@ FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
     for (const std::string& report : reports) printLine(c, report);
     float lat = 0, lon = 0;
     if (fixPosition(state, assumedLatDeg, assumedLonDeg, lat, lon)) {
+      if (state.running) printLine(c, runningFixLine(state.fixJulianDay));
       printLine(c, kComputedPosition);
       printPositionLine(c, "LATITUDE=", lat);
       printPositionLine(c, "LONGITUDE=", lon);
