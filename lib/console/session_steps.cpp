@@ -38,8 +38,10 @@ float readObservedAltitude(Console& c, SightMemory& memory, const SightDataTexts
 
 AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight& sight,
                              const Observation& assumed, const SessionTexts& texts,
-                             AzimuthShown shown, const FixShown& fixShown) {
+                             AzimuthShown shown, const FixShown& fixShown,
+                             const std::function<void(Console&)>& afterIntercept) {
   const float intercept = printIntercept(c, sight.name, sight.hoDeg, sight.horizon, shown);
+  if (afterIntercept) afterIntercept(c);
   printBlank(c, 2);
   printLine(c, "STRIKE ANY KEY TO CONTINUE");
   waitForKey(c);
