@@ -156,6 +156,11 @@ TEST(RunningFix, ThreeStarsWithTheBoatMakingSixKnots) {
   const LeastSquaresFix ls = leastSquaresFix(f.state.advanced);
   ASSERT_EQ(ls.status, LineFixStatus::Fixed);
   EXPECT_LT(distanceNm(ls.latDeg, ls.lonDeg, 36.460846, -19.517724), 1.0);
+  // A small cocked hat: three good lines.
+  const FixQuality q = fixQuality(f.state, true, ap.first, ap.second);
+  EXPECT_TRUE(q.cockedHat);
+  EXPECT_LT(q.cockedHatNm, 1.0f);
+  EXPECT_FALSE(q.poorAngles);
   // The fix is for the last sight.
   EXPECT_DOUBLE_EQ(f.state.fixJulianDay, f.state.placed[2].gmtJulianDay);
 }

@@ -1,6 +1,7 @@
 #include "fix.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "numbers.h"
 
@@ -136,6 +137,49 @@ PairCrossing crossPlacedLines(const FixState& state, int i, int j, float assumed
   }
   out.result = PairResult{lat, lon, 1.0f};
   return out;
+}
+
+FixQuality fixQuality(const FixState& state, bool ownPlaces, float assumedLatDeg,
+                      float assumedLonDeg) {
+  FixQuality q;
+  for (const LineOfPosition& slot : state.slots)
+    if (isEmptySlot(slot)) return q;
+  const auto& p = state.pairs;
+  if (p[0].count > 0 && p[1].count > 0 && p[2].count > 0) {
+    // Offsets in degrees of arc both ways: a minute is a mile.
+    auto apart = [](const PairResult& a, const PairResult& b) {
+      return std::hypot(static_cast<double>(a.latOffsetDeg - b.latOffsetDeg),
+                        static_cast<double>(a.lonOffsetDeg - b.lonOffsetDeg)) * 60.0;
+    };
+    const double size = std::fmax(apart(p[0], p[1]), std::fmax(apart(p[0], p[2]), apart(p[1], p[2])));
+    if (std::isfinite(size)) {
+      q.cockedHat = true;
+      q.cockedHatNm = static_cast<float>(size);
+    }
+  }
+  std::array<PositionLine, 3> lines{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (ownPlaces) {
+      lines[k] = state.advanced[k];
+    } else {
+      lines[k] = PositionLine{0.0, assumedLatDeg, assumedLonDeg, state.slots[k].znDeg,
+                              static_cast<double>(state.slots[k].interceptDeg) * 60.0};
+    }
+  }
+  const LeastSquaresFix ls = leastSquaresFix(lines, assumedLatDeg, assumedLonDeg);
+  if (ls.status == LineFixStatus::Fixed) {
+    q.leastSquares = true;
+    q.latDeg = static_cast<float>(ls.latDeg);
+    q.lonDeg = static_cast<float>(ls.lonDeg);
+  }
+  // Two lines within 30 deg of parallel: |sin| of the angle between their
+  // azimuths below one half.
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = i + 1; j < 3; ++j)
+      if (std::fabs(std::sin((static_cast<double>(lines[i].znDeg) - lines[j].znDeg) *
+                             std::numbers::pi / 180.0)) < 0.5)
+        q.poorAngles = true;
+  return q;
 }
 
 }  // namespace nav

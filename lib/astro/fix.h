@@ -108,4 +108,23 @@ PairCrossing crossPlacedLines(const FixState& state, int i, int j, float assumed
 bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg,
                  float& latDeg, float& lonDeg);
 
+// How good a three-body fix is: the cocked hat (the greatest distance between
+// the three pair crossings, on the plane, in miles), the least-squares
+// position of the three lines, and whether any two of them cross within
+// 30 deg of parallel.
+struct FixQuality {
+  bool cockedHat = false;  // all three pairs crossed
+  float cockedHatNm = 0;
+  bool leastSquares = false;  // a least-squares position
+  float latDeg = 0, lonDeg = 0;  // [deg] that position, east positive
+  bool poorAngles = false;
+};
+
+// Given:    state  the three slots with the pairs 12, 13 and 23 computed
+//           ownPlaces  the lines are taken from their own assumed positions
+//                  after the run (state.advanced), else all from the given one
+//           assumedLatDeg, assumedLonDeg  [deg] the assumed position
+FixQuality fixQuality(const FixState& state, bool ownPlaces, float assumedLatDeg,
+                      float assumedLonDeg);
+
 }  // namespace nav

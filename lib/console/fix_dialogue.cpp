@@ -97,6 +97,37 @@ void printBodiesLine(Console& c, const FixState& state, const FixTexts& t,
   c.endLine();
 }
 
+// "-69 DEG 49.0 MIN": the sign, whole degrees and the minutes to a tenth (a
+// tenth that rounds up to 60 carried into the degrees).
+std::string degreesAndTenths(float valueDeg) {
+  const double v = std::fabs(static_cast<double>(valueDeg));
+  double degrees = std::trunc(v);
+  double tenths = std::round((v - degrees) * 600.0);
+  if (tenths >= 600.0) {
+    degrees += 1.0;
+    tenths = 0.0;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%s%.0f DEG %.1f MIN", valueDeg < 0 ? "-" : "", degrees,
+                tenths / 10.0);
+  return text;
+}
+
+// How good the three-body fix is: the cocked hat to a tenth of a mile, the
+// least-squares position, a warning for lines crossing at poor angles.
+void printQuality(Console& c, const FixQuality& q) {
+  if (q.cockedHat) {
+    char miles[32];
+    std::snprintf(miles, sizeof miles, "%.1f", static_cast<double>(q.cockedHatNm));
+    printLine(c, std::string("COCKED HAT: THE CROSSINGS LIE UP TO ") + miles + " MILES APART");
+  }
+  if (q.leastSquares) {
+    printLine(c, "LEAST-SQUARES POSITION: LAT " + degreesAndTenths(q.latDeg) + ", LON " +
+                     degreesAndTenths(q.lonDeg));
+  }
+  if (q.poorAngles) printLine(c, "TWO OF THE LINES CROSS WITHIN 30 DEG OF PARALLEL: A WEAK FIX");
+}
+
 void printMenu(Console& c) {
   printBlank(c);
   printAt(c, 15);
@@ -230,7 +261,10 @@ FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
     if (choice == "12") printBodiesLine(c, state, t, {0, 1});
     if (choice == "13") printBodiesLine(c, state, t, {0, 2});
     if (choice == "23") printBodiesLine(c, state, t, {1, 2});
-    if (choice == "33") printBodiesLine(c, state, t, {0, 1, 2});
+    if (choice == "33") {
+      printBodiesLine(c, state, t, {0, 1, 2});
+      printQuality(c, fixQuality(state, ownPlaces, assumedLatDeg, assumedLonDeg));
+    }
     printBlank(c);
 
     if (choice == "33") {
