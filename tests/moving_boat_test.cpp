@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,13 @@
 #include "horizon.h"
 #include "lines_of_position.h"
 #include "noon_sight.h"
+#include "scratch_directory.h"
 #include "screen.h"
+#include "sight.h"
 #include "star_file.h"
 #include "star_place.h"
 #include "sun.h"
+#include "talvorin_session.h"
 #include "talvorin_texts.h"
 #include "time_quantities.h"
 
@@ -259,6 +264,103 @@ TEST(RunningFixDialogue, AsksTheRunOnlyForSightsTakenApart) {
   const std::string together = dialogue("13\nQ\nQ\n", 2461206.5 + 8.0 / 24.0 + 100.0 / 86400.0);
   EXPECT_EQ(together.find("BOAT'S"), std::string::npos);
   EXPECT_NE(together.find("COMPUTED POSITION:"), std::string::npos);
+}
+
+// --- Whole TALVORIN sessions ------------------------------------------
+
+// The sextant altitude [deg and minutes to a tenth, as typed] of the Sun's
+// lower limb that TALVORIN turns into the observed altitude hoDeg (no index
+// error, eye at the water, standard air), found by repeating the correction.
+std::string sunSextantReplies(double hoDeg, const CalendarInstant& gmt) {
+  const BodyPosition sun = sunBodyPosition(timeQuantitiesAt(gmt));
+  SightData d;
+  d.indexCorrection = "0";
+  d.heightOfEye = "0";
+  d.airTemp = d.seaTemp = "50";
+  d.pressure = "29.93";
+  d.limb = "1";
+  double hs = hoDeg;
+  char deg[16], min[16];
+  for (int k = 0; k < 6; ++k) {
+    const double whole = std::floor(hs);
+    std::snprintf(deg, sizeof deg, "%.0f", whole);
+    std::snprintf(min, sizeof min, "%.6f", (hs - whole) * 60.0);
+    d.hsDeg = deg;
+    d.hsMin = min;
+    hs += hoDeg - static_cast<double>(observedAltitude(d, BodyKind::Sun, sun));
+  }
+  const double tenths = std::round(hs * 600.0);
+  std::snprintf(deg, sizeof deg, "%.0f", std::floor(tenths / 600.0));
+  std::snprintf(min, sizeof min, "%.1f", (tenths - std::floor(tenths / 600.0) * 600.0) / 10.0);
+  return std::string(deg) + "\n" + min + "\n";
+}
+
+std::string runTalvorin(const std::string& replies, TalvorinSession& s) {
+  Screen screen(replies);
+  TalvorinStep step = TalvorinStep::Banner;
+  while (step != TalvorinStep::End) step = runTalvorinStep(screen.console, s, step);
+  return screen.text();
+}
+
+TEST(TalvorinMovingBoat, SunRunSunSessionGivesTheRunningFix) {
+  const ScratchDirectory scratch(true);  // the plotting sheet is written here
+  const TrackSight& morning = kNorthSunRunSun[0];
+  const TrackSight& afternoon = kNorthSunRunSun[1];
+  // DR 36 05 N 20 10 W; the morning sight designated first, the afternoon
+  // sight ("same except for sight time") third; the run 065, 6.5 kn.
+  const std::string replies =
+      "Y\n6\n15\n2026\n36\n5\n-20\n-10\n8\n0\n0\n1\nY\nN\n" +
+      sunSextantReplies(morning.hoDeg, morning.gmt) + "0\n0\nN\n1\n\nP\nF\nY\n12\n30\n0\n1\nY\n" +
+      sunSextantReplies(afternoon.hoDeg, afternoon.gmt) + "1\n\nT\n065\n6.5\n13\nQ\nQ\nY\n";
+  TalvorinSession s;
+  const std::string out = runTalvorin(replies, s);
+  EXPECT_NE(out.find("BOAT'S COURSE SINCE THE FIRST SIGHT, DEG TRUE (RETURN IF STOPPED)? 065\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("RUNNING FIX FOR GMT 12:30\nCOMPUTED POSITION:\n"), std::string::npos);
+  // The position the session computed, unrounded.
+  float lat = 0, lon = 0;
+  ASSERT_TRUE(fixPosition(s.series.fix, s.observation.latitudeDeg, s.observation.longitudeDeg,
+                          lat, lon));
+  EXPECT_LT(distanceNm(lat, lon, afternoon.trueLatDeg, afternoon.trueLonDeg), 1.0);
+  // The stored lines keep what the plotting sheet needs: each line as
+  // reduced with its instant, the run, and the line advanced to the fix.
+  const FixState& f = s.series.fix;
+  EXPECT_TRUE(f.running);
+  EXPECT_EQ(f.runCourseDeg, 65.0);
+  EXPECT_DOUBLE_EQ(f.runSpeedKn, 6.5);
+  EXPECT_NEAR(f.advanced[0].assumedLatDeg - f.placed[0].assumedLatDeg,
+              6.5 * 4.5 * std::cos(65.0 * kRad) / 60.0, 1e-6);
+  EXPECT_DOUBLE_EQ(f.advanced[0].gmtJulianDay, f.placed[2].gmtJulianDay);
+}
+
+TEST(TalvorinMovingBoat, NoonSightPrintsTheLatitude) {
+  const ScratchDirectory scratch(true);
+  // 20 March 2026 12:00 GMT, true position 40 N 3 08.45 W, 20 minutes
+  // before local apparent noon; DR 40 10 N.
+  const CalendarInstant gmt{3, 20, 2026, 12, 0, 0};
+  const double trueLatDeg = 40.0, refDecDeg = -0.045442, hoDeg = 49.695663;
+  const std::string replies = "Y\n3\n20\n2026\n40\n10\n-3\n-8.45\n12\n0\n0\n1\nY\nN\n" +
+                              sunSextantReplies(hoDeg, gmt) + "0\n0\nN\n1\n\nQ\nY\n";
+  TalvorinSession s;
+  const std::string out = runTalvorin(replies, s);
+  const std::regex line(
+      R"(LATITUDE BY MERIDIAN ALTITUDE= +(-?\d+) +DEGREES +(-?\d+\.\d) +MINUTES\n)"
+      R"(MERIDIAN SIGHTS GOOD WITHIN (\d+) MIN OF LOCAL APPARENT NOON, GMT 12:20 AT DR\n)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, line)) << out;
+  const double printed = std::stod(m[1]) + std::stod(m[2]) / 60.0;
+  // Within 0.3' beyond the error of the library's own declination of the Sun.
+  const double decErrorArcmin =
+      std::fabs(static_cast<double>(s.position.declinationRad) / kRad - refDecDeg) * 60.0;
+  EXPECT_NEAR(printed, trueLatDeg, (0.3 + decErrorArcmin) / 60.0) << decErrorArcmin;
+  EXPECT_EQ(std::stoi(m[3]), 29) << m[0];
+  // A Sun sight far from the meridian prints no latitude.
+  TalvorinSession morning;
+  const std::string far = runTalvorin(
+      "Y\n3\n20\n2026\n40\n10\n-3\n-8.45\n8\n0\n0\n1\nY\nN\n20\n0\n0\n0\nN\n1\n\nQ\nY\n",
+      morning);
+  EXPECT_EQ(far.find("MERIDIAN"), std::string::npos);
 }
 
 }  // namespace
