@@ -21,6 +21,7 @@
 #include "horizon.h"
 #include "lines_of_position.h"
 #include "noon_sight.h"
+#include "quendra_texts.h"
 #include "scratch_directory.h"
 #include "screen.h"
 #include "sight.h"
@@ -231,7 +232,8 @@ TEST(NoonSight, HowNearTheMeridianASightMustBe) {
 
 // --- The dialogue -------------------------------------------------------
 
-std::string dialogue(const std::string& replies, double secondSightJd) {
+std::string dialogue(const std::string& replies, double secondSightJd,
+                     const FixTexts& texts = talvorinTexts().fix) {
   FixState state;
   state.slots[0] = LineOfPosition{-0.05f, 80.0f, "SUN"};
   state.slots[2] = LineOfPosition{0.1f, 140.0f, "SUN"};
@@ -239,7 +241,7 @@ std::string dialogue(const std::string& replies, double secondSightJd) {
   state.placed[2] = PositionLine{secondSightJd, 36.0, -20.0, 140.0, 6.0};
   state.placedKnown = {true, false, true};
   Screen r(replies);
-  pairFixDialogue(r.console, state, 36.0f, -20.0f, talvorinTexts().fix);
+  pairFixDialogue(r.console, state, 36.0f, -20.0f, texts);
   return r.text();
 }
 
@@ -254,6 +256,11 @@ TEST(RunningFixDialogue, AsksTheRunOnlyForSightsTakenApart) {
             std::string::npos);
   EXPECT_NE(run.find(speed), std::string::npos);
   EXPECT_NE(run.find("RUNNING FIX FOR GMT 12:30\nCOMPUTED POSITION:\n"), std::string::npos);
+  // QUENDRA's fix dialogue is the same, in its own texts.
+  const std::string quendra =
+      dialogue("065\n6.5\n13\nQ\nQ\n", 2461206.5 + 12.5 / 24.0, quendraTexts().fix);
+  EXPECT_NE(quendra.find(course), std::string::npos);
+  EXPECT_NE(quendra.find("RUNNING FIX FOR GMT 12:30\nCOMPUTED POSITION:\n"), std::string::npos);
   // Stopped: the course answered empty, no speed asked, no running fix.
   const std::string stopped = dialogue("\n13\nQ\nQ\n", 2461206.5 + 12.5 / 24.0);
   EXPECT_NE(stopped.find(course), std::string::npos);

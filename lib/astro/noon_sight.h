@@ -15,10 +15,11 @@ inline constexpr double kExMeridianToleranceArcmin = 0.2;
 // ex-meridian reduction (the meridian altitude taken as Ho plus
 // cos(lat) cos(dec) 2 sin^2(t/2) / sin(zenith distance at the meridian)) to
 // stay within 0.2' of the latitude. The error grows as t^4 and as the body
-// passes nearer the zenith: at 40 deg N the limit is 7.4 deg (30 minutes of
+// passes nearer the zenith: at 40 deg N the limit is 7.4 deg (29.6 minutes of
 // time) with the Sun on the equator, 4.1 deg (16 minutes) at a declination of
-// 23 deg N; at 20 deg N with the Sun at 10 deg N, 2.4 deg (10 minutes). Returns 0 where the body passes within 1 deg of the zenith (its
-// bearing at noon is then no guide) or below the horizon.
+// 23 deg N; at 20 deg N with the Sun at 10 deg N, 2.4 deg (9.5 minutes).
+// Returns 0 where the body passes within 1 deg of the zenith (its bearing at
+// noon is then no guide) or below the horizon.
 // Method:   bisection on the hour angle of the reduction's error, worked
 //           exactly on the sphere; capped at 15 deg.
 double exMeridianLimitDeg(double latDeg, double decDeg);
