@@ -17,6 +17,7 @@
 
 #include "console.h"
 #include "fix.h"
+#include "great_circle.h"
 #include "fix_dialogue.h"
 #include "horizon.h"
 #include "lines_of_position.h"
@@ -37,11 +38,6 @@ namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
 
-double distanceNm(double lat1, double lon1, double lat2, double lon2) {
-  const double c = std::sin(lat1 * kRad) * std::sin(lat2 * kRad) +
-                   std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::cos((lon2 - lon1) * kRad);
-  return std::acos(std::fmin(1.0, c)) / kRad * 60.0;
-}
 
 // One sight of the simulated track: the body (0 the Sun, else a navigational
 // star's number), its GMT, the boat's true position then and the reference
@@ -135,14 +131,14 @@ TEST(RunningFix, SunRunSunWithinAMileOfTheTruePositionAtTheSecondSight) {
     for (const auto& ap2 : {c.dr1, c.drAdvanced}) {
       const Fixed f = fixOf(*c.track, {c.dr1, ap2}, true, c.courseDeg, c.speedKn);
       EXPECT_TRUE(f.state.running);
-      EXPECT_LT(distanceNm(f.latDeg, f.lonDeg, last.trueLatDeg, last.trueLonDeg), 1.0)
+      EXPECT_LT(greatCircleNm(f.latDeg, f.lonDeg, last.trueLatDeg, last.trueLonDeg), 1.0)
           << c.name << " second AP " << ap2.first;
     }
     // Without the run the lines of one assumed position cross miles away:
     // the boat's 20-odd miles of run are missing.
     const Fixed still = fixOf(*c.track, {c.dr1, c.dr1}, false, 0, 0);
     EXPECT_FALSE(still.state.running);
-    EXPECT_GT(distanceNm(still.latDeg, still.lonDeg, last.trueLatDeg, last.trueLonDeg), 5.0)
+    EXPECT_GT(greatCircleNm(still.latDeg, still.lonDeg, last.trueLatDeg, last.trueLonDeg), 5.0)
         << c.name;
   }
 }
@@ -157,11 +153,11 @@ TEST(RunningFix, ThreeStarsWithTheBoatMakingSixKnots) {
   };
   const std::pair<float, float> ap{minutesDeg(36, 20), -minutesDeg(19, 40)};
   const Fixed f = fixOf(stars, {ap, ap, ap}, true, 200.0, 6.0);
-  EXPECT_LT(distanceNm(f.latDeg, f.lonDeg, 36.460846, -19.517724), 1.0);
+  EXPECT_LT(greatCircleNm(f.latDeg, f.lonDeg, 36.460846, -19.517724), 1.0);
   // The least-squares position of the three advanced lines as well.
   const LeastSquaresFix ls = leastSquaresFix(f.state.advanced);
   ASSERT_EQ(ls.status, LineFixStatus::Fixed);
-  EXPECT_LT(distanceNm(ls.latDeg, ls.lonDeg, 36.460846, -19.517724), 1.0);
+  EXPECT_LT(greatCircleNm(ls.latDeg, ls.lonDeg, 36.460846, -19.517724), 1.0);
   // A small cocked hat: three good lines.
   const FixQuality q = fixQuality(f.state, true, ap.first, ap.second);
   EXPECT_TRUE(q.cockedHat);
@@ -184,7 +180,7 @@ TEST(CrossingFromOwnAssumedPositions, SimultaneousStarsFromThreeAssumedPositions
                          {minutesDeg(36, 40), -minutesDeg(19, 15)},
                          {minutesDeg(36, 35), -minutesDeg(19, 50)}},
                         false, 0, 0);
-  EXPECT_LT(distanceNm(f.latDeg, f.lonDeg, 36.5, -19.5), 1.0);
+  EXPECT_LT(greatCircleNm(f.latDeg, f.lonDeg, 36.5, -19.5), 1.0);
 }
 
 TEST(NoonSight, LatitudeWithinAThirdOfAMinuteFromSixtySouthToSixtyNorth) {
@@ -248,12 +244,16 @@ std::string dialogue(const std::string& replies, double secondSightJd,
 TEST(RunningFixDialogue, AsksTheRunOnlyForSightsTakenApart) {
   const char* course = "BOAT'S COURSE SINCE THE FIRST SIGHT, DEG TRUE (RETURN IF STOPPED)? ";
   const char* speed = "BOAT'S SPEED, KNOTS? ";
-  // 4 h 30 min apart, a bad course answered again: the run is asked, the fix
+  // 4 h 30 min apart, bad courses answered again: the run is asked, the fix
   // is a running fix for the second sight.
-  const std::string run = dialogue("400\n065\n6.5\n13\nQ\nQ\n", 2461206.5 + 12.5 / 24.0);
+  const std::string run =
+      dialogue("400\nNE\n1e99\n065\n6.5\n13\nQ\nQ\n", 2461206.5 + 12.5 / 24.0);
   EXPECT_NE(run.find(course), std::string::npos);
-  EXPECT_NE(run.find("ANSWER WITH A COURSE FROM 0 TO 360, OR RETURN IF STOPPED\n"),
-            std::string::npos);
+  std::size_t reminders = 0;
+  for (std::size_t at = run.find("ANSWER WITH A COURSE FROM 0 TO 360, OR RETURN IF STOPPED\n");
+       at != std::string::npos; at = run.find("ANSWER WITH A COURSE", at + 1))
+    ++reminders;
+  EXPECT_EQ(reminders, 3u);  // 400, a word and a number beyond any course
   EXPECT_NE(run.find(speed), std::string::npos);
   EXPECT_NE(run.find("RUNNING FIX FOR GMT 12:30\nCOMPUTED POSITION:\n"), std::string::npos);
   // QUENDRA's fix dialogue is the same, in its own texts.
@@ -329,7 +329,7 @@ TEST(TalvorinMovingBoat, SunRunSunSessionGivesTheRunningFix) {
   float lat = 0, lon = 0;
   ASSERT_TRUE(fixPosition(s.series.fix, s.observation.latitudeDeg, s.observation.longitudeDeg,
                           lat, lon));
-  EXPECT_LT(distanceNm(lat, lon, afternoon.trueLatDeg, afternoon.trueLonDeg), 1.0);
+  EXPECT_LT(greatCircleNm(lat, lon, afternoon.trueLatDeg, afternoon.trueLonDeg), 1.0);
   // The stored lines keep what the plotting sheet needs: each line as
   // reduced with its instant, the run, and the line advanced to the fix.
   const FixState& f = s.series.fix;

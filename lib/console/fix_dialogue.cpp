@@ -6,6 +6,7 @@
 
 #include "console.h"
 #include "numbers.h"
+#include "text_format.h"
 
 namespace nav {
 
@@ -148,8 +149,8 @@ void askRun(Console& c, FixState& state) {
       setRun(state, false, 0.0, 0.0);
       return;
     }
-    const double course = textValue(reply);
-    if (numberTextLength(reply, 0) == reply.size() && course >= 0.0 && course <= 360.0) {
+    float course = 0;
+    if (parseNumberReply(reply, course) && course >= 0.0f && course <= 360.0f) {
       const float speed = askInRange(c, kSpeed, 0.0f, kHighestSpeedKn, kSpeedReminder);
       setRun(state, true, course, speed);
       return;
