@@ -168,41 +168,36 @@ std::string runningFixLine(double julianDay) {
   return std::string("RUNNING FIX FOR GMT ") + text;
 }
 
+// The designation question: the slot of the line just reduced (0 first, 1
+// second, 2 third); before the first and second the next body is asked for.
+std::size_t designatedSlot(Console& c, const FixTexts& t) {
+  const std::string reply =
+      askChoice(c, kDesignate, {"F", "f", "S", "s", "T", "t"}, t.designateReminder);
+  if (reply == "T" || reply == "t") return 2;
+  printBlank(c, 2);
+  printLine(c, kNextBody);
+  printBlank(c, t.blanksAfterNextBody);
+  return (reply == "F" || reply == "f") ? 0 : 1;
+}
+
 }  // namespace
 
 bool designateLine(Console& c, FixState& state, const LineOfPosition& line,
                    const PositionLine& placed, const FixTexts& t) {
-  const std::string reply =
-      askChoice(c, kDesignate, {"F", "f", "S", "s", "T", "t"}, t.designateReminder);
-  const std::size_t slot = (reply == "T" || reply == "t")   ? 2
-                           : (reply == "F" || reply == "f") ? 0
-                                                            : 1;
+  const std::size_t slot = designatedSlot(c, t);
   state.slots[slot] = line;
   state.placed[slot] = placed;
   state.placedKnown[slot] = true;
-  if (slot == 2) return true;
-  printBlank(c, 2);
-  printLine(c, kNextBody);
-  printBlank(c, t.blanksAfterNextBody);
-  return false;
+  return slot == 2;
 }
 
 bool designateLine(Console& c, FixState& state, const LineOfPosition& line,
                    const FixTexts& t) {
-  const std::string reply =
-      askChoice(c, kDesignate, {"F", "f", "S", "s", "T", "t"}, t.designateReminder);
-  if (reply == "T" || reply == "t") {
-    state.slots[2] = line;
-    state.placedKnown[2] = false;
-    return true;
-  }
-  const std::size_t slot = (reply == "F" || reply == "f") ? 0 : 1;
+  // A line without its instant and assumed position: crossed as it stands.
+  const std::size_t slot = designatedSlot(c, t);
   state.slots[slot] = line;
   state.placedKnown[slot] = false;
-  printBlank(c, 2);
-  printLine(c, kNextBody);
-  printBlank(c, t.blanksAfterNextBody);
-  return false;
+  return slot == 2;
 }
 
 FixOutcome pairFixDialogue(Console& c, FixState& state, float assumedLatDeg,
