@@ -1,11 +1,14 @@
 #include "talvorin_session.h"
 
+#include <functional>
 #include <iostream>
+#include <numbers>
 
 #include "console.h"
 #include "sight_log.h"
 #include "sight_working.h"
 #include "moon.h"
+#include "noon_sight.h"
 #include "numbers.h"
 #include "plotting_sheet.h"
 #include "planets.h"
@@ -222,9 +225,30 @@ void afterResult(Console& c, const TalvorinSession& s) {
 }
 
 Step intercept(Console& c, TalvorinSession& s) {
-  ReducedSight sight{s.bodyName, s.hoDeg, s.horizon};
-  if (s.workbook.showWorking || !s.workbook.logPath.empty())
-    sight.afterResult = [&](float) { afterResult(c, s); };
+  const ReducedSight sight{s.bodyName, s.hoDeg, s.horizon};
+  // A Sun sight near the meridian also gives the latitude by itself.
+  std::function<void(Console&)> noonLatitude;
+  if (s.bodyKind == TalvorinBody::Sun) {
+    const double decDeg = static_cast<double>(s.position.declinationRad) * 180.0 / std::numbers::pi;
+    const MeridianLatitude noon = meridianLatitude(s.hoDeg, decDeg, s.horizon.lhaDeg,
+                                                   s.observation.latitudeDeg);
+    if (noon.nearMeridian) {
+      const CalendarInstant date{s.observation.month, s.observation.day, s.observation.year};
+      const double noonUt = localApparentNoonUtHours(date, s.observation.longitudeDeg);
+      noonLatitude = [noon, noonUt](Console& console) {
+        printMeridianLatitude(console, noon.latitudeDeg, noon.limitLhaDeg * 4.0, noonUt);
+      };
+    }
+  }
+  // Below the intercept: the noon latitude, then the working shown and the
+  // sight logged, as the options ask.
+  std::function<void(Console&)> below = noonLatitude;
+  if (s.workbook.showWorking || !s.workbook.logPath.empty()) {
+    below = [&s, noonLatitude](Console& console) {
+      if (noonLatitude) noonLatitude(console);
+      afterResult(console, s);
+    };
+  }
   // Each computed position is also drawn on the plotting sheet (and logged).
   FixShown shown = writePlottingSheet;
   if (!s.workbook.logPath.empty()) {
@@ -234,7 +258,7 @@ Step intercept(Console& c, TalvorinSession& s) {
     };
   }
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
-                                            AzimuthShown::Rounded, shown);
+                                            AzimuthShown::Rounded, shown, below);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
 }

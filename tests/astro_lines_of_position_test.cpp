@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fix.h"
+#include "great_circle.h"
 #include "lines_of_position.h"
 
 namespace nav {
@@ -15,12 +16,6 @@ namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
 
-// Great-circle distance [nm] between two places.
-double distanceNm(double lat1, double lon1, double lat2, double lon2) {
-  const double c = std::sin(lat1 * kRad) * std::sin(lat2 * kRad) +
-                   std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::cos((lon2 - lon1) * kRad);
-  return std::acos(std::fmin(1.0, std::fmax(-1.0, c))) / kRad * 60.0;
-}
 
 // Altitude [deg] and azimuth [deg] of a body over the geographical position
 // (gpLat, gpLon) seen from (lat, lon): the navigational triangle.
@@ -78,7 +73,7 @@ TEST(AdvanceLineOfPosition, AnObliqueRunMatchesTheGreatCircleDistance) {
   // (plane sailing against the sphere, within a few hundredths of a mile).
   const PositionLine line{2461000.5, 40.0, -70.0, 90.0, 0.0};
   const PositionLine moved = advanceLineOfPosition(line, 50.0, 8.0, 2461000.5 + 5.0 / 24.0);
-  EXPECT_NEAR(distanceNm(40.0, -70.0, moved.assumedLatDeg, moved.assumedLonDeg), 40.0, 0.03);
+  EXPECT_NEAR(greatCircleNm(40.0, -70.0, moved.assumedLatDeg, moved.assumedLonDeg), 40.0, 0.03);
 }
 
 TEST(CrossPositionLines, LinesFromTwoAssumedPositionsCrossAtTheTruePosition) {
@@ -102,10 +97,10 @@ TEST(CrossPositionLines, LinesFromTwoAssumedPositionsCrossAtTheTruePosition) {
         sightLine(c.trueLat, c.trueLon, c.ap2Lat, c.ap2Lon, c.gp2Lat, c.gp2Lon);
     const LineCrossing x = crossPositionLines(a, b);
     ASSERT_EQ(x.status, LineFixStatus::Fixed);
-    EXPECT_LT(distanceNm(x.latDeg, x.lonDeg, c.trueLat, c.trueLon), 0.3) << c.trueLat;
+    EXPECT_LT(greatCircleNm(x.latDeg, x.lonDeg, c.trueLat, c.trueLon), 0.3) << c.trueLat;
     // The plane around another common point gives the same place.
     const LineCrossing y = crossPositionLines(a, b, c.ap1Lat, c.ap1Lon);
-    EXPECT_LT(distanceNm(x.latDeg, x.lonDeg, y.latDeg, y.lonDeg), 0.1) << c.trueLat;
+    EXPECT_LT(greatCircleNm(x.latDeg, x.lonDeg, y.latDeg, y.lonDeg), 0.1) << c.trueLat;
   }
 }
 
@@ -170,7 +165,7 @@ TEST(LeastSquaresFix, PerfectLinesFromSeveralAssumedPositionsMeetAtTheTruePositi
   };
   const LeastSquaresFix fix = leastSquaresFix(lines);
   ASSERT_EQ(fix.status, LineFixStatus::Fixed);
-  EXPECT_LT(distanceNm(fix.latDeg, fix.lonDeg, trueLat, trueLon), 0.3);
+  EXPECT_LT(greatCircleNm(fix.latDeg, fix.lonDeg, trueLat, trueLon), 0.3);
   for (double r : fix.residualsNm) EXPECT_LT(std::fabs(r), 0.3);
   // Two lines: the least-squares position is their crossing.
   const LeastSquaresFix two = leastSquaresFix(std::span(lines).first(2));
