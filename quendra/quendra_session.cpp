@@ -1,5 +1,6 @@
 #include "quendra_session.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <utility>
@@ -123,9 +124,10 @@ void afterResult(Console& c, const QuendraSession& s) {
 // The intercept against the identified body, its azimuth in whole degrees
 // below, and what follows it in the series.
 Step intercept(Console& c, QuendraSession& s) {
-  ReducedSight sight{s.body.name, s.hoDeg, s.body.horizon};
+  const ReducedSight sight{s.body.name, s.hoDeg, s.body.horizon};
+  std::function<void(Console&)> below;
   if (s.workbook.showWorking || !s.workbook.logPath.empty())
-    sight.afterResult = [&](float) { afterResult(c, s); };
+    below = [&s](Console& console) { afterResult(console, s); };
   FixShown shown;
   if (!s.workbook.logPath.empty()) {
     shown = [&s](const FixState&, float, float, float lat, float lon) {
@@ -133,7 +135,7 @@ Step intercept(Console& c, QuendraSession& s) {
     };
   }
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, quendraTexts(),
-                                            AzimuthShown::WholeDegreesBelow, shown);
+                                            AzimuthShown::WholeDegreesBelow, shown, below);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::DataNotice : Step::QuitConfirmation;
 }

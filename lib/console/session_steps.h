@@ -49,9 +49,6 @@ struct ReducedSight {
   std::string name;  // as on the result lines
   float hoDeg = 0;      // [deg] observed altitude
   HorizonCoordinates horizon;
-  // Told of the result right after the intercept and body lines (the working
-  // shown, the sight logged), given the signed intercept [deg]; none by default.
-  std::function<void(float interceptDeg)> afterResult = {};
 };
 
 // The heading of the navigational data, a blank line, then the date and the
