@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "console.h"
+#include "star_file.h"
 
 #ifndef NAV_VERSION
 #error "NAV_VERSION (the suite's version) is defined by cmake/install.cmake"
@@ -198,10 +200,26 @@ void endScreenLine(Console& console) {
   std::cout.flush();
 }
 
+// The command's name for the messages given outside the session's calls.
+std::string commandOfRun;
+
+// Said once when STAR2000's lock is kept by another program past the run's
+// patience: the stars then come from the program's own catalogue.
+void sayStarFileBusy(const std::string& path) {
+  std::cout.flush();
+  std::cerr << commandOfRun << ": " << path
+            << " is locked by another program; the stars are taken from the built-in catalogue\n";
+}
+
 // The session on the terminal, with the program's reports of an abnormal end.
 template <typename Session>
 int runOnTerminal(const std::string& programName, Session session) {
   if (!standardDescriptorsOpen(programName)) return 2;
+  // A write past the file-size limit fails with EFBIG and is reported as a
+  // full disk is, instead of ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  commandOfRun = programName;
+  setStarFileBusyNotice(sayStarFileBusy);
   const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   Console console(std::cin, std::cout, terminal);
   try {
