@@ -4,6 +4,7 @@
 #include "moon.h"
 #include "numbers.h"
 #include "plotting_sheet.h"
+#include "picture_file.h"
 #include "planets.h"
 #include "result_lines.h"
 #include "session_steps.h"
@@ -262,6 +263,9 @@ TalvorinStep runTalvorinStep(Console& c, TalvorinSession& s, TalvorinStep step) 
 }
 
 int talvorinSession(Console& c) {
+  // The pictures left by TALVORINs killed while writing them.
+  removeLeftoverPictures(kTalvorinPicture);
+  removeLeftoverPictures(kTalvorinDrawing);
   TalvorinSession s;
   for (Step step = Step::Banner; step != Step::End; step = runTalvorinStep(c, s, step)) {
   }

@@ -179,6 +179,51 @@ bool standardDescriptorsOpen(const std::string& programName) {
   return true;
 }
 
+// Standard output's stream with the reason of its first failed write kept:
+// the stream itself only says that it failed, and by the session's end the
+// system's reason is long gone.
+class ReasonKeepingOutput final : public std::streambuf {
+ public:
+  explicit ReasonKeepingOutput(std::ostream& stream) : stream_(stream), to_(stream.rdbuf()) {
+    stream_.rdbuf(this);
+  }
+  ~ReasonKeepingOutput() override { stream_.rdbuf(to_); }
+  ReasonKeepingOutput(const ReasonKeepingOutput&) = delete;
+  ReasonKeepingOutput& operator=(const ReasonKeepingOutput&) = delete;
+  int reason() const { return reason_; }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    errno = 0;
+    const int_type put = to_->sputc(traits_type::to_char_type(ch));
+    if (traits_type::eq_int_type(put, traits_type::eof())) keep();
+    return put;
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    errno = 0;
+    const std::streamsize put = to_->sputn(text, count);
+    if (put < count) keep();
+    return put;
+  }
+  int sync() override {
+    errno = 0;
+    const int synced = to_->pubsync();
+    if (synced != 0) keep();
+    return synced;
+  }
+
+ private:
+  void keep() {
+    if (reason_ == 0) reason_ = errno;
+  }
+  std::ostream& stream_;
+  std::streambuf* to_;
+  int reason_ = 0;
+};
+
+ReasonKeepingOutput* screenOutput = nullptr;
+
 // The status of a run whose screen was written: a failed write to standard
 // output (a full disk, a closed descriptor) is no success, whatever the
 // session returned.
@@ -186,7 +231,8 @@ int checkedStatus(const std::string& programName, int status) {
   errno = 0;
   std::cout.flush();
   if (std::cout.good()) return status;
-  const int reason = errno;
+  int reason = errno;
+  if (screenOutput && screenOutput->reason() != 0) reason = screenOutput->reason();
   std::cerr << programName << ": cannot write to standard output"
             << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << "\n";
   return status == 0 ? 2 : status;
@@ -220,6 +266,11 @@ int runOnTerminal(const std::string& programName, Session session) {
   std::signal(SIGXFSZ, SIG_IGN);
   commandOfRun = programName;
   setStarFileBusyNotice(sayStarFileBusy);
+  ReasonKeepingOutput output(std::cout);
+  screenOutput = &output;
+  struct Forget {
+    ~Forget() { screenOutput = nullptr; }
+  } forget;
   const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   Console console(std::cin, std::cout, terminal);
   try {
