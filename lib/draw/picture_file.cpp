@@ -47,7 +47,7 @@ struct QuitSignalsHeld {
   QuitSignalsHeld& operator=(const QuitSignalsHeld&) = delete;
 };
 
-// The process number of a temporary picture's name "<picture>.<pid>-<n>.tmp",
+// The process number of a temporary picture's name "<picture>.<pid>-<hex>.tmp",
 // or 0 when the name is no such temporary of this picture.
 long temporaryOwner(const std::string& name, const std::string& picture) {
   const std::string suffix = ".tmp";
