@@ -139,6 +139,9 @@ int printed(const std::string& invoked, const std::string& text) {
 // `start`, given the run.
 template <typename Start>
 int runCommandLine(const ProgramInfo& info, int argc, char** argv, Start start) {
+  // A write past the file-size limit fails with EFBIG and is reported as a
+  // full disk is, instead of ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string invoked = invokedName(info, argc, argv);
   switch (readCommandLine(info, argc, argv)) {
     case CommandLineRequest::Session:
@@ -261,9 +264,6 @@ void sayStarFileBusy(const std::string& path) {
 template <typename Session>
 int runOnTerminal(const std::string& programName, Session session) {
   if (!standardDescriptorsOpen(programName)) return 2;
-  // A write past the file-size limit fails with EFBIG and is reported as a
-  // full disk is, instead of ending the program without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
   commandOfRun = programName;
   setStarFileBusyNotice(sayStarFileBusy);
   ReasonKeepingOutput output(std::cout);
