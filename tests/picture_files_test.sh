@@ -55,7 +55,8 @@ done
 if [ "$status" != 0 ] || [ -s err ]; then echo "planted names: status $status"; cat err; ok=0; fi
 
 # File-size limits below STAR2000, below the pictures, and between.
-star_bytes=$( cd "$work/killed" && stat -c %s STAR2000 )
+star_bytes=$( cd "$work/killed" && stat -c %s STAR2000 ) ||
+  { echo "the session writes no STAR2000"; exit 1; }
 for limit in 1000 5000 50000; do
   dir="$work/limit-$limit"
   mkdir "$dir" && cd "$dir" || exit 1
