@@ -10,6 +10,7 @@
 #include "sight_dialogue.h"
 #include "star_place.h"
 #include "time_quantities.h"
+#include "working_lines.h"
 
 namespace nav {
 
@@ -32,6 +33,7 @@ struct TalvorinSession {
   float hoDeg = 0;       // [deg] observed altitude of the current sight
   PairSeries series;  // pair mode, the designation slots and the pair results
   StarFile starFile;
+  WorkbookOptions workbook;  // the working shown, the log kept (from the command line)
 };
 
 }  // namespace nav
