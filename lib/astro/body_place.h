@@ -1,0 +1,46 @@
+// The one place where the ephemeris is chosen: the short theories the programs
+// have always used, or the precise (almanac-grade) ephemeris. Every program
+// asks here for the hour angle of Aries and the place of a body, with the mode
+// its session was started in.
+#pragma once
+
+#include "horizon.h"
+#include "precise_ephemeris.h"
+#include "star_file.h"
+#include "time_quantities.h"
+
+namespace nav {
+
+enum class Ephemeris {
+  Short,    // the short theories: every number as the programs have always given it
+  Precise,  // almanac grade, about 0.1' (--precise)
+};
+
+// An instant as the chosen ephemeris sees it.
+struct SkyInstant {
+  Ephemeris ephemeris = Ephemeris::Short;
+  TimeQuantities time;
+  float ghaAriesDeg = 0;  // [deg] mean (short) or apparent (precise) GHA of Aries
+  PreciseFrame precise;   // filled in the precise mode only
+};
+
+// The instant of the time quantities (GMT taken as UT1 in the precise mode).
+SkyInstant skyInstant(Ephemeris ephemeris, const TimeQuantities& time);
+
+enum class SkyBodyKind { Sun, Moon, Star, Planet };
+
+// A body to place: a star by its catalogue row with the record the short
+// theory reduces (from the star file), a planet by its number.
+struct SkyBody {
+  SkyBodyKind kind = SkyBodyKind::Sun;
+  int number = 0;                      // star row 1..290 or planet number 291..294
+  const StarRecord* record = nullptr;  // a star's record, for the short theory
+};
+
+// The place of a body at the instant. The semi-diameter and the horizontal
+// parallax of the Sun and the Moon are those of the short theories in both
+// modes (the sight corrections do not change); the precise mode replaces the
+// SHA and declination by the apparent place.
+BodyPosition bodyPlace(const SkyInstant& instant, const SkyBody& body);
+
+}  // namespace nav
