@@ -2,7 +2,7 @@
 
 namespace nav {
 
-double deltaTSeconds(double decimalYear) {
+double observedDeltaTSeconds(double decimalYear) {
   const DeltaTRow* t = kObservedDeltaT;
   const DeltaTRow& last = t[kObservedDeltaTRows - 1];
   if (decimalYear >= last.year)

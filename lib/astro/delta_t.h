@@ -22,7 +22,7 @@ inline constexpr double kDeltaTForecastSecondsPerYear = 0.5;
 // Method: linear between the observed rows (under 0.5 s of error); before the
 // first row the first interval's slope carried back; past the last row the
 // forecast above.
-double deltaTSeconds(double decimalYear);
+double observedDeltaTSeconds(double decimalYear);
 
 // The decimal year of a Julian day (UT1): 2000 plus Julian days from
 // 2000 January 1, 0 h, over the mean Gregorian year.

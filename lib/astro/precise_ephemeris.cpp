@@ -58,7 +58,7 @@ void planetHeliocentric(Planet planet, double ttJd, double out[3]) {
 PreciseFrame preciseFrame(double ut1Jd) {
   PreciseFrame f;
   f.ut1Jd = ut1Jd;
-  f.deltaTSeconds = deltaTSeconds(decimalYearOfJulianDay(ut1Jd));
+  f.deltaTSeconds = observedDeltaTSeconds(decimalYearOfJulianDay(ut1Jd));
   f.ttJd = ut1Jd + f.deltaTSeconds / ERFA_DAYSEC;
   // The two-part dates keep the fraction of the day to the microsecond.
   const double whole = std::floor(ut1Jd);
