@@ -37,6 +37,13 @@ struct SkyBody {
   const StarRecord* record = nullptr;  // a star's record, for the short theory
 };
 
+// The body of a number 1..294 (a catalogue row or a planet), with the star's
+// record for the short theory (null in the precise mode, which needs none).
+inline SkyBody skyBodyOfNumber(BodyNumber n, const StarRecord* record = nullptr) {
+  if (n >= kVenus) return {.kind = SkyBodyKind::Planet, .number = n};
+  return {.kind = SkyBodyKind::Star, .number = n, .record = record};
+}
+
 // The place of a body at the instant. The semi-diameter and the horizontal
 // parallax of the Sun and the Moon are those of the short theories in both
 // modes (the sight corrections do not change); the precise mode replaces the
