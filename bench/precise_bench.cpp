@@ -22,7 +22,7 @@ float passOver294(const nav::SkyInstant& instant) {
   float sum = 0;
   for (nav::BodyNumber n = 1; n <= nav::kSaturn; ++n) {
     const nav::HorizonCoordinates h =
-        nav::horizonCoordinates(nav::bodyPlace(instant, nav::skyBodyOfNumber(n)), frame);
+        nav::horizonCoordinates(nav::bodyPlace(instant, nav::ephemerisBodyOfNumber(n)), frame);
     sum += h.hcDeg + h.znDeg;
   }
   return sum;
@@ -55,13 +55,13 @@ BENCHMARK(BM_PreciseFrame)->Unit(benchmark::kMicrosecond);
 static void BM_PreciseMoonPlace(benchmark::State& state) {
   const nav::SkyInstant instant = nav::skyInstant(nav::Ephemeris::Precise, benchInstant());
   for (auto _ : state)
-    benchmark::DoNotOptimize(nav::bodyPlace(instant, {.kind = nav::SkyBodyKind::Moon}));
+    benchmark::DoNotOptimize(nav::bodyPlace(instant, {.kind = nav::EphemerisBodyKind::Moon}));
 }
 BENCHMARK(BM_PreciseMoonPlace)->Unit(benchmark::kMicrosecond);
 
 static void BM_PreciseSunPlace(benchmark::State& state) {
   const nav::SkyInstant instant = nav::skyInstant(nav::Ephemeris::Precise, benchInstant());
   for (auto _ : state)
-    benchmark::DoNotOptimize(nav::bodyPlace(instant, {.kind = nav::SkyBodyKind::Sun}));
+    benchmark::DoNotOptimize(nav::bodyPlace(instant, {.kind = nav::EphemerisBodyKind::Sun}));
 }
 BENCHMARK(BM_PreciseSunPlace)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "program.h"
 #include "quendra_session.h"
 
@@ -10,10 +12,16 @@ const nav::ProgramInfo kQuendra{
     "observed altitude and a best estimate of the true azimuth it searches the\n"
     "58 navigational stars, 232 further stars and Venus, Mars, Jupiter and\n"
     "Saturn for the first body that matches, lists the bodies above the horizon\n"
-    "on the way, and prints the intercept and fixes from two or three lines.\n"};
+    "on the way, and prints the intercept and fixes from two or three lines.\n",
+    {nav::kPreciseFlag}};
+
+int session(nav::Console& console, const nav::ProgramRun& run) {
+  const bool precise = nav::preciseWanted(run, std::getenv("NAV_PRECISE"));
+  return nav::quendraSession(console, precise ? nav::Ephemeris::Precise : nav::Ephemeris::Short);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return nav::runProgram(kQuendra, argc, argv, nav::quendraSession);
+  return nav::runProgram(kQuendra, argc, argv, session);
 }

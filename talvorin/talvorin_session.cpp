@@ -80,14 +80,14 @@ Step bodyMenu(Console& c, TalvorinSession& s) {
     if (choice == "1") {
       s.bodyKind = TalvorinBody::Sun;
       s.bodyName = "SUN";
-      s.position = bodyPlace(s.sky, {.kind = SkyBodyKind::Sun});
+      s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Sun});
       s.polarisLatitude = false;
       return Step::ResultLine;
     }
     if (choice == "2") {
       s.bodyKind = TalvorinBody::Moon;
       s.bodyName = "MOON";
-      s.position = bodyPlace(s.sky, {.kind = SkyBodyKind::Moon});
+      s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Moon});
       s.polarisLatitude = false;
       return Step::ResultLine;
     }
@@ -147,7 +147,7 @@ Step starChoice(Console& c, TalvorinSession& s) {
       return Step::SightData;
     }
   }
-  s.position = bodyPlace(s.sky, {.kind = SkyBodyKind::Star, .number = s.body, .record = &record});
+  s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Star, .number = s.body, .record = &record});
   return Step::ResultLine;
 }
 
@@ -173,7 +173,7 @@ Step planetChoice(Console& c, TalvorinSession& s) {
   planetOfNumber(s.body, planet);
   s.bodyName = planetName(planet);
   s.polarisLatitude = false;
-  s.position = bodyPlace(s.sky, {.kind = SkyBodyKind::Planet, .number = s.body});
+  s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Planet, .number = s.body});
   return Step::ResultLine;
 }
 

@@ -23,7 +23,7 @@ unset DISPLAY WAYLAND_DISPLAY
 export ZOLTRANE_NO_WINDOW=1
 
 # The program's own flags, and its usage line as COMMAND.
-flags_of() { case $1 in zoltrane) echo --no-window ;; talvorin) echo --precise ;; esac; }
+flags_of() { case $1 in zoltrane) echo --no-window ;; talvorin | quendra) echo --precise ;; esac; }
 usage_of() {
   local line="usage: $1" flag
   for flag in $(flags_of "$2"); do line+=" [$flag]"; done

@@ -14,8 +14,13 @@
 
 #include "body_place.h"
 #include "delta_t.h"
+#include "identify.h"
 #include "program.h"
+#include "scratch_directory.h"
+#include "screen.h"
 #include "session_run.h"
+#include "star_file.h"
+#include "quendra_session.h"
 #include "talvorin_session.h"
 
 using namespace nav;
@@ -82,12 +87,12 @@ TimeQuantities timeOf(const Reference& r) {
   return timeQuantitiesAt(instant);
 }
 
-SkyBody skyBodyOf(const std::string& name) {
-  if (name == "SUN") return {.kind = SkyBodyKind::Sun};
-  if (name == "MOON") return {.kind = SkyBodyKind::Moon};
-  if (name.rfind("STAR ", 0) == 0) return {.kind = SkyBodyKind::Star, .number = std::stoi(name.substr(5))};
+EphemerisBody ephemerisBodyOf(const std::string& name) {
+  if (name == "SUN") return {.kind = EphemerisBodyKind::Sun};
+  if (name == "MOON") return {.kind = EphemerisBodyKind::Moon};
+  if (name.rfind("STAR ", 0) == 0) return {.kind = EphemerisBodyKind::Star, .number = std::stoi(name.substr(5))};
   for (Planet p : kPlanets)
-    if (name == planetName(p)) return {.kind = SkyBodyKind::Planet, .number = bodyNumber(p)};
+    if (name == planetName(p)) return {.kind = EphemerisBodyKind::Planet, .number = bodyNumber(p)};
   ADD_FAILURE() << "no body " << name;
   return {};
 }
@@ -108,7 +113,7 @@ TEST(PreciseEphemeris, PlacesAndSiderealTimeAgreeWithTheReference) {
       EXPECT_NEAR(arcsecondsBetween(instant.ghaAriesDeg, r.raDeg), 0.0, 0.3);
       continue;
     }
-    const BodyPosition p = bodyPlace(instant, skyBodyOf(r.body));
+    const BodyPosition p = bodyPlace(instant, ephemerisBodyOf(r.body));
     const double decDeg = p.declinationRad * 180.0 / M_PI;
     const double tolerance = std::string(r.body) == "MOON" ? 3.0 : 2.0;
     EXPECT_NEAR(arcsecondsBetween(360.0 - p.shaDeg, r.raDeg) * std::cos(r.decDeg * M_PI / 180.0),
@@ -121,7 +126,7 @@ TEST(PreciseEphemeris, TheSunAndMoonKeepTheirSemiDiameterAndParallax) {
   // Only the place changes: the sight corrections take the semi-diameter and
   // the horizontal parallax of the short theories in both modes.
   const TimeQuantities t = timeOf(kReference[0]);
-  for (SkyBodyKind kind : {SkyBodyKind::Sun, SkyBodyKind::Moon}) {
+  for (EphemerisBodyKind kind : {EphemerisBodyKind::Sun, EphemerisBodyKind::Moon}) {
     const BodyPosition shortPlace = bodyPlace(skyInstant(Ephemeris::Short, t), {.kind = kind});
     const BodyPosition precise = bodyPlace(skyInstant(Ephemeris::Precise, t), {.kind = kind});
     EXPECT_EQ(precise.semiDiameterDeg, shortPlace.semiDiameterDeg);
@@ -133,6 +138,7 @@ TEST(PreciseEphemeris, TheSunAndMoonKeepTheirSemiDiameterAndParallax) {
 namespace {
 
 int preciseTalvorin(Console& c) { return talvorinSession(c, Ephemeris::Precise); }
+int preciseQuendra(Console& c) { return quendraSession(c, Ephemeris::Precise); }
 
 // The replies of one sight of the row's body up to its result line, then no
 // intercept, no more bodies, and the end confirmed.
@@ -148,7 +154,7 @@ std::string sightReplies(const Reference& r) {
     if (name == "STAR 58") s += "OP\n";  // Polaris for a line of position
     return s + "N\nN\nY\n";
   }
-  return s + "4\n" + std::to_string(skyBodyOf(name).number) + "\nN\nN\nY\n";
+  return s + "4\n" + std::to_string(ephemerisBodyOf(name).number) + "\nN\nN\nY\n";
 }
 
 }  // namespace
@@ -170,10 +176,44 @@ TEST(PreciseEphemeris, TalvorinHcWithinATenthOfAMinute) {
   }
 }
 
+TEST(PreciseEphemeris, QuendraNamesTheSameBodiesAndItsHcIsWithinATenth) {
+  // A sight of each star and planet of the table, its Ho the reference's Hc
+  // and the estimate its Zn: the precise search names the body the short one
+  // names (here the body sighted), with the precise Hc within 0.1' of the
+  // reference.
+  const ScratchDirectory scratch(true);
+  StarFile file = writeStarFile(kQuendraStars);
+  for (const Reference& r : kReference) {
+    const std::string name = r.body;
+    if (name == "GAST" || name == "SUN" || name == "MOON") continue;
+    SCOPED_TRACE(std::to_string(r.year) + " " + name);
+    SearchInput input;
+    input.time = timeOf(r);
+    input.latitudeDeg = static_cast<float>(r.latDeg);
+    input.longitudeDeg = static_cast<float>(r.lonDeg);
+    input.hoDeg = static_cast<float>(r.hcDeg);
+    input.azimuthEstimate = std::to_string(r.znDeg);
+    std::optional<IdentifiedBody> found[2];
+    const Ephemeris modes[2] = {Ephemeris::Short, Ephemeris::Precise};
+    for (int k = 0; k < 2; ++k) {
+      Screen screen(std::string(40, '\n'));  // a key at every pause of the listing
+      found[k] = identifyBody(screen.console, file, input, modes[k]);
+    }
+    ASSERT_TRUE(found[0] && found[1]);
+    EXPECT_EQ(found[1]->number, found[0]->number);
+    EXPECT_EQ(found[1]->number, ephemerisBodyOf(name).number);
+    EXPECT_NEAR((found[1]->horizon.hcDeg - r.hcDeg) * 60.0, 0.0, 0.1);
+  }
+  closeStarFile(file);
+}
+
 TEST(PreciseEphemeris, OnlyThePreciseSessionSaysSoUnderTheBanner) {
   const std::string replies = "N\nY\n";  // not ready; sure to close
   EXPECT_NE(runSession(preciseTalvorin, replies).out.find(kPreciseBannerLine), std::string::npos);
   EXPECT_EQ(runSession(talvorinSession, replies).out.find(kPreciseBannerLine), std::string::npos);
+  const std::string quendraOut = runSession(preciseQuendra, "").out;
+  EXPECT_NE(quendraOut.find(kPreciseBannerLine), std::string::npos) << quendraOut;
+  EXPECT_EQ(runSession(quendraSession, "").out.find(kPreciseBannerLine), std::string::npos);
 }
 
 TEST(PreciseEphemeris, TheFlagOrTheEnvironmentAskForIt) {

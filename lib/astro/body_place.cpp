@@ -21,24 +21,24 @@ SkyInstant skyInstant(Ephemeris ephemeris, const TimeQuantities& time) {
 
 namespace {
 
-BodyPosition shortPlace(const TimeQuantities& time, const SkyBody& body) {
+BodyPosition shortPlace(const TimeQuantities& time, const EphemerisBody& body) {
   switch (body.kind) {
-    case SkyBodyKind::Sun: return sunBodyPosition(time);
-    case SkyBodyKind::Moon: return moonBodyPosition(time);
-    case SkyBodyKind::Star: return bodyAt(starPosition(*body.record, time.t2000));
-    case SkyBodyKind::Planet: break;
+    case EphemerisBodyKind::Sun: return sunBodyPosition(time);
+    case EphemerisBodyKind::Moon: return moonBodyPosition(time);
+    case EphemerisBodyKind::Star: return bodyAt(starPosition(*body.record, time.t2000));
+    case EphemerisBodyKind::Planet: break;
   }
   Planet planet = Planet::Venus;
   planetOfNumber(body.number, planet);
   return planetBodyPosition(planet, time);
 }
 
-EquatorialPlace precisePlace(const PreciseFrame& frame, const SkyBody& body) {
+EquatorialPlace precisePlace(const PreciseFrame& frame, const EphemerisBody& body) {
   switch (body.kind) {
-    case SkyBodyKind::Sun: return preciseSunPlace(frame);
-    case SkyBodyKind::Moon: return preciseMoonPlace(frame);
-    case SkyBodyKind::Star: return preciseStarPlace(body.number, frame);
-    case SkyBodyKind::Planet: break;
+    case EphemerisBodyKind::Sun: return preciseSunPlace(frame);
+    case EphemerisBodyKind::Moon: return preciseMoonPlace(frame);
+    case EphemerisBodyKind::Star: return preciseStarPlace(body.number, frame);
+    case EphemerisBodyKind::Planet: break;
   }
   Planet planet = Planet::Venus;
   planetOfNumber(body.number, planet);
@@ -47,15 +47,25 @@ EquatorialPlace precisePlace(const PreciseFrame& frame, const SkyBody& body) {
 
 }  // namespace
 
-BodyPosition bodyPlace(const SkyInstant& instant, const SkyBody& body) {
+BodyPosition bodyPlace(const SkyInstant& instant, const EphemerisBody& body) {
   if (instant.ephemeris == Ephemeris::Short) return shortPlace(instant.time, body);
   const EquatorialPlace place = precisePlace(instant.precise, body);
   BodyPosition position;
-  if (body.kind == SkyBodyKind::Sun || body.kind == SkyBodyKind::Moon)
+  if (body.kind == EphemerisBodyKind::Sun || body.kind == EphemerisBodyKind::Moon)
     position = shortPlace(instant.time, body);  // its semi-diameter and parallax
   position.shaDeg = place.shaDeg;
   position.declinationRad = place.declinationRad;
   return position;
+}
+
+}  // namespace nav
+
+namespace nav {
+
+BodyPosition bodyPlaceOfNumber(const SkyInstant& instant, BodyNumber n,
+                               BodyPosition (*shortPlace)(BodyNumber, const TimeQuantities&)) {
+  if (instant.ephemeris == Ephemeris::Short) return shortPlace(n, instant.time);
+  return bodyAt(precisePlace(instant.precise, ephemerisBodyOfNumber(n)));
 }
 
 }  // namespace nav

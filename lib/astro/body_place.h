@@ -27,27 +27,33 @@ struct SkyInstant {
 // The instant of the time quantities (GMT taken as UT1 in the precise mode).
 SkyInstant skyInstant(Ephemeris ephemeris, const TimeQuantities& time);
 
-enum class SkyBodyKind { Sun, Moon, Star, Planet };
+enum class EphemerisBodyKind { Sun, Moon, Star, Planet };
 
 // A body to place: a star by its catalogue row with the record the short
 // theory reduces (from the star file), a planet by its number.
-struct SkyBody {
-  SkyBodyKind kind = SkyBodyKind::Sun;
+struct EphemerisBody {
+  EphemerisBodyKind kind = EphemerisBodyKind::Sun;
   int number = 0;                      // star row 1..290 or planet number 291..294
   const StarRecord* record = nullptr;  // a star's record, for the short theory
 };
 
 // The body of a number 1..294 (a catalogue row or a planet), with the star's
 // record for the short theory (null in the precise mode, which needs none).
-inline SkyBody skyBodyOfNumber(BodyNumber n, const StarRecord* record = nullptr) {
-  if (n >= kVenus) return {.kind = SkyBodyKind::Planet, .number = n};
-  return {.kind = SkyBodyKind::Star, .number = n, .record = record};
+inline EphemerisBody ephemerisBodyOfNumber(BodyNumber n, const StarRecord* record = nullptr) {
+  if (n >= kVenus) return {.kind = EphemerisBodyKind::Planet, .number = n};
+  return {.kind = EphemerisBodyKind::Star, .number = n, .record = record};
 }
 
 // The place of a body at the instant. The semi-diameter and the horizontal
 // parallax of the Sun and the Moon are those of the short theories in both
 // modes (the sight corrections do not change); the precise mode replaces the
 // SHA and declination by the apparent place.
-BodyPosition bodyPlace(const SkyInstant& instant, const SkyBody& body);
+BodyPosition bodyPlace(const SkyInstant& instant, const EphemerisBody& body);
+
+// The place of body n (1..294) for a program with a short theory of its own
+// for the pass (shortPlace, as the short mode has always placed it), or by
+// the precise ephemeris.
+BodyPosition bodyPlaceOfNumber(const SkyInstant& instant, BodyNumber n,
+                               BodyPosition (*shortPlace)(BodyNumber, const TimeQuantities&));
 
 }  // namespace nav

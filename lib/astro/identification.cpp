@@ -126,14 +126,23 @@ float comparedAzimuth(BodyNumber n, const HorizonCoordinates& h) {
   return n >= kVenus ? static_cast<float>(floorInt(h.znDeg)) : h.znDeg;
 }
 
+BodyPosition searchPlace(const SkyInstant& sky, BodyNumber n) {
+  return bodyPlaceOfNumber(sky, n, searchPosition);
+}
+
 std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
                                   BodyNumber from) {
+  return searchFits(input, skyInstant(Ephemeris::Short, input.time), frame, from);
+}
+
+std::vector<SearchFit> searchFits(const SearchInput& input, const SkyInstant& sky,
+                                  const ObserverFrame& frame, BodyNumber from) {
   const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
   const AltitudeFloor window = fitWindow(input.hoDeg);
   std::vector<SearchFit> found;
   for (BodyNumber n = from < 1 ? 1 : from; n <= kSaturn; ++n) {
     const std::optional<HorizonAltitude> a =
-        horizonAltitudeAbove(searchPosition(n, input.time), frame, window);
+        horizonAltitudeAbove(searchPlace(sky, n), frame, window);
     if (!a || !(std::fabs(input.hoDeg - a->h.hcDeg) < kFitAltitudeToleranceDeg)) continue;
     const HorizonCoordinates h = withAzimuth(*a, frame);
     const SightFit fit = sightFit(input.hoDeg, h.hcDeg, estimate, comparedAzimuth(n, h));

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bodies.h"
+#include "body_place.h"
 #include "horizon.h"
 #include "star_file.h"
 #include "time_quantities.h"
@@ -144,6 +145,14 @@ struct SearchFit {
 // for a body whose altitude fits.
 std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
                                   BodyNumber from);
+// The same in the ephemeris of the instant (the frame made from its hour
+// angle of Aries).
+std::vector<SearchFit> searchFits(const SearchInput& input, const SkyInstant& sky,
+                                  const ObserverFrame& frame, BodyNumber from);
+
+// The place of body n in the search, in the ephemeris of the instant: in the
+// short mode searchPosition's.
+BodyPosition searchPlace(const SkyInstant& sky, BodyNumber n);
 
 // The differences of the fits, in the same order.
 std::vector<SightFit> fitsOf(const std::vector<SearchFit>& found);
