@@ -3,6 +3,8 @@
 // of the row's own J2000 place, carried from J1991.25 to J2000.0 (TT) by
 // rigorous space motion with the radial velocity taken as zero. Rows 3 and 171
 // (ACRUX, AL2-CRU) and 49 and 195 (RIGIL KENTAURUS, AL2-CEN) are the same stars.
+// Row 14, ANKAA, is mended to the Hipparcos catalogue's values (it was 4" and
+// 55 mas/yr away from them; see the generator).
 // Written by tools/tables/make_space_motion.py; edit the generator, not this file.
 #include "space_motion.h"
 
@@ -24,7 +26,7 @@ const StarSpaceMotion kStarSpaceMotion[kCatalogueRows] = {
     {  233.6719522,    26.7146939,     122.1,     -88.9,    42.6},  //  11 ALPHECCA
     {    2.0969110,    29.0904392,     135.2,    -160.8,    32.3},  //  12 ALPHERATZ
     {  297.6958375,     8.8683231,     537.6,     388.0,   202.3},  //  13 ALTAIR
-    {    6.5716020,   -42.3070430,     199.9,    -396.2,    42.9},  //  14 ANKAA
+    {    6.5710458,   -42.3059814,     232.8,    -353.6,    42.1},  //  14 ANKAA
     {  247.3519147,   -26.4320081,     -13.0,     -23.9,    11.8},  //  15 ANTARES
     {  213.9152977,    19.1824174,   -1096.7,   -1996.5,    92.7},  //  16 ARCTURUS
     {  252.1663475,   -69.0277995,      17.3,     -32.7,     6.0},  //  17 ATRIA

@@ -15,7 +15,7 @@ import ephem
 INSTANTS = ["1957/6/10 04:00:00", "1988/12/21 22:30:00", "2016/3/5 09:15:00"]
 BODIES = [("SUN", ephem.Sun), ("MOON", ephem.Moon), ("VENUS", ephem.Venus),
           ("MARS", ephem.Mars), ("JUPITER", ephem.Jupiter), ("SATURN", ephem.Saturn)]
-STARS = [(16, "Arcturus"), (49, "Rigil Kentaurus"), (53, "Sirius"), (58, "Polaris")]
+STARS = [(14, "Ankaa"), (16, "Arcturus"), (49, "Rigil Kentaurus"), (53, "Sirius"), (58, "Polaris")]
 
 
 def gast(d):
