@@ -23,7 +23,7 @@ unset DISPLAY WAYLAND_DISPLAY
 export ZOLTRANE_NO_WINDOW=1
 
 # The program's own flags, and its usage line as COMMAND.
-flags_of() { case $1 in zoltrane) echo --no-window ;; talvorin | quendra) echo --precise ;; esac; }
+flags_of() { case $1 in zoltrane) echo --no-window --precise ;; talvorin | quendra) echo --precise ;; esac; }
 usage_of() {
   local line="usage: $1" flag
   for flag in $(flags_of "$2"); do line+=" [$flag]"; done
@@ -121,7 +121,8 @@ for entry in "$@"; do
   refused "$program" "$command" --help --bad
   refused "$program" "$command" --version extra
   refused "$program" "$command" $'bad\nline'
-  [ -n "$flag" ] && refused "$program" "$command" "$flag" --no-such-flag
+  # shellcheck disable=SC2086  # each of the program's flags a word of its own
+  [ -n "$flag" ] && refused "$program" "$command" $flag --no-such-flag
   [ "$(head -1 "$work/err")" = "$command: unknown option '--no-such-flag'" ] ||
     [ -z "$flag" ] || fail "$command: the unknown option is not named: $(cat "$work/err")"
 
