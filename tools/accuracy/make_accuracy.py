@@ -1534,7 +1534,7 @@ def precise_section(hc, good_star):
         worst[name] = (stats(hc["dhc_precise"][sel])[0], stats(hc["dhc_precise"][moon_years])[0])
         worst_zn[name] = stats(hc["dzn_precise"][sel])[0]
     text = ["", "## The precise mode", "",
-            "`--precise` (or `NAV_PRECISE=1`) takes TALVORIN's and QUENDRA's places from the "
+            "`--precise` (or `NAV_PRECISE=1`) takes TALVORIN's, QUENDRA's and ZOLTRANE's places from the "
             "precise ephemeris: IAU 2006/2000A precession-nutation and apparent sidereal time "
             "and the Sun from liberfa, the Moon (ELP 2000-82B) and the planets (VSOP87) from "
             "libnova with light time, aberration and light bending, the stars from their "
