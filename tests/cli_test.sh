@@ -137,6 +137,20 @@ for entry in "$@"; do
   run "$work/other-name" --help
   [ "$(head -1 "$work/out")" = "$(usage_of other-name "$command")" ] ||
     fail "$command as other-name: usage line '$(head -1 "$work/out")'"
+
+  # The precise ephemeris, by its flag or NAV_PRECISE=1: the line under the
+  # banner; neither it nor any other NAV_PRECISE value without the flag.
+  if [[ " $flag " == *" --precise "* ]]; then
+    banner="PRECISE EPHEMERIS IN USE: ALMANAC-GRADE PLACES TO 0.1'"
+    run "$program" --precise
+    grep -qxF "$banner" "$work/out" || fail "$command --precise: no line '$banner'"
+    NAV_PRECISE=1 run "$program"
+    grep -qxF "$banner" "$work/out" || fail "$command with NAV_PRECISE=1: no line '$banner'"
+    for value in "" 0 yes; do
+      NAV_PRECISE=$value run "$program"
+      grep -qF "PRECISE EPHEMERIS" "$work/out" && fail "$command with NAV_PRECISE='$value' is precise"
+    done
+  fi
 done
 
 [ "$failures" = 0 ] && echo "command lines as expected: $*"
