@@ -59,13 +59,3 @@ BodyPosition bodyPlace(const SkyInstant& instant, const EphemerisBody& body) {
 }
 
 }  // namespace nav
-
-namespace nav {
-
-BodyPosition bodyPlaceOfNumber(const SkyInstant& instant, BodyNumber n,
-                               BodyPosition (*shortPlace)(BodyNumber, const TimeQuantities&)) {
-  if (instant.ephemeris == Ephemeris::Short) return shortPlace(n, instant.time);
-  return bodyAt(precisePlace(instant.precise, ephemerisBodyOfNumber(n)));
-}
-
-}  // namespace nav

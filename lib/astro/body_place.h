@@ -4,6 +4,8 @@
 // its session was started in.
 #pragma once
 
+#include <cstddef>
+
 #include "horizon.h"
 #include "precise_ephemeris.h"
 #include "star_file.h"
@@ -50,10 +52,16 @@ inline EphemerisBody ephemerisBodyOfNumber(BodyNumber n, const StarRecord* recor
 // SHA and declination by the apparent place.
 BodyPosition bodyPlace(const SkyInstant& instant, const EphemerisBody& body);
 
-// The place of body n (1..294) for a program with a short theory of its own
-// for the pass (shortPlace, as the short mode has always placed it), or by
-// the precise ephemeris.
-BodyPosition bodyPlaceOfNumber(const SkyInstant& instant, BodyNumber n,
-                               BodyPosition (*shortPlace)(BodyNumber, const TimeQuantities&));
+// Every body's place, numbers 1..294 at [n - 1], for a pass over them all:
+// the caller's own short pass (shortPlaces, as the short mode has always
+// worked them out) or the precise ephemeris.
+template <typename Places>
+Places placesOfNumbers(const SkyInstant& instant, Places (*shortPlaces)(const TimeQuantities&)) {
+  if (instant.ephemeris == Ephemeris::Short) return shortPlaces(instant.time);
+  Places places{};
+  for (BodyNumber n = 1; n <= kSaturn; ++n)
+    places[static_cast<std::size_t>(n - 1)] = bodyPlace(instant, ephemerisBodyOfNumber(n));
+  return places;
+}
 
 }  // namespace nav
