@@ -349,7 +349,7 @@ void writePlottingSheet(const FixState& state, float assumedLatDeg, float assume
                         float latDeg, float lonDeg) {
   try {
     writeDrawingFiles(drawPlottingSheet(fixSheetOf(state, assumedLatDeg, assumedLonDeg, true, latDeg, lonDeg)),
-                      kTalvorinPicture, kTalvorinDrawing);
+                      kTalvorinPicture, kTalvorinDrawing, kTalvorinPrint);
   } catch (const PictureError& e) {
     std::cerr << "TALVORIN: " << e.what() << '\n';
   }

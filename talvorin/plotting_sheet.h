@@ -17,6 +17,7 @@ namespace nav {
 
 inline constexpr const char* kTalvorinPicture = "TALVORIN.PNG";
 inline constexpr const char* kTalvorinDrawing = "TALVORIN.SVG";
+inline constexpr const char* kTalvorinPrint = "TALVORIN.PDF";  // when cairo writes PDF
 
 // One line of position of the fix.
 struct SheetLine {
