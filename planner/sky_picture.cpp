@@ -90,8 +90,9 @@ bool contains(const std::vector<int>& set, int i) {
 
 double radiusOfAltitude(double altitudeDeg) { return kSkyRadius * (90.0 - altitudeDeg) / 90.0; }
 
-// The scale's texts: the altitudes on the way to the north point, the
-// cardinal points and the bearings round the rim.
+// The scale's texts that stay where they are: the cardinal points and the
+// bearings round the rim. (The altitudes of the circles are placed as
+// labels, on the way to the north point where no mark is in the way.)
 struct ScaleText {
   double x, y;
   std::string text;
@@ -101,9 +102,6 @@ struct ScaleText {
 
 std::vector<ScaleText> scaleTexts() {
   std::vector<ScaleText> texts;
-  for (int altitude : {30, 60})
-    texts.push_back({kSkyCentreX + 4, kSkyCentreY - radiusOfAltitude(altitude) - 3,
-                     std::to_string(altitude) + "\u00b0", 11, false});
   for (int zn = 0; zn < 360; zn += 30) {
     const PlaneOffset b = bearingUnit(zn);
     const char* cardinal = zn == 0 ? "N" : zn == 90 ? "E" : zn == 180 ? "S" : zn == 270 ? "W" : nullptr;
@@ -138,8 +136,8 @@ void drawScale(Canvas& c) {
              kSkyCentreY - outer * k, p.horizon, 1.5);
   }
   for (const ScaleText& t : scaleTexts())
-    drawText(c, t.x, t.y, t.text, t.size, t.cardinal ? p.caption : p.scaleText,
-             t.cardinal ? Anchor::Centre : (t.size == 11 ? Anchor::Left : Anchor::Centre), t.cardinal);
+    drawText(c, t.x, t.y, t.text, t.size, t.cardinal ? p.caption : p.scaleText, Anchor::Centre,
+             t.cardinal);
 }
 
 // The Moon in its phase: the dark disc, and the lit part, bounded by the limb
@@ -284,7 +282,7 @@ void drawCaption(Canvas& c, const SkyView& s) {
   x = left;
   drawDisc(c, x + 7, y - 5, 5, p.sun);
   drawText(c, x + 18, y, "SUN (ON THE RIM AT ITS BEARING WHEN DOWN)", 11, p.scaleText);
-  x += 290;
+  x += 330;
   drawRing(c, x + 7, y - 5, 4, p.lowBand, 8);
   drawRing(c, x + 7, y - 5, 8, p.horizon, 1);
   drawText(c, x + 20, y, "SHADED: BELOW 15\u00b0, SIGHTS POOR", 11, p.scaleText);
@@ -335,7 +333,7 @@ SkyLayout skyLayout(Canvas& c, const SkyView& s, LabelPlacing placing) {
   }
   for (const ScaleText& t : scaleTexts()) {
     const LabelText m = measureLabel(c, t.text, t.size, t.cardinal);
-    const double left = t.size == 11 ? t.x : t.x - m.width / 2;
+    const double left = t.x - m.width / 2;
     fixed.boxes.push_back({left, t.y - m.ascent, left + m.width, t.y + m.descent});
   }
   // The marks, each with the rings round it.
@@ -374,6 +372,15 @@ SkyLayout skyLayout(Canvas& c, const SkyView& s, LabelPlacing placing) {
   });
   if (s.sunKnown) order.insert(order.begin(), -1);
   std::vector<LabelRequest> requests;
+  // The circles' altitudes first, where they cross the way to the north point.
+  for (int altitude : {30, 60}) {
+    SkyLabel l;
+    l.body = kSkyScaleLabel;
+    l.name = std::to_string(altitude) + "\u00b0";
+    l.forms = {measureLabel(c, l.name, 11)};
+    requests.push_back({kSkyCentreX, kSkyCentreY - radiusOfAltitude(altitude), 1, -1, l.forms});
+    layout.labels.push_back(l);
+  }
   for (int i : order) {
     SkyLabel l;
     l.body = i;
@@ -428,7 +435,9 @@ void paintSky(Canvas& c, const SkyView& s) {
     drawDisc(c, m.x, m.y, 6, p.sun);
   }
   for (const SkyLabel& l : layout.labels) {
-    const Colour colour = l.body < 0 ? p.sun : nameColour(p, s.bodies[static_cast<std::size_t>(l.body)]);
+    const Colour colour = l.body == kSkyScaleLabel ? p.scaleText
+                          : l.body < 0             ? p.sun
+                                                   : nameColour(p, s.bodies[static_cast<std::size_t>(l.body)]);
     drawLabel(c, l, colour, p.detail, p.grid);
   }
   drawCaption(c, s);

@@ -87,8 +87,9 @@ inline constexpr double kSkyLowBandDeg = 15;
 // What the picture places, in pixels: every mark (the outermost ring round it
 // included), the texts that stay where they are (scale, rim), and each name
 // where it went. Tests measure the picture from it.
+inline constexpr int kSkyScaleLabel = -2;  // a circle's altitude, "30°"
 struct SkyLabel {
-  int body = -1;          // index into the bodies; -1 for the Sun
+  int body = -1;          // index into the bodies; -1 for the Sun, kSkyScaleLabel
   std::string name;       // the name as drawn in full
   std::string detail;     // "44° 123°": Hc and Zn, smaller, after the name
   std::vector<LabelText> forms;  // name and detail, the name alone, the name cut short

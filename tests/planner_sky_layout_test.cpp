@@ -136,7 +136,7 @@ TEST(SkyLayout, NoNameLiesOverAnotherNameAMarkOrTheRimOnCrowdedSkies) {
     std::string all;
     for (const std::string& f : found) all += f + "\n";
     EXPECT_TRUE(found.empty()) << k.what << ":\n" << all;
-    // Every body of a fix keeps its name; hardly any name is left out, and
+    // Every body of a fix keeps its name, each circle its altitude; hardly any name is left out, and
     // most keep their Hc and Zn.
     int placed = 0, full = 0;
     for (const SkyLabel& l : layout.labels) {
@@ -144,7 +144,7 @@ TEST(SkyLayout, NoNameLiesOverAnotherNameAMarkOrTheRimOnCrowdedSkies) {
       full += l.where.placed && l.where.form == 0;
       const bool best = l.body >= 0 && (std::count(sky.best.three.begin(), sky.best.three.end(), l.body) ||
                                         std::count(sky.best.four.begin(), sky.best.four.end(), l.body));
-      if (best) {
+      if (best || l.body == kSkyScaleLabel) {
         EXPECT_TRUE(l.where.placed) << k.what << ": " << l.name;
       }
     }
