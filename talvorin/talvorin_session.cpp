@@ -200,9 +200,31 @@ Step sightData(Console& c, TalvorinSession& s) {
 
 Step intercept(Console& c, TalvorinSession& s) {
   const ReducedSight sight{s.bodyName, s.hoDeg, s.horizon};
+  // The sight as the sheet's table shows it, noted in the slot it is
+  // designated to.
+  const Observation& o = s.observation;
+  SheetSight noted;
+  noted.known = true;
+  noted.name = s.bodyName;
+  noted.interceptDeg = signedIntercept(s.hoDeg, s.horizon.hcDeg);
+  noted.znDeg = s.horizon.znDeg;
+  noted.month = o.month;
+  noted.day = o.day;
+  noted.year = o.year;
+  noted.utHours = o.hour + o.minute / 60.0f + o.second / 3600.0f;
+  noted.hsDeg = decimalDegrees(static_cast<float>(textValue(s.sight.data.hsDeg)),
+                               static_cast<float>(textValue(s.sight.data.hsMin)));
+  noted.hoDeg = s.hoDeg;
+  noted.hcDeg = s.horizon.hcDeg;
   // Each computed position is also drawn on the plotting sheet.
+  const auto drawn = [&s, &noted](const FixState& state, float assumedLatDeg, float assumedLonDeg,
+                                  float latDeg, float lonDeg) {
+    noteSheetSight(s.sheetSights, state, noted);
+    writePlottingSheet(state, s.sheetSights, assumedLatDeg, assumedLonDeg, latDeg, lonDeg);
+  };
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
-                                            AzimuthShown::Rounded, writePlottingSheet);
+                                            AzimuthShown::Rounded, drawn);
+  noteSheetSight(s.sheetSights, s.series.fix, noted);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "horizon.h"
+#include "plotting_sheet.h"
 #include "polaris.h"
 #include "session_steps.h"
 #include "sight.h"
@@ -31,6 +32,7 @@ struct TalvorinSession {
   SightMemory sight;  // sight data and the remembered answers
   float hoDeg = 0;       // [deg] observed altitude of the current sight
   PairSeries series;  // pair mode, the designation slots and the pair results
+  SheetSights sheetSights;  // the sight of each slot, for the plotting sheet's table
   StarFile starFile;
 };
 

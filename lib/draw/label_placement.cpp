@@ -49,12 +49,14 @@ bool inside(const LabelBox& inner, const LabelBox& frame) {
          inner.bottom <= frame.bottom;
 }
 
-// The leader's segment meets something other than the mark it starts on.
+// The leader's segment meets something other than the mark it starts on
+// (and the marks that mark lies under, which it cannot but start in).
 bool leaderIsBlocked(double x1, double y1, double x2, double y2, const LabelObstacles& o,
                      int ownDisc) {
   for (std::size_t k = 0; k < o.discs.size(); ++k) {
     if (static_cast<int>(k) == ownDisc) continue;
     const LabelObstacles::Disc& d = o.discs[k];
+    if (std::hypot(x1 - d.x, y1 - d.y) <= d.r) continue;
     if (pointToSegment(d.x, d.y, x1, y1, x2, y2) <= d.r + kMargin) return true;
   }
   for (const LabelBox& b : o.boxes)
@@ -166,9 +168,9 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
         break;
       }
       // Further out, led back to the mark by a short line.
-      for (double out : {12.0, 22.0, 34.0}) {
-        for (int k = 0; k < 16 && !p.placed; ++k) {
-          const double a = kPi / 8 * k;
+      for (double out : {12.0, 22.0, 34.0, 50.0, 70.0, 100.0, 140.0}) {
+        for (int k = 0; k < 24 && !p.placed; ++k) {
+          const double a = kPi / 12 * k;
           const double ux = std::cos(a), uy = std::sin(a);
           const double px = r.x + ux * (gap + out), py = r.y + uy * (gap + out);
           double x = 0, y = 0;
