@@ -5,6 +5,7 @@
 #include <string>
 
 #include "body_display.h"
+#include "chart_reading.h"
 #include "chart.h"
 #include "console.h"
 #include "numbers.h"
@@ -97,10 +98,17 @@ ZoltraneStep hemisphereCheck(Console& c, const ChartSession& s) {
   return ZoltraneStep::Chart;
 }
 
+// The chart drawn for reading beside the screen's picture, when the session
+// writes pictures at all.
+void showReading(ChartDisplay& d, const ChartSession& s, const ChartBody* chosen) {
+  if (!d.picturePath.empty()) writeChartReading(s, chosen, d.warnings);
+}
+
 // 8. The chart.
 ZoltraneStep chart(ChartDisplay& d, ChartSession& s) {
   clearScreen(d.console);
   drawChart(d, s);
+  showReading(d, s, nullptr);
   return ZoltraneStep::BodyKind;
 }
 
@@ -125,7 +133,9 @@ ZoltraneStep star(ChartDisplay& d, ChartSession& s) {
     s.bodyNumber = askInPlace(d, " ENTER STAR NUMBER FROM 1 TO 58", 32, kStarNumberTaken);
     const double n = textValue(s.bodyNumber);
     if (n >= 1 && n <= kNavigationalStarCount) {
-      displayBody(d, s, starBody(s, static_cast<int>(roundHalfEven(n))));
+      const ChartBody body = starBody(s, static_cast<int>(roundHalfEven(n)));
+      displayBody(d, s, body);
+      showReading(d, s, &body);
       return ZoltraneStep::AnotherStar;
     }
     printLine(d.console, "INVALID STAR NUMBER");
@@ -165,7 +175,9 @@ ZoltraneStep planet(ChartDisplay& d, ChartSession& s) {
     Planet chosen;
     if (n >= kVenus && n <= kSaturn && n == std::floor(n) &&
         planetOfNumber(static_cast<BodyNumber>(n), chosen)) {
-      displayBody(d, s, planetBody(s, chosen));
+      const ChartBody body = planetBody(s, chosen);
+      displayBody(d, s, body);
+      showReading(d, s, &body);
       return ZoltraneStep::AnotherPlanet;
     }
     printLine(d.console, "INVALID PLANET NO.");
