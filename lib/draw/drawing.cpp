@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -121,7 +122,10 @@ cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length
   return CAIRO_STATUS_SUCCESS;
 }
 
+// A drawing cairo could not make for want of memory ends the session as any
+// other shortage does; other failures are the picture's alone.
 void check(cairo_status_t status, const char* what) {
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
   if (status != CAIRO_STATUS_SUCCESS)
     throw PictureError(std::string("cannot ") + what + ": " + cairo().status_to_string(status));
 }
