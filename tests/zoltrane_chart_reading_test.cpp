@@ -3,7 +3,6 @@
 // where a precise ephemeris puts them; the chosen body ringed with its Hc and
 // Zn; written by the session beside the screen's picture, on white paper.
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -131,9 +130,7 @@ TEST(ChartReading, TheSessionWritesItWithTheChosenBodyRinged) {
   EXPECT_FALSE(r.horizon.empty());
   EXPECT_FALSE(r.meridian.empty());
   // White paper, dark ink.
-  const std::vector<unsigned char> png = pngBytes(drawChartReading(r), DrawingStyle::Print);
-  if (const char* keep = std::getenv("NAV_KEEP_READING")) std::ofstream(keep, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  const Pixels p = decodePng(png);
+  const Pixels p = decodePng(pngBytes(drawChartReading(r), DrawingStyle::Print));
   EXPECT_TRUE(isColour(p, 1, 1, Rgb{255, 255, 255}, 0));
   EXPECT_TRUE(isColour(p, 638, 408, Rgb{255, 255, 255}, 0));
 }
