@@ -38,7 +38,7 @@ const Fix kFixes[] = {
     {"three bodies nearly abeam",
      {{3.0f / 60, 88.0f, "SUN            "}, {-4.0f / 60, 272.0f, "MOON           "},
       {1.0f / 60, 178.0f, "VENUS          "}}},
-    {"lines crossing in one point",
+    {"lines all round the assumed position, the fix on it",
      {{6.0f / 60, 0.0f, "POLARIS        "}, {6.0f / 60, 120.0f, "CAPELLA        "},
       {6.0f / 60, 240.0f, "RIGEL          "}}},
 };
