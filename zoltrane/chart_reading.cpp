@@ -224,16 +224,18 @@ Drawing drawChartReading(const ChartReading& reading) {
                  }};
 }
 
-void writeChartReading(const ChartSession& s, const ChartBody* chosen, std::ostream* warnings,
+bool writeChartReading(const ChartSession& s, const ChartBody* chosen, std::ostream* warnings,
                        const std::string& path) {
   try {
     writePictureFile(path, svgBytes(drawChartReading(chartReadingOf(s, chosen)), DrawingStyle::Print));
+    return true;
   } catch (const StarFileError& e) {
     if (warnings) *warnings << "ZOLTRANE: cannot draw " << path << ": " << e.what() << '\n';
   } catch (const PictureError& e) {
     const std::string why = removeStalePictures(e, {path});
     if (warnings) *warnings << "ZOLTRANE: " << why << '\n';
   }
+  return false;
 }
 
 }  // namespace nav

@@ -62,9 +62,9 @@ struct ReadingLabels {
 };
 ReadingLabels readingLabels(Canvas& canvas, const ChartReading& reading);
 
-// Writes ZOLTRANE.SVG of the session's chart; a failure is reported on
-// `warnings` (when given) and the dialogue goes on.
-void writeChartReading(const ChartSession& s, const ChartBody* chosen, std::ostream* warnings,
+// Writes ZOLTRANE.SVG of the session's chart; true when it was written. A
+// failure is reported on `warnings` (when given) and the dialogue goes on.
+bool writeChartReading(const ChartSession& s, const ChartBody* chosen, std::ostream* warnings,
                        const std::string& path = kZoltraneDrawing);
 
 }  // namespace nav

@@ -1,6 +1,7 @@
 #include "zoltrane_session.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -99,9 +100,34 @@ ZoltraneStep hemisphereCheck(Console& c, const ChartSession& s) {
 }
 
 // The chart drawn for reading beside the screen's picture, when the session
-// writes pictures at all.
-void showReading(ChartDisplay& d, const ChartSession& s, const ChartBody* chosen) {
-  if (!d.picturePath.empty()) writeChartReading(s, chosen, d.warnings);
+// writes pictures at all, written when it is pending.
+void writePendingReading(ChartDisplay& d, ChartSession& s) {
+  if (!s.readingPending || d.picturePath.empty()) return;
+  s.readingPending = false;
+  // What it shows: the chart (the star file is written anew with it) and the body.
+  char shown[160];
+  std::snprintf(shown, sizeof shown, "%a %a %a %a %a %d %a %a", s.projection, s.lhaAries,
+                s.observation.latitudeDeg, s.observation.longitudeDeg, s.time.t2000,
+                s.readingHasBody ? 1 : 0, s.readingBodyShaDeg, s.readingBodyDecDeg);
+  const std::string key = std::string(shown) + (s.readingHasBody ? s.readingBodyName : "");
+  if (key == s.readingWritten) return;  // the file already shows it
+  const ChartBody body{s.readingBodyName, s.readingBodyShaDeg, s.readingBodyDecDeg};
+  s.readingWritten = writeChartReading(s, s.readingHasBody ? &body : nullptr, d.warnings) ? key : "";
+}
+
+// The chart drawn for reading is to show the chart as it stands (and the body
+// shown on it): written now, or, like the screen's picture, when a reply is
+// already at hand (answers from a file or a pipe), at the next write or at
+// the end.
+void showReading(ChartDisplay& d, ChartSession& s, const ChartBody* chosen) {
+  s.readingPending = true;
+  s.readingHasBody = chosen != nullptr;
+  if (chosen) {
+    s.readingBodyName = chosen->name;
+    s.readingBodyShaDeg = chosen->shaDeg;
+    s.readingBodyDecDeg = chosen->decDeg;
+  }
+  if (!d.console.replyAtHand()) writePendingReading(d, s);
 }
 
 // 8. The chart.
@@ -258,9 +284,11 @@ int runZoltraneSession(ChartDisplay& display) {
     // The page last shown is the picture, as at a normal end (a wait that
     // found its answer at hand may have left it unwritten).
     writePictureIfChanged(display);
+    writePendingReading(display, session);
     throw;
   }
   writePictureIfChanged(display);
+  writePendingReading(display, session);
   closeStarFile(session.starFile);
   return 0;
 }
