@@ -134,3 +134,25 @@ TEST(ChartReading, TheSessionWritesItWithTheChosenBodyRinged) {
   EXPECT_TRUE(isColour(p, 1, 1, Rgb{255, 255, 255}, 0));
   EXPECT_TRUE(isColour(p, 638, 408, Rgb{255, 255, 255}, 0));
 }
+
+TEST(ChartReading, ASessionLeavesItBesideThePictureAndOnlyWhenItWritesPictures) {
+  // The north polar chart of 1992 March 15, Vega and Sirius asked for, then
+  // Venus: the file shows the chart as it stood at the end.
+  const std::string replies =
+      "\n3\n15\n1992\n40\n0\n-70\n0\n16\n0\n0\n90\nS\n\n56\nY\n\n53\nN\nY\n\n291\nN\nY\n";
+  {
+    InTempDir dir;
+    ScreenRig rig(replies, "ZOLTRANE.PNG");
+    EXPECT_EQ(runZoltraneSession(rig.display), 0);
+    std::ifstream in("ZOLTRANE.SVG", std::ios::binary);
+    const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists("ZOLTRANE.PNG"));
+  }
+  {
+    InTempDir dir;
+    ScreenRig rig(replies, "");
+    EXPECT_EQ(runZoltraneSession(rig.display), 0);
+    EXPECT_FALSE(std::filesystem::exists("ZOLTRANE.SVG"));
+  }
+}
