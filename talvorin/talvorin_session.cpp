@@ -1,7 +1,11 @@
 #include "talvorin_session.h"
 
+#include <functional>
+#include <numbers>
+
 #include "console.h"
 #include "moon.h"
+#include "noon_sight.h"
 #include "numbers.h"
 #include "plotting_sheet.h"
 #include "planets.h"
@@ -216,6 +220,20 @@ Step intercept(Console& c, TalvorinSession& s) {
                                static_cast<float>(textValue(s.sight.data.hsMin)));
   noted.hoDeg = s.hoDeg;
   noted.hcDeg = s.horizon.hcDeg;
+  // A Sun sight near the meridian also gives the latitude by itself.
+  std::function<void(Console&)> noonLatitude;
+  if (s.bodyKind == TalvorinBody::Sun) {
+    const double decDeg = static_cast<double>(s.position.declinationRad) * 180.0 / std::numbers::pi;
+    const MeridianLatitude noon = meridianLatitude(s.hoDeg, decDeg, s.horizon.lhaDeg,
+                                                   s.observation.latitudeDeg);
+    if (noon.nearMeridian) {
+      const CalendarInstant date{s.observation.month, s.observation.day, s.observation.year};
+      const double noonUt = localApparentNoonUtHours(date, s.observation.longitudeDeg);
+      noonLatitude = [noon, noonUt](Console& console) {
+        printMeridianLatitude(console, noon.latitudeDeg, noon.limitLhaDeg * 4.0, noonUt);
+      };
+    }
+  }
   // Each computed position is also drawn on the plotting sheet.
   const auto drawn = [&s, &noted](const FixState& state, float assumedLatDeg, float assumedLonDeg,
                                   float latDeg, float lonDeg) {
@@ -223,7 +241,7 @@ Step intercept(Console& c, TalvorinSession& s) {
     writePlottingSheet(state, s.sheetSights, assumedLatDeg, assumedLonDeg, latDeg, lonDeg);
   };
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
-                                            AzimuthShown::Rounded, drawn);
+                                            AzimuthShown::Rounded, drawn, noonLatitude);
   noteSheetSight(s.sheetSights, s.series.fix, noted);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
