@@ -37,5 +37,7 @@ QuendraStep runQuendraStep(Console& console, QuendraSession& s, QuendraStep step
 // status (0 after the confirmed end). End of input throws InputEnded, a failure
 // of STAR2000 throws StarFileError (the program's main reports both).
 int quendraSession(Console& console);
+// The same with the working shown and the log kept as the options ask.
+int quendraSessionWith(Console& console, const WorkbookOptions& workbook);
 
 }  // namespace nav

@@ -7,6 +7,7 @@
 #include "sight_dialogue.h"
 #include "star_place.h"
 #include "time_quantities.h"
+#include "working_lines.h"
 
 namespace nav {
 
@@ -24,9 +25,12 @@ struct QuendraSession {
   // Not part of a series: written anew before every search, open until the
   // next search or the end of the run.
   StarFile starFile;
+  // From the command line, kept across series: the working shown, the log kept.
+  WorkbookOptions workbook;
 };
 
-// Resets the session for a new series; the star file is left as it is.
+// Resets the session for a new series; the star file and the workbook
+// options are left as they are.
 void resetSeries(QuendraSession& s);
 
 }  // namespace nav

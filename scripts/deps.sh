@@ -38,6 +38,10 @@ command -v man >/dev/null || missing+=(man-db)
 command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
 command -v file >/dev/null || missing+=(file)
 command -v lintian >/dev/null || missing+=(lintian)
+# The sight-log tests check the working and the fix against a precise
+# ephemeris (PyEphem, in Debian's own Python) and the GPX file with xmllint.
+/usr/bin/python3 -c 'import ephem' 2>/dev/null || missing+=(python3 python3-ephem)
+command -v xmllint >/dev/null || missing+=(libxml2-utils)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""

@@ -50,7 +50,7 @@ struct SheetLine {
   std::string name;      // as on the result lines (trailing spaces are not drawn)
   float interceptDeg = 0;  // [deg] Ho - Hc, positive toward the body
   float znDeg = 0;         // [deg] true azimuth
-  SheetSight sight;        // its sight, when known
+  SheetSight sight{};      // its sight, when known
   // Advanced to the time of the fix from an earlier sight (a running fix):
   // drawn dashed and marked "ADV" on the sheet and in the table.
   bool advanced = false;

@@ -1,9 +1,12 @@
 #include "talvorin_session.h"
 
 #include <functional>
+#include <iostream>
 #include <numbers>
 
 #include "console.h"
+#include "sight_log.h"
+#include "sight_working.h"
 #include "moon.h"
 #include "noon_sight.h"
 #include "numbers.h"
@@ -190,16 +193,35 @@ Step resultLine(Console& c, TalvorinSession& s) {
   return yes ? Step::SightData : Step::AdditionalBodies;
 }
 
+BodyKind sightKind(const TalvorinSession& s) {
+  return s.bodyKind == TalvorinBody::Sun    ? BodyKind::Sun
+         : s.bodyKind == TalvorinBody::Moon ? BodyKind::Moon
+                                            : BodyKind::Other;
+}
+
 Step sightData(Console& c, TalvorinSession& s) {
-  const BodyKind kind = s.bodyKind == TalvorinBody::Sun    ? BodyKind::Sun
-                        : s.bodyKind == TalvorinBody::Moon ? BodyKind::Moon
-                                                           : BodyKind::Other;
-  s.hoDeg = readObservedAltitude(c, s.sight, talvorinTexts().sight, kind, s.position);
+  s.hoDeg = readObservedAltitude(c, s.sight, talvorinTexts().sight, sightKind(s), s.position);
   if (s.polarisLatitude) {
     polarisLatitude(c, s.hoDeg, s.polaris);
     return Step::AdditionalBodies;
   }
   return Step::Intercept;
+}
+
+// A log that cannot be written is said on standard error; the session goes on.
+void appendLogged(const WorkbookOptions& w, const std::string& rows) {
+  const std::string failure = appendToLog(w.logPath, rows);
+  if (!failure.empty()) std::cerr << w.invoked << ": " << failure << '\n';
+}
+
+// After the result of a sight: its working shown, the sight logged.
+void afterResult(Console& c, const TalvorinSession& s) {
+  const SightWorking working =
+      sightWorking(sightCorrections(s.sight.data, sightKind(s), s.position), s.position, s.horizon);
+  if (s.workbook.showWorking) printWorking(c, working);
+  if (!s.workbook.logPath.empty())
+    appendLogged(s.workbook, sightLogRow(loggedSightOf(s.observation, s.bodyName, s.sight.data,
+                                                       sightKind(s)), working));
 }
 
 Step intercept(Console& c, TalvorinSession& s) {
@@ -234,14 +256,26 @@ Step intercept(Console& c, TalvorinSession& s) {
       };
     }
   }
-  // Each computed position is also drawn on the plotting sheet.
-  const auto drawn = [&s, &noted](const FixState& state, float assumedLatDeg, float assumedLonDeg,
-                                  float latDeg, float lonDeg) {
+  // Below the intercept: the noon latitude, then the working shown and the
+  // sight logged, as the options ask.
+  std::function<void(Console&)> below = noonLatitude;
+  if (s.workbook.showWorking || !s.workbook.logPath.empty()) {
+    below = [&s, noonLatitude](Console& console) {
+      if (noonLatitude) noonLatitude(console);
+      afterResult(console, s);
+    };
+  }
+  // Each computed position is also drawn on the plotting sheet, with the
+  // sights of its slots (and logged).
+  const FixShown shown = [&s, &noted](const FixState& state, float apLat, float apLon, float lat,
+                                      float lon) {
     noteSheetSight(s.sheetSights, state, noted);
-    writePlottingSheet(state, s.sheetSights, assumedLatDeg, assumedLonDeg, latDeg, lonDeg);
+    writePlottingSheet(state, s.sheetSights, apLat, apLon, lat, lon);
+    if (!s.workbook.logPath.empty())
+      appendLogged(s.workbook, fixLogRow(loggedFixOf(s.observation, "PAIRS", lat, lon)));
   };
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
-                                            AzimuthShown::Rounded, drawn, noonLatitude);
+                                            AzimuthShown::Rounded, shown, below);
   noteSheetSight(s.sheetSights, s.series.fix, noted);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
@@ -301,8 +335,11 @@ TalvorinStep runTalvorinStep(Console& c, TalvorinSession& s, TalvorinStep step) 
   return Step::End;
 }
 
-int talvorinSession(Console& c) {
+int talvorinSession(Console& c) { return talvorinSessionWith(c, WorkbookOptions{}); }
+
+int talvorinSessionWith(Console& c, const WorkbookOptions& workbook) {
   TalvorinSession s;
+  s.workbook = workbook;
   for (Step step = Step::Banner; step != Step::End; step = runTalvorinStep(c, s, step)) {
   }
   closeStarFile(s.starFile);

@@ -37,5 +37,7 @@ TalvorinStep runTalvorinStep(Console& console, TalvorinSession& s, TalvorinStep 
 // status (0 after the confirmed end). End of input throws InputEnded, a failure
 // of STAR2000 throws StarFileError (the program's main reports both).
 int talvorinSession(Console& console);
+// The same with the working shown and the log kept as the options ask.
+int talvorinSessionWith(Console& console, const WorkbookOptions& workbook);
 
 }  // namespace nav

@@ -11,6 +11,7 @@
 #include "sight_dialogue.h"
 #include "star_place.h"
 #include "time_quantities.h"
+#include "working_lines.h"
 
 namespace nav {
 
@@ -34,6 +35,7 @@ struct TalvorinSession {
   PairSeries series;  // pair mode, the designation slots and the pair results
   SheetSights sheetSights;  // the sight of each slot, for the plotting sheet's table
   StarFile starFile;
+  WorkbookOptions workbook;  // the working shown, the log kept (from the command line)
 };
 
 }  // namespace nav

@@ -26,6 +26,8 @@ class Console;
 struct ProgramFlag {
   std::string flag;
   std::string help;  // its line in --help, under 60 characters
+  std::string value = {};  // the name of the value it takes ("FILE"), the next
+                           // argument; empty for a flag that takes none
 };
 
 // What a program says of itself on its command line.
