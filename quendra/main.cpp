@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "program.h"
 #include "quendra_session.h"
 #include "working_lines.h"
@@ -15,11 +17,14 @@ const nav::ProgramInfo kQuendra{
     "running fixes of a boat under way among them: lines of sights taken more\n"
     "than two minutes apart are advanced along the boat's course and speed,\n"
     "asked before the pairs, to the last sight (an example: talvorin --help).\n",
-    {{"--show-working", "show HS, the corrections, HO, GHA, DEC, LHA, HC, ZN"},
+    {nav::kPreciseFlag,
+     {"--show-working", "show HS, the corrections, HO, GHA, DEC, LHA, HC, ZN"},
      {"--log", "append each sight and fix to FILE (CSV)", "FILE"}}};
 
 int session(nav::Console& console, const nav::ProgramRun& run) {
-  return nav::quendraSessionWith(console, nav::workbookOptions(run.flags, run.invoked));
+  const bool precise = nav::preciseWanted(run, std::getenv("NAV_PRECISE"));
+  return nav::quendraSessionWith(console, nav::workbookOptions(run.flags, run.invoked),
+                                 precise ? nav::Ephemeris::Precise : nav::Ephemeris::Short);
 }
 
 }  // namespace

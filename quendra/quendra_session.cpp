@@ -7,6 +7,7 @@
 
 #include "console.h"
 #include "horizon.h"
+#include "program.h"
 #include "result_lines.h"
 #include "session_steps.h"
 #include "quendra_texts.h"
@@ -21,7 +22,7 @@ using Step = QuendraStep;
 
 const char* const kYesNoReminder = "PLEASE ANSWER Y FOR YES OR N FOR NO; Y/N";
 
-Step banner(Console& c) {
+Step banner(Console& c, const QuendraSession& s) {
   clearScreen(c);
   printLines(c, {
       std::string(20, ' ') + "******           ******",
@@ -39,6 +40,7 @@ Step banner(Console& c) {
       "",
       "",
   });
+  if (s.ephemeris == Ephemeris::Precise) printLine(c, kPreciseBannerLine);
   return Step::DataNotice;
 }
 
@@ -93,7 +95,7 @@ Step search(Console& c, QuendraSession& s) {
   s.starFile = writeStarFile(kQuendraStars);
   SearchInput input{s.time, s.observation.latitudeDeg, s.observation.longitudeDeg, s.hoDeg,
                     s.sight.data.azimuthEstimate};
-  std::optional<IdentifiedBody> found = identifyBody(c, s.starFile, input);
+  std::optional<IdentifiedBody> found = identifyBody(c, s.starFile, input, s.ephemeris);
   if (!found) return Step::AnotherDate;
   s.body = std::move(*found);
   return Step::Intercept;
@@ -172,14 +174,16 @@ Step signOff(Console& c) {
 void resetSeries(QuendraSession& s) {
   StarFile file = std::move(s.starFile);
   WorkbookOptions workbook = std::move(s.workbook);
+  const Ephemeris ephemeris = s.ephemeris;
   s = QuendraSession{};
   s.starFile = std::move(file);
   s.workbook = std::move(workbook);
+  s.ephemeris = ephemeris;
 }
 
 QuendraStep runQuendraStep(Console& c, QuendraSession& s, QuendraStep step) {
   switch (step) {
-    case Step::Banner: return banner(c);
+    case Step::Banner: return banner(c, s);
     case Step::DataNotice: return dataNotice(c);
     case Step::Ready: return ready(c);
     case Step::NewSeries: return newSeries(c, s);
@@ -199,9 +203,14 @@ QuendraStep runQuendraStep(Console& c, QuendraSession& s, QuendraStep step) {
 
 int quendraSession(Console& c) { return quendraSessionWith(c, WorkbookOptions{}); }
 
-int quendraSessionWith(Console& c, const WorkbookOptions& workbook) {
+int quendraSession(Console& c, Ephemeris ephemeris) {
+  return quendraSessionWith(c, WorkbookOptions{}, ephemeris);
+}
+
+int quendraSessionWith(Console& c, const WorkbookOptions& workbook, Ephemeris ephemeris) {
   QuendraSession s;
   s.workbook = workbook;
+  s.ephemeris = ephemeris;
   for (Step step = Step::Banner; step != Step::End; step = runQuendraStep(c, s, step)) {
   }
   closeStarFile(s.starFile);

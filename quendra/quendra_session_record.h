@@ -13,8 +13,10 @@ namespace nav {
 
 // Everything that lives longer than one screen of a run. A new series resets
 // all of it (numbers 0, texts empty: pair mode ends, the slots empty, both
-// remembered sight-data answers are forgotten) except the star file.
+// remembered sight-data answers are forgotten) except the star file and the
+// ephemeris.
 struct QuendraSession {
+  Ephemeris ephemeris = Ephemeris::Short;  // kept by a new series: chosen for the run
   Observation observation;
   TimeQuantities time;    // recomputed for every sight
   SightMemory sight;      // sight data with the azimuth estimate; the still-valid
@@ -29,8 +31,8 @@ struct QuendraSession {
   WorkbookOptions workbook;
 };
 
-// Resets the session for a new series; the star file and the workbook
-// options are left as they are.
+// Resets the session for a new series; the star file, the ephemeris and the
+// workbook options are left as they are.
 void resetSeries(QuendraSession& s);
 
 }  // namespace nav

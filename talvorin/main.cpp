@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "log_reduction.h"
@@ -31,7 +32,8 @@ const nav::ProgramInfo kTalvorin{
     "columns date_utc, time_utc, body, hs_deg, ic_arcmin, eye_ft, limb,\n"
     "ap_lat_deg and ap_lon_deg (north and east positive), and optionally air_f,\n"
     "sea_f, pressure_inhg, course_deg and speed_kn, named in the header row.\n",
-    {{"--show-working", "show HS, the corrections, HO, GHA, DEC, LHA, HC, ZN"},
+    {nav::kPreciseFlag,
+     {"--show-working", "show HS, the corrections, HO, GHA, DEC, LHA, HC, ZN"},
      {"--log", "append each sight and fix to FILE (CSV)", "FILE"},
      {"--reduce", "reduce the sight log FILE, no dialogue", "FILE"},
      {"--json", "with --reduce: the result as JSON"},
@@ -62,7 +64,9 @@ int session(nav::Console& console, const nav::ProgramRun& run) {
       return 2;
     }
   }
-  return nav::talvorinSessionWith(console, nav::workbookOptions(a, run.invoked));
+  const bool precise = nav::preciseWanted(run, std::getenv("NAV_PRECISE"));
+  return nav::talvorinSessionWith(console, nav::workbookOptions(a, run.invoked),
+                                  precise ? nav::Ephemeris::Precise : nav::Ephemeris::Short);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "noon_sight.h"
 #include "numbers.h"
 #include "plotting_sheet.h"
+#include "program.h"
 #include "planets.h"
 #include "result_lines.h"
 #include "session_steps.h"
@@ -27,7 +28,7 @@ using Step = TalvorinStep;
 
 const char* const kYesNoReminder = "PLEASE USE Y FOR YES OR N FOR NO;  Y/N";
 
-Step banner(Console& c) {
+Step banner(Console& c, const TalvorinSession& s) {
   clearScreen(c);
   printLines(c, {
       std::string(24, ' ') + "********************",
@@ -45,6 +46,7 @@ Step banner(Console& c) {
       "BODY NAMES AND, IF YOU WISH, METEOROLOGICAL CONDITIONS.",
       "",
   });
+  if (s.ephemeris == Ephemeris::Precise) printLine(c, kPreciseBannerLine);
   return Step::Ready;
 }
 
@@ -64,6 +66,7 @@ Step navigationalData(Console& c, TalvorinSession& s) {
 Step sightTime(Console& c, TalvorinSession& s) {
   readSightTime(c, s.observation, talvorinTexts().sightTime);
   s.time = computeTimeQuantities(s.observation);
+  s.sky = skyInstant(s.ephemeris, s.time);
   return Step::BodyMenu;
 }
 
@@ -84,14 +87,14 @@ Step bodyMenu(Console& c, TalvorinSession& s) {
     if (choice == "1") {
       s.bodyKind = TalvorinBody::Sun;
       s.bodyName = "SUN";
-      s.position = sunBodyPosition(s.time);
+      s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Sun});
       s.polarisLatitude = false;
       return Step::ResultLine;
     }
     if (choice == "2") {
       s.bodyKind = TalvorinBody::Moon;
       s.bodyName = "MOON";
-      s.position = moonBodyPosition(s.time);
+      s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Moon});
       s.polarisLatitude = false;
       return Step::ResultLine;
     }
@@ -151,7 +154,7 @@ Step starChoice(Console& c, TalvorinSession& s) {
       return Step::SightData;
     }
   }
-  s.position = bodyAt(starPosition(record, s.time.t2000));
+  s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Star, .number = s.body, .record = &record});
   return Step::ResultLine;
 }
 
@@ -177,14 +180,12 @@ Step planetChoice(Console& c, TalvorinSession& s) {
   planetOfNumber(s.body, planet);
   s.bodyName = planetName(planet);
   s.polarisLatitude = false;
-  const PlanetPosition p = planetPosition(planet, s.time);
-  s.position = bodyAt(eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, s.time.jd,
-                                           nutation(s.time.jd).deltaEpsDeg));
+  s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Planet, .number = s.body});
   return Step::ResultLine;
 }
 
 Step resultLine(Console& c, TalvorinSession& s) {
-  s.horizon = horizonCoordinates(s.position, s.time.ghaAriesDeg, s.observation.latitudeDeg,
+  s.horizon = horizonCoordinates(s.position, s.sky.ghaAriesDeg, s.observation.latitudeDeg,
                                  s.observation.longitudeDeg);
   printHcLine(c, s.bodyName, s.horizon);
   if (s.series.pairMode) return Step::SightData;
@@ -314,7 +315,7 @@ Step signOff(Console& c) {
 
 TalvorinStep runTalvorinStep(Console& c, TalvorinSession& s, TalvorinStep step) {
   switch (step) {
-    case Step::Banner: return banner(c);
+    case Step::Banner: return banner(c, s);
     case Step::Ready: return ready(c);
     case Step::NavigationalData: return navigationalData(c, s);
     case Step::SightTime: return sightTime(c, s);
@@ -337,9 +338,14 @@ TalvorinStep runTalvorinStep(Console& c, TalvorinSession& s, TalvorinStep step) 
 
 int talvorinSession(Console& c) { return talvorinSessionWith(c, WorkbookOptions{}); }
 
-int talvorinSessionWith(Console& c, const WorkbookOptions& workbook) {
+int talvorinSession(Console& c, Ephemeris ephemeris) {
+  return talvorinSessionWith(c, WorkbookOptions{}, ephemeris);
+}
+
+int talvorinSessionWith(Console& c, const WorkbookOptions& workbook, Ephemeris ephemeris) {
   TalvorinSession s;
   s.workbook = workbook;
+  s.ephemeris = ephemeris;
   for (Step step = Step::Banner; step != Step::End; step = runTalvorinStep(c, s, step)) {
   }
   closeStarFile(s.starFile);

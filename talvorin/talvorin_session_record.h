@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "body_place.h"
 #include "horizon.h"
 #include "plotting_sheet.h"
 #include "polaris.h"
@@ -21,7 +22,9 @@ enum class TalvorinBody { Sun, Moon, Star, Planet };
 // all of it: pair mode, the slots and the remembered sight-data answers.
 struct TalvorinSession {
   Observation observation;
+  Ephemeris ephemeris = Ephemeris::Short;  // the short theories or the precise ephemeris
   TimeQuantities time;
+  SkyInstant sky;  // the instant of the sight in the session's ephemeris
   TalvorinBody bodyKind = TalvorinBody::Sun;
   int body = 0;          // star number 1..58 or planet number 291..294
   std::string bodyName;  // as shown on the result lines (15 characters for a star)

@@ -25,16 +25,16 @@ export ZOLTRANE_NO_WINDOW=1
 # The program's own flags, and its usage line as COMMAND.
 flags_of() {
   case $1 in
-    zoltrane) echo --no-window ;;
-    talvorin | quendra) echo --show-working ;;
+    zoltrane) echo --no-window --precise ;;
+    talvorin | quendra) echo --precise --show-working ;;
   esac
 }
 # Every option of the program as its usage line names it.
 options_of() {
   case $1 in
-    zoltrane) echo "[--no-window]" ;;
-    talvorin) echo "[--show-working] [--log FILE] [--reduce FILE] [--json] [--gpx OUT] [--sheet PREFIX]" ;;
-    quendra) echo "[--show-working] [--log FILE]" ;;
+    zoltrane) echo "[--no-window] [--precise]" ;;
+    talvorin) echo "[--precise] [--show-working] [--log FILE] [--reduce FILE] [--json] [--gpx OUT] [--sheet PREFIX]" ;;
+    quendra) echo "[--precise] [--show-working] [--log FILE]" ;;
   esac
 }
 usage_of() {
@@ -138,7 +138,8 @@ for entry in "$@"; do
   refused "$program" "$command" --help --bad
   refused "$program" "$command" --version extra
   refused "$program" "$command" $'bad\nline'
-  [ -n "$flag" ] && refused "$program" "$command" "$flag" --no-such-flag
+  # shellcheck disable=SC2086  # each of the program's flags a word of its own
+  [ -n "$flag" ] && refused "$program" "$command" $flag --no-such-flag
   [ "$(head -1 "$work/err")" = "$command: unknown option '--no-such-flag'" ] ||
     [ -z "$flag" ] || fail "$command: the unknown option is not named: $(cat "$work/err")"
   # An option that takes a value, given none; a --reduce option without --reduce.
@@ -162,6 +163,20 @@ for entry in "$@"; do
   run "$work/other-name" --help
   [ "$(usage_read "$work/out")" = "$(usage_of other-name "$command")" ] ||
     fail "$command as other-name: usage line '$(head -1 "$work/out")'"
+
+  # The precise ephemeris, by its flag or NAV_PRECISE=1: the line under the
+  # banner; neither it nor any other NAV_PRECISE value without the flag.
+  if [[ " $flag " == *" --precise "* ]]; then
+    banner="PRECISE EPHEMERIS IN USE: ALMANAC-GRADE PLACES TO 0.1'"
+    run "$program" --precise
+    grep -qxF "$banner" "$work/out" || fail "$command --precise: no line '$banner'"
+    NAV_PRECISE=1 run "$program"
+    grep -qxF "$banner" "$work/out" || fail "$command with NAV_PRECISE=1: no line '$banner'"
+    for value in "" 0 yes; do
+      NAV_PRECISE=$value run "$program"
+      grep -qF "PRECISE EPHEMERIS" "$work/out" && fail "$command with NAV_PRECISE='$value' is precise"
+    done
+  fi
 done
 
 [ "$failures" = 0 ] && echo "command lines as expected: $*"

@@ -263,6 +263,11 @@ int runOnTerminal(const std::string& programName, Session session) {
 
 }  // namespace
 
+bool preciseWanted(const ProgramRun& run, const char* navPrecise) {
+  if (navPrecise != nullptr && std::string_view(navPrecise) == "1") return true;
+  return std::find(run.flags.begin(), run.flags.end(), kPreciseFlag.flag) != run.flags.end();
+}
+
 int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&)) {
   return runCommandLine(info, argc, argv, [&](const ProgramRun& run) {
     return runOnTerminal(run.invoked, session);
