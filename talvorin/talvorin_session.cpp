@@ -241,8 +241,8 @@ Step intercept(Console& c, TalvorinSession& s) {
   noted.day = o.day;
   noted.year = o.year;
   noted.utHours = o.hour + o.minute / 60.0f + o.second / 3600.0f;
-  noted.hsDeg = decimalDegrees(static_cast<float>(textValue(s.sight.data.hsDeg)),
-                               static_cast<float>(textValue(s.sight.data.hsMin)));
+  noted.hsDeg = decimalDegrees(static_cast<float>(s.sight.data.hsDeg),
+                               static_cast<float>(s.sight.data.hsMin));
   noted.hoDeg = s.hoDeg;
   noted.hcDeg = s.horizon.hcDeg;
   // A Sun sight near the meridian also gives the latitude by itself.

@@ -45,7 +45,7 @@ const Sky kCrowded[] = {
 // the Moon above the horizon, as the planner builds it.
 SkyView skyAt(const Sky& k) {
   PlannerSession s;
-  s.choice = "3";
+  s.choice = 3;
   s.observation = observationAt(CalendarInstant{k.month, k.day, k.year, k.utHours, 0, 0}, k.latDeg, 0,
                                 k.lonDeg, 0);
   s.savedDay = k.day;
