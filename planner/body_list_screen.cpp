@@ -85,6 +85,7 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
   const TimeQuantities& t = s.time;
   const float lat = s.observation.latitudeDeg;
   const float lon = s.observation.longitudeDeg;
+  const SkyInstant sky = skyOf(s, t);
 
   printText(c, "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT=");
   printNumber(c, t.utHours);
@@ -101,7 +102,7 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
     const int last = lastListedStar(choiceValue(s));
     for (int n = 1; n <= last; ++n) {
       const StarRecord& star = records.stars[static_cast<std::size_t>(n - 1)];
-      const ListLine line = starListLine(star, t, lat, lon);
+      const ListLine line = starListLine(star, n, sky, lat, lon);
       if (!isListed(line)) continue;
       const bool listing = fitted.lines.empty();
       if (listing) listed.push_back({n, line});
@@ -110,13 +111,13 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
   }
 
   for (Planet p : kPlanets) {
-    const ListLine line = planetListLine(p, t, lat, lon);
+    const ListLine line = planetListLine(p, sky, lat, lon);
     if (!isListed(line)) continue;
     if (fitted.lines.empty()) listed.push_back({bodyNumber(p), line});
     takeLine(c, s, line, fitted);
   }
 
-  const ListLine line = moonListLine(t, lat, lon);
+  const ListLine line = moonListLine(sky, lat, lon);
   if (isListed(line)) {
     if (fitted.lines.empty()) listed.push_back({0, line});
     takeLine(c, s, line, fitted);

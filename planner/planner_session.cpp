@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "observation_dialogue.h"
 #include "planner_texts.h"
+#include "program.h"
 #include "sun_screen.h"
 #include "text_format.h"
 
@@ -22,12 +23,15 @@ float askRanged(Console& c, const RangedQuestion& q, std::size_t width) {
 }
 
 // 1. Start: the banner and the introduction.
-PlannerStep start(Console& c) {
+PlannerStep start(Console& c, const PlannerSession& s) {
   clearScreen(c);
   printLines(c, {
       std::string(20, ' ') + "******" + std::string(11, ' ') + "******",
       "   ************************ PLANNER ***************************",
       std::string(10, ' ') + "******" + kNotice + "******",
+  });
+  if (s.ephemeris == Ephemeris::Precise) printLine(c, kPreciseBannerLine);
+  printLines(c, {
       "PLANNER PROVIDES THE CELESTIAL DATA REQUIRED FOR A TYPICAL ",
       "NAVIGATOR'S DAY AT SEA. PLANNER WILL COMPUTE: MOONRISE, MOONSET;",
       "MOON TRANSIT, MOON PHASE; SUNRISE, SUNSET, TWILIGHT TIMES AND LAN.",
@@ -58,7 +62,9 @@ PlannerStep ready(Console& c) {
 
 // 3. Menu, with a fresh planning run.
 PlannerStep menu(Console& c, PlannerSession& s) {
+  const Ephemeris ephemeris = s.ephemeris;
   s = PlannerSession{};
+  s.ephemeris = ephemeris;
   clearScreen(c);
   printLines(c, {
       "",
@@ -200,7 +206,7 @@ bool readIdentificationSight(Console& c, PlannerSession& s) {
 
 PlannerStep runPlannerStep(Console& c, PlannerSession& s, PlannerStep step) {
   switch (step) {
-    case PlannerStep::Start: return start(c);
+    case PlannerStep::Start: return start(c, s);
     case PlannerStep::Ready: return ready(c);
     case PlannerStep::Menu: return menu(c, s);
     case PlannerStep::Choice: return choice(c, s);
@@ -214,8 +220,11 @@ PlannerStep runPlannerStep(Console& c, PlannerSession& s, PlannerStep step) {
   return PlannerStep::End;
 }
 
-int plannerSession(Console& c) {
+int plannerSession(Console& c) { return plannerSession(c, Ephemeris::Short); }
+
+int plannerSession(Console& c, Ephemeris ephemeris) {
   PlannerSession s;
+  s.ephemeris = ephemeris;
   PlannerStep step = PlannerStep::Start;
   while (step != PlannerStep::End) step = runPlannerStep(c, s, step);
   return 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "body_place.h"
 #include "numbers.h"
 #include "time_quantities.h"
 
@@ -22,6 +23,7 @@ struct IdentificationSight {
 // The state of one planning run: created empty each time the menu is shown,
 // discarded when the menu is shown again or the program ends.
 struct PlannerSession {
+  Ephemeris ephemeris = Ephemeris::Short;  // chosen for the run, kept by a new menu
   std::string choice;        // the menu reply as typed; textValue(choice) decides
   Observation observation;   // date, position and GMT (seconds always 0)
   float savedDay = 0;        // the day as entered; the events step the working
@@ -31,6 +33,11 @@ struct PlannerSession {
   std::string morningAnswer;  // reply to the morning-twilight list question
   std::string sunsetAnswer;   // reply to the sunset list question
 };
+
+// The session's ephemeris at the instant of its time quantities.
+inline SkyInstant skyOf(const PlannerSession& s, const TimeQuantities& t) {
+  return skyInstant(s.ephemeris, t);
+}
 
 // The menu choice as a number: textValue of the reply as typed.
 inline float choiceValue(const PlannerSession& s) {
