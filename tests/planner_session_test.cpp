@@ -29,9 +29,11 @@ const std::string kQuit = "YOU HAVE ENDED THIS SESSION. ARE YOU SURE,Y/N? ";
 const std::string kAnother = "DO YOU WANT TO CALCULATE ANOTHER DATE Y/N? ";
 const std::string kKestrilon = "YOU ARE RUNNING KESTRILON, DO YOU HAVE THE SEXTANT DATA  Y/N? ";
 const std::string kContinueOrQuit = "DO YOU WANT TO GET SEXTANT DATA,THEN CONTINUE, OR QUIT? C/Q? ";
-const std::string kVornapt =
-    "USE *VORNAPT *FOR SUN-MOON SPECIFIC TIME DATA. DRELMOK CALCULATES SPECIFIC TIME DATA FOR "
-    "STARS & PLANETS ONLY.";
+// The message once named two programs this suite does not have, on one line of
+// 110 characters; it now names TALVORIN and choice 3, on two lines.
+const std::string kSpecificTime =
+    "USE TALVORIN FOR SUN-MOON SPECIFIC TIME DATA.\n"
+    "CHOICE 3 CALCULATES SPECIFIC TIME DATA FOR STARS & PLANETS.\n";
 const std::string kMonth = q63("MONTH, USE 1 THRU 12");
 const std::string kSextantHeader = std::string(15, ' ') + "[   ENTER SEXTANT DATA   ]\n";
 const std::string kSignOff =
@@ -133,18 +135,17 @@ TEST(PlannerSession, SunAndMoonRefuseATimeOtherThanMidnight) {
   const Outcome r = runPlanner("Y\n1\n3\n15\n1992\n40\n0\n-70\n0\n0\n0.5\nN\nY\n");
   EXPECT_EQ(r.status, 0);
   const std::string expected = q63("GMT MINUTES AND TENTHS; 0 TO 60 FOR KESTRILON AND SPECIFIC TIME") +
-                               "0.5\n\n" + kVornapt.substr(0, 80) + "\n" + kVornapt.substr(80) +
-                               "\n\n\n" + kSelect + kReady + "N\n\n" + kQuit;
+                               "0.5\n\n" + kSpecificTime + "\n\n" + kSelect + kReady + "N\n\n" + kQuit;
   EXPECT_TRUE(has(r.out, expected)) << r.out;
   EXPECT_EQ(count(r.out, kSelect), 2u);
 
   // Choice 2 with an hour of 1: the same.
   const Outcome moon = runPlanner("Y\n2\n3\n15\n1992\n40\n0\n-70\n0\n1\n0\nN\nY\n");
-  EXPECT_TRUE(has(moon.out, kVornapt.substr(0, 80)));
+  EXPECT_TRUE(has(moon.out, kSpecificTime));
   EXPECT_FALSE(has(moon.out, "VALUES FOR MOON"));
   // Choice 3 takes any time.
   const Outcome list = runPlanner("Y\n3\n3\n15\n1992\n40\n0\n-70\n0\n24\n0\nK\nN\nY\n");
-  EXPECT_FALSE(has(list.out, "VORNAPT"));
+  EXPECT_FALSE(has(list.out, "SPECIFIC TIME DATA"));
   EXPECT_TRUE(has(list.out, "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT= 24 HRS\n"));
 }
 

@@ -165,7 +165,7 @@ result_kinds() {
       if ($0 ~ /ANOTHER DATE Y\/N[?] [Yy]$/) tag("another-date")
       if ($0 ~ /NEED SEXTANT DATA TO COMPARE/) tag("kestrilon-without-sextant-data")
       if ($0 ~ /C\/Q[?] /) tag($0 ~ /[?] [Cc]$/ ? "kestrilon-data-then-continue" : "kestrilon-quit-without-data")
-      if ($0 ~ /USE [*]VORNAPT/) tag("sun-moon-time-refused")
+      if ($0 ~ /^USE TALVORIN FOR SUN-MOON/) tag("sun-moon-time-refused")
       # (keys the lists did not take are refused by the question after them: not counted)
       if ($0 ~ /^ENTER |^USE FOUR DIGITS|YES OR N AS NO;|REENTER THE AZIMUTH/) tag("reply-refused")
       if ($0 ~ /YOUR CHOICE    [?] / && at_menu_before) tag("reply-refused")
