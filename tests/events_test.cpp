@@ -83,7 +83,11 @@ TEST(SunEvents, ClockTimesRoundOrCutTheMinutesOnTheirOwnDate) {
     int dayOffset;
   };
   const std::vector<Case> cases = {
-      {10.9950f, false, 10, 60, 0},  // 59.7 minutes: 60 MIN, the hour unchanged
+      // 59.7 minutes round up to the next hour: carried into it (this once
+      // printed 10 HRS, 60 MIN), and at 23 h 59.7 into 0 h of the next date.
+      {10.9950f, false, 11, 0, 0},
+      {23.9950f, false, 0, 0, 1},
+      {-0.0050f, false, 0, 0, 0},
       {10.9950f, true, 10, 59, 0},   // twilight cuts to the minute below
       {10.4012f, true, 10, 24, 0},
       {6.0f, false, 6, 0, 0},

@@ -120,7 +120,9 @@ TEST(PlannerSunEvents, March15BlockAndTwilight) {
 
 TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   EventResult r;
-  r.riseHours = 10.995f;   // 59.7 minutes: 60 MIN, the hour unchanged
+  // 59.7 minutes round up to the next hour: once "10 HRS, 60 MIN", the
+  // rounding is now carried into the hour.
+  r.riseHours = 10.995f;
   r.riseZnDeg = 92.5f;   // half to even
   r.transitHours = 0.0f;
   r.setHours = -0.25f;     // a setting before 0 h: on the date before
@@ -129,7 +131,7 @@ TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   const std::vector<std::string> ls =
       printed([&](Console& c) { printEvents(c, kSunEventTexts, s, r); });
   ASSERT_EQ(ls.size(), 6u);
-  EXPECT_EQ(ls[2], "GMT OF RISING =    10 HRS, 60 MIN      ZN= 92 DEG");
+  EXPECT_EQ(ls[2], "GMT OF RISING =    11 HRS, 0 MIN       ZN= 92 DEG");
   EXPECT_EQ(ls[3], "GMT OF TRANSIT=    0 HRS,  0 MIN");
   EXPECT_EQ(ls[4], std::string(19, ' ') + "HC= 0 DEG  0 MIN" + std::string(10, ' ') +
                        "DECL= 0 DEG 0 MIN");
@@ -366,7 +368,7 @@ TEST(PlannerMoonEvents, March15BlockAndPhase) {
   PlannerSession s = march15();
   s.choice = "2";
   const std::vector<std::string> ls = runMoon(s);
-  ASSERT_EQ(ls.size(), 8u);
+  ASSERT_EQ(ls.size(), 7u);
   EXPECT_EQ(ls[0], "VALUES FOR MOON, DATE 3 / 15 / 1992 ");
   EXPECT_EQ(ls[1], "FOR LATITUDE= 40 DEG, 0 MIN;  LONGITUDE=-70 DEG, 0 MIN");
 
@@ -396,9 +398,9 @@ TEST(PlannerMoonEvents, March15BlockAndPhase) {
   EXPECT_EQ(ls[5], withZn(timeLine("GMT OF SETTING=", r.setHours), r.setZnDeg));
 
   // Full moon on March 18: at 0 h of the 16th the second quarter, age 11 (two
-  // digits), so the days to full moon go to column 57 of the next line.
-  EXPECT_EQ(ls[6], "PHASE=2ND QTR; AGE= 11 DAYS; NUMBER OF DAYS TO FULL MOON=");
-  EXPECT_EQ(ls[7], std::string(56, ' ') + " 3 ");
+  // digits): the days to full moon once went to column 57 of a line of their
+  // own; they now follow on the same line.
+  EXPECT_EQ(ls[6], "PHASE=2ND QTR; AGE= 11 DAYS; NUMBER OF DAYS TO FULL MOON= 3 ");
 }
 
 TEST(PlannerMoonEvents, DaysWithoutMoonriseOrMoonset) {
@@ -428,11 +430,12 @@ TEST(PlannerMoonEvents, PhaseLinesAndTheirColumns) {
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      // 57 characters: the days go to column 57 of the next line.
-      {45, {"PHASE=NEW; AGE= 4 DAYS; NUMBER OF DAYS TO SECOND QUARTER=", std::string(56, ' ') + " 4 "}},
+      // 57 characters: the days follow on the same line (they once went to
+      // column 57 of a line of their own).
+      {45, {"PHASE=NEW; AGE= 4 DAYS; NUMBER OF DAYS TO SECOND QUARTER= 4 "}},
       // 56 characters: column 57 of the same line.
       {100, {"PHASE=2ND QTR; AGE= 8 DAYS; NUMBER OF DAYS TO FULL MOON= 6 "}},
-      {170, {"PHASE=2ND QTR; AGE= 14 DAYS; NUMBER OF DAYS TO FULL MOON=", std::string(56, ' ') + " 1 "}},
+      {170, {"PHASE=2ND QTR; AGE= 14 DAYS; NUMBER OF DAYS TO FULL MOON= 1 "}},
       // Column 61.
       {200, {"PHASE=FULL; AGE= 16 DAYS; NUMBER OF DAYS TO FOURTH QUARTER=  6 "}},
       {300, {"PHASE=4TH QTR; AGE= 24 DAYS; NUMBER OF DAYS TO NEW MOON= 5 "}},

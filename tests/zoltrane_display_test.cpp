@@ -338,7 +338,8 @@ TEST(DisplayBody, BodyAcrossTheEquatorOfAPolarChartIsNotVisible) {
 
 TEST(DisplayBody, ResultLineOfARoundedUpMinuteAndZnCutDown) {
   // A body half a degree west of the meridian at the declination that gives an
-  // Hc just under 42 degrees prints 41 and 60 minutes; Zn (about 180.6) is cut
+  // Hc just under 42 degrees prints 42 and 0 minutes (once 41 and 60: the
+  // rounding is now carried into the degrees); Zn (about 180.6) is cut
   // down to whole degrees, not rounded.
   ChartRig c(equatorialExample(), "");
   ChartBody body{pad("TEST", 15), 0, 0};
@@ -356,8 +357,8 @@ TEST(DisplayBody, ResultLineOfARoundedUpMinuteAndZnCutDown) {
   c.afterReply("1");
   displayBody(c.rig.display, c.s, body);
   const std::string line = c.rig.row(0, 3);
-  EXPECT_EQ(line.substr(15, 8), "HC= 41 D");
-  EXPECT_EQ(line.substr(28, 4), " 60 ");
+  EXPECT_EQ(line.substr(15, 8), "HC= 42 D");
+  EXPECT_EQ(line.substr(28, 4), " 0  ");
   EXPECT_EQ(line.substr(40, 8), "ZN= " + std::to_string(static_cast<int>(std::floor(h.znDeg))) + " ");
 }
 
