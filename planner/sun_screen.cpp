@@ -147,8 +147,12 @@ void setListTime(PlannerSession& s, float timeHours) {
   s.time = timeQuantitiesAt(at);
 }
 
+const char* sideOfHorizon(CurveCrossing state) {
+  return state == CurveCrossing::StaysBelow ? "BELOW THE HORIZON" : "ABOVE THE HORIZON";
+}
+
 SunEventsNext askSunsetList(Console& c, PlannerSession& s, const SunDay& d) {
-  if (d.events.crossing != HorizonCrossing::RisesAndSets) return SunEventsNext::AnotherDate;
+  if (d.events.setState != CurveCrossing::Crosses) return SunEventsNext::AnotherDate;
   s.sunsetAnswer = askChoice(c, kSunsetListQuestion, kYesNo, kYesNoReminder);
   if (!isYes(s.sunsetAnswer)) return SunEventsNext::AnotherDate;
   s.morningAnswer.assign(1, 'N');  // (assigning the literal trips a false -Wrestrict in GCC 12)
@@ -184,8 +188,10 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
     printLine(c, texts.body + " BELOW THE HORIZON ALL DAY");
   } else if (r.crossing == HorizonCrossing::AboveAllDay) {
     printLine(c, texts.body + " ABOVE THE HORIZON ALL DAY");
-  } else {
+  } else if (r.riseState == CurveCrossing::Crosses) {
     printEventTimeAndAzimuth(c, s, "GMT OF RISING =", r.riseHours, r.riseZnDeg);
+  } else {  // it sets after the transit, but was up all the half day before
+    printLine(c, "NO RISING; " + texts.body + " " + sideOfHorizon(r.riseState) + " BEFORE TRANSIT");
   }
 
   const ClockTime transit = eventClock(r.transitHours);
@@ -198,8 +204,12 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
   printDegreesMinutes(c, r.transitDecDeg);
   printLine(c, "");
 
-  if (r.crossing == HorizonCrossing::RisesAndSets)
+  if (r.crossing != HorizonCrossing::RisesAndSets) return;
+  if (r.setState == CurveCrossing::Crosses) {
     printEventTimeAndAzimuth(c, s, "GMT OF SETTING=", r.setHours, r.setZnDeg);
+  } else {  // it rose before the transit and stays up the half day after
+    printLine(c, "NO SETTING; " + texts.body + " " + sideOfHorizon(r.setState) + " AFTER TRANSIT");
+  }
 }
 
 void printTwilight(Console& c, const PlannerSession& s, const Twilight& tw) {

@@ -118,6 +118,28 @@ TEST(PlannerSunEvents, March15BlockAndTwilight) {
   EXPECT_EQ(s.sunsetAnswer, "N");
 }
 
+// A body that crosses the horizon on one half of its day only: the other
+// half says so in place of its time (the Sun of 2033 May 18 at 69 28 N rises
+// at 19:52 of May 17 and stays up; a Moon may set and not rise again).
+TEST(PlannerSunEvents, AHalfDayWithoutItsCrossingSaysSo) {
+  EventResult r;
+  r.riseHours = -4.146f;
+  r.riseZnDeg = 7.2f;
+  r.transitHours = 7.35f;
+  r.setState = CurveCrossing::StaysAbove;
+  PlannerSession s = session(5, 18, 2033, 69, 28, 68, 59);
+  std::vector<std::string> ls = printed([&](Console& c) { printEvents(c, kSunEventTexts, s, r); });
+  ASSERT_EQ(ls.size(), 6u);
+  EXPECT_EQ(ls[2], "GMT OF RISING =    19 HRS, 51 MIN      ZN= 7 DEG ON GMT DATE 5/17/2033");
+  EXPECT_EQ(ls[5], "NO SETTING; SUN ABOVE THE HORIZON AFTER TRANSIT");
+  r.riseState = CurveCrossing::StaysAbove;
+  r.setState = CurveCrossing::Crosses;
+  r.setHours = 20.5f;
+  ls = printed([&](Console& c) { printEvents(c, kMoonEventTexts, s, r); });
+  EXPECT_EQ(ls[2], "NO RISING; MOON ABOVE THE HORIZON BEFORE TRANSIT");
+  EXPECT_EQ(ls[5].substr(0, 33), "GMT OF SETTING=    20 HRS, 30 MIN");
+}
+
 TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   EventResult r;
   // 59.7 minutes round up to the next hour: once "10 HRS, 60 MIN", the
