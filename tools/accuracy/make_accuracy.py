@@ -426,7 +426,7 @@ def printed_time_faults(fields, times):
     minutes, times the library's [h from 0 h of the date]."""
     outside = wrong = 0
     for (hours, minutes), t in zip(fields, times):
-        if not (0 <= hours <= 23 and 0 <= minutes <= 60):
+        if not (0 <= hours <= 23 and 0 <= minutes <= 59):
             outside += 1
         shown = hours + minutes / 60.0
         clock = t % 24.0
@@ -488,8 +488,12 @@ def measure_events(probe, ref, rng, days_per_decade):
 
         # Every time PLANNER prints: the transit, rising and setting when the
         # body crosses the horizon, the twilights that exist.
-        times = [transit] + ([rise, sett] if crossing == 0 else [])
-        fields = [shown[0]] + ([shown[1], shown[2]] if crossing == 0 else [])
+        # A day on which the body crosses on one half day only prints the
+        # time of that one.
+        rises = crossing == 0 and int(v[26]) == 0
+        sets = crossing == 0 and int(v[27]) == 0
+        times = [transit] + ([rise] if rises else []) + ([sett] if sets else [])
+        fields = [shown[0]] + ([shown[1]] if rises else []) + ([shown[2]] if sets else [])
         if body == "SUN":
             for k in range(4):
                 if tw[k][0] == 0:
@@ -503,9 +507,11 @@ def measure_events(probe, ref, rng, days_per_decade):
 
         if purpose == "events":
             events = [("transit", transit, "transit")]
-            if crossing == 0:
-                events += [("rising", rise, "rise"), ("setting", sett, "set")]
-            else:
+            if rises:
+                events.append(("rising", rise, "rise"))
+            if sets:
+                events.append(("setting", sett, "set"))
+            if crossing != 0:
                 no_crossing[body] += 1
             if (crossing == 0) != crosses_horizon(obs, b, day0, use_center):
                 crossing_disagree[body] += 1
