@@ -58,6 +58,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
 #include "bodies.h"
 #include "event_times.h"
 #include "moon_phase.h"
@@ -385,7 +386,10 @@ std::string answerIdentify(std::istringstream& in) {
   std::vector<int> numbers;
   const auto compare = [&](const ListLine& line, int n) {
     if (!isListed(line)) return;
-    const SightFit fit = listLineFit(line, ha, estimate);
+    SightFit fit = listLineFit(line, ha, estimate);
+    fit.magnitude = n <= kLastStar ? starMagnitude(n)
+                    : n <= kSaturn ? typicalPlanetMagnitude(static_cast<Planet>(n))
+                                   : 0.0f;
     if (!fits(fit)) return;
     fitted.push_back(fit);
     numbers.push_back(n);

@@ -657,9 +657,10 @@ def sighted_stars(ref, places, left_out):
     return out
 
 
-def measure_identification(probe, ref, rng, sights_per_decade, left_out):
+def measure_identification(probe, ref, rng, sights_per_decade, left_out, dr_miles=0.0):
     """Real sights of random stars and planets, and the body each of QUENDRA
-    and KESTRILON takes for them."""
+    and KESTRILON takes for them; the DR the programs are given lies dr_miles
+    from the true position in a random direction."""
     places = catalogue_places_2000(probe)
     twins = twin_rows(places)
     stars = sighted_stars(ref, places, left_out)
@@ -691,8 +692,12 @@ def measure_identification(probe, ref, rng, sights_per_decade, left_out):
             hs_deg = math.floor(hs)
             hs_min = round((hs - hs_deg) * 60.0, 1)
             estimate = round((math.degrees(body.az) + rng.uniform(-ID_AZIMUTH_ERROR, ID_AZIMUTH_ERROR)) % 360.0, 1)
+            bearing = rng.uniform(0.0, 2.0 * math.pi)
+            dr_lat = lat + dr_miles / 60.0 * math.cos(bearing)
+            dr_lon = lon + dr_miles / 60.0 * math.sin(bearing) / math.cos(math.radians(lat))
             lines.append("IDENTIFY %s %.6f %.6f %d %.1f 0 %g %.1f"
-                         % (instant_fields(t), lat, lon, hs_deg, hs_min, ID_HEIGHT_OF_EYE, estimate))
+                         % (instant_fields(t), dr_lat, dr_lon, hs_deg, hs_min, ID_HEIGHT_OF_EYE,
+                            estimate))
             meta.append((d, n, body.name))
             made += 1
     answers = run_probe(probe, lines)
