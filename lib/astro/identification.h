@@ -30,8 +30,9 @@ namespace nav {
 
 // How much a magnitude weighs in the choice among fitting bodies: where two
 // fit alike, the brighter (a star of the first magnitude against one of the
-// third gains 0.1, a fit 0.17 deg nearer in altitude at the window's edge).
-inline constexpr float kFitMagnitudeWeight = 0.05f;
+// third gains 0.16 of the score, as much as a fit 0.22 deg nearer in altitude
+// at the window's edge or 6 deg nearer in azimuth).
+inline constexpr float kFitMagnitudeWeight = 0.08f;
 
 // Both tolerances are strict: a difference equal to them does not fit.
 inline constexpr float kFitAltitudeToleranceDeg = 0.55f;  // |altitude - Hc|
@@ -59,7 +60,7 @@ SightFit sightFit(float sightAltitudeDeg, float hcDeg, float azimuthEstimateDeg,
 bool fits(const SightFit& fit);
 
 // How well a body fits [no unit, smaller is better]: (altitude difference /
-// 0.55)^2 + (azimuth difference / 15)^2 + 0.05 x magnitude (held at -1.5 and
+// 0.55)^2 + (azimuth difference / 15)^2 + 0.08 x magnitude (held at -1.5 and
 // above, so that no planet gains more than SIRIUS).
 float fitScore(const SightFit& fit);
 

@@ -695,6 +695,7 @@ def measure_identification(probe, ref, rng, sights_per_decade, left_out, dr_mile
             bearing = rng.uniform(0.0, 2.0 * math.pi)
             dr_lat = lat + dr_miles / 60.0 * math.cos(bearing)
             dr_lon = lon + dr_miles / 60.0 * math.sin(bearing) / math.cos(math.radians(lat))
+            dr_lon = (dr_lon + 180.0) % 360.0 - 180.0
             lines.append("IDENTIFY %s %.6f %.6f %d %.1f 0 %g %.1f"
                          % (instant_fields(t), dr_lat, dr_lon, hs_deg, hs_min, ID_HEIGHT_OF_EYE,
                             estimate))
