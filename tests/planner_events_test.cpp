@@ -84,7 +84,12 @@ bool contains(const std::vector<std::string>& ls, const std::string& text) {
 
 const char* const kMorningQuestion =
     "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT MORNING TWILIGHT,Y/N? ";
-const char* const kSunsetQuestion = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N? ";
+// Mended: the evening list is at the end of civil twilight, when stars and
+// horizon are both seen; it was at sunset, when no star is. The question
+// stands where the sunset question stood. Sunset remains where the twilight
+// does not end.
+const char* const kSunsetQuestion =
+    "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT EVENING TWILIGHT,Y/N? ";
 const char* const kReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO Y/N";
 
 TEST(PlannerSunEvents, March15BlockAndTwilight) {
@@ -211,9 +216,12 @@ TEST(PlannerSunEvents, MorningListSetsTheListTime) {
   EXPECT_EQ(lines(out.str()),
             (std::vector<std::string>{std::string(kSunsetQuestion) + "maybe", kReminder,
                                       std::string(kSunsetQuestion) + "y"}));
-  EXPECT_NEAR(s.time.utHours, 22.78714f, 0.00003f);
+  // Mended: the evening list is at the end of civil twilight, 23.23710 h by
+  // the reference (it was at sunset, 22.78714 h).
+  EXPECT_NEAR(s.time.utHours, 23.23710f, 0.0007f);
   EXPECT_EQ(s.morningAnswer, "N");
   EXPECT_EQ(s.sunsetAnswer, "y");
+  EXPECT_TRUE(s.eveningAtTwilight);
 }
 
 TEST(PlannerSunEvents, SunsetListAfterRemindersSetsTheSunsetTime) {
@@ -227,7 +235,8 @@ TEST(PlannerSunEvents, SunsetListAfterRemindersSetsTheSunsetTime) {
                                             std::string(kSunsetQuestion) + "y"}));
   EXPECT_EQ(s.morningAnswer, "N");  // the sunset list stores N as the morning answer
   EXPECT_EQ(s.sunsetAnswer, "y");
-  EXPECT_NEAR(s.time.utHours, 22.78714f, 0.00003f);  // sunset, not the end of twilight
+  // Mended: the end of civil twilight (reference 23.23710 h), not sunset.
+  EXPECT_NEAR(s.time.utHours, 23.23710f, 0.0007f);
   EXPECT_EQ(s.time.jd, 2448696.5);
 }
 
@@ -237,47 +246,52 @@ TEST(PlannerSunEvents, DaysWithoutSunriseOrSunsetSayWhy) {
     PlannerSession s;
     const char* horizonLine;  // in place of the rising and setting lines, or none
     std::vector<std::string> twilightLines;  // whole lines, or the start of a time line
-    bool morningQuestion, sunsetQuestion;
+    bool morningQuestion;
+    const char* eveningQuestion;  // the evening list question asked, or none
   };
+  // The sunset question stays where the evening twilight does not end.
+  const char* const sunset = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N? ";
   const std::vector<Case> cases = {
       {"80 N December", session(12, 15, 1992, 80, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
        {"NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY",
         "NO NAUTICAL TWILIGHT TIMES; SUN BELOW -12 DEG ALL DAY"},
-       false, false},
+       false, nullptr},
       // The Sun does not rise, but climbs past -6 deg: the old rule printed
       // "NO TWILIGHT TIMES; SUN BELOW THE HORIZON ALL DAY" here.
       {"70 N December", session(12, 15, 1992, 70, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
        {"MORNING TWILIGHT BEGINS, GMT=", "EVENING TWILIGHT ENDS, GMT=",
         "MORNING NAUTICAL TWILIGHT BEGINS, GMT=", "EVENING NAUTICAL TWILIGHT ENDS, GMT="},
-       true, false},
+       // Mended: in polar night the evening list is offered as the morning
+       // one is (there was none, the Sun not setting).
+       true, kSunsetQuestion},
       {"80 S December", session(12, 15, 1992, -80, 0, 0, 0), "SUN ABOVE THE HORIZON ALL DAY",
        {"NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
-       false, false},
+       false, nullptr},
       {"62 N June", session(6, 21, 1992, 62, 0, 0, 0), nullptr,
        {"NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
-       false, true},
+       false, sunset},
       {"55 N June", session(6, 21, 1992, 55, 0, 0, 0), nullptr,
        {"MORNING TWILIGHT BEGINS, GMT=", "EVENING TWILIGHT ENDS, GMT=",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
-       true, true},
+       true, kSunsetQuestion},
       // The last night on which the Sun sinks below -6 deg: at the lower
       // culmination before the day -6.013 deg, after it -5.725 deg (reference
       // ephemeris), so the morning has its time and the evening none.
       {"68 N 2000 May 4", session(5, 4, 2000, 68, 0, 0, 0), nullptr,
        {"MORNING TWILIGHT BEGINS, GMT=", "NO EVENING TWILIGHT TIME; SUN ABOVE -6 DEG",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
-       true, true},
+       true, sunset},
       {"78 N December", session(12, 21, 1992, 78, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
        {"NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY", "MORNING NAUTICAL TWILIGHT BEGINS, GMT=",
         "EVENING NAUTICAL TWILIGHT ENDS, GMT="},
-       false, false},
+       false, nullptr},
   };
   for (Case c : cases) {
     // Replies N to the questions asked; N ends the output.
     const std::string replies =
-        std::string(c.morningQuestion ? "N\n" : "") + (c.sunsetQuestion ? "N\n" : "");
+        std::string(c.morningQuestion ? "N\n" : "") + (c.eveningQuestion ? "N\n" : "");
     const SunRun r = runSun(c.s, replies);
     EXPECT_EQ(r.next, SunEventsNext::AnotherDate) << c.name;
     EXPECT_EQ(r.lines[1].substr(0, 13), "FOR LATITUDE=") << c.name;
@@ -309,8 +323,8 @@ TEST(PlannerSunEvents, DaysWithoutSunriseOrSunsetSayWhy) {
     if (c.morningQuestion) {
       EXPECT_EQ(r.lines[i++], std::string(kMorningQuestion) + "N") << c.name;
     }
-    if (c.sunsetQuestion) {
-      EXPECT_EQ(r.lines[i++], std::string(kSunsetQuestion) + "N") << c.name;
+    if (c.eveningQuestion) {
+      EXPECT_EQ(r.lines[i++], std::string(c.eveningQuestion) + "N") << c.name;
     }
     EXPECT_EQ(r.lines.size(), i) << c.name;
   }
@@ -355,9 +369,10 @@ TEST(PlannerSunEvents, TimesOffTheDateCarryTheirDate) {
   EXPECT_EQ(r.lines[8], "MORNING NAUTICAL TWILIGHT BEGINS, GMT= 10 HRS, 0 MIN");
   EXPECT_EQ(r.lines[9], "EVENING NAUTICAL TWILIGHT ENDS, GMT= 1 HRS, 28 MIN ON GMT DATE 7/26/2036");
   for (const std::string& line : r.lines) EXPECT_LE(line.size(), 80u) << line;
-  // The sunset list runs at sunset on July 26, 0 h 32 min.
+  // The evening list runs at the end of civil twilight on July 26, 0 h 57
+  // min (reference 24.96210 h; mended: it ran at sunset, 0 h 32 min).
   EXPECT_EQ(r.next, SunEventsNext::SunsetList);
-  EXPECT_NEAR(s.time.utHours, 24.53399f - 24.0f, 2.0f / 60);
+  EXPECT_NEAR(s.time.utHours, 24.96210f - 24.0f, 2.0f / 60);
   EXPECT_EQ(s.observation.hour, s.time.utHours);
   EXPECT_EQ(s.savedDay, 26);
   CalendarInstant july26;
@@ -376,14 +391,15 @@ TEST(PlannerSunEvents, MorningListOnTheDateBeforeThenTheSunsetQuestionOfTheEnter
   EXPECT_EQ(r.next, SunEventsNext::MorningList);
   EXPECT_EQ(s.savedDay, 14);
   EXPECT_NEAR(s.time.utHours, 24.0f - 0.11977f, 2.0f / 60);
-  // After the morning list the sunset question belongs to the entered date:
-  // sunset 12.24618 h of March 15.
+  // After the morning list the evening question belongs to the entered date:
+  // the end of civil twilight, 12.69613 h of March 15 by the reference
+  // (mended: it was sunset, 12.24618 h).
   std::istringstream in("y\n");
   std::ostringstream out;
   Console c(in, out, false);
   EXPECT_EQ(sunsetListQuestion(c, s), SunEventsNext::SunsetList);
   EXPECT_EQ(s.savedDay, 15);
-  EXPECT_NEAR(s.time.utHours, 12.2462f, 2.0f / 60);
+  EXPECT_NEAR(s.time.utHours, 12.69613f, 2.0f / 60);
 }
 
 TEST(PlannerMoonEvents, March15BlockAndPhase) {

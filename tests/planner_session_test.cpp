@@ -227,16 +227,16 @@ TEST(PlannerSession, EndOfInputEndsTheSession) {
 TEST(PlannerSession, SunListsHandOverAndReturn) {
   const std::string entry = "Y\n1\n3\n15\n1992\n40\n0\n-70\n0\n0\n0\n";
   const std::string morning = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT MORNING TWILIGHT,Y/N? ";
-  const std::string sunset = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N? ";
-  // No morning list, the sunset list at the time of sunset (22 h 47 min,
-  // 22.78715 h, the reference 22.78700 h: once 22.78714 h, when the setting
-  // came from three rounds of correction rather than the altitude curve);
-  // after it the another-date question, the sunset question not again. Keys
-  // for its pages.
+  // Mended: the evening list is at the end of civil twilight (it was at sunset).
+  const std::string sunset = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT EVENING TWILIGHT,Y/N? ";
+  // No morning list, the evening list at the end of civil twilight (23 h 14
+  // min, 23.23724 h, the reference 23.23710 h; mended: it was at sunset,
+  // 22.78714 h); after it the another-date question, the evening question not
+  // again. Keys for its pages.
   const Outcome r = runPlanner(entry + "N\nY\nK\nK\nK\nN\nY\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(has(r.out, morning + "N\n" + sunset + "Y\n" +
-                             "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT= 22.78715 HRS\n"))
+                             "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT= 23.23724 HRS\n"))
       << r.out;
   EXPECT_EQ(count(r.out, sunset), 1u);
   EXPECT_TRUE(has(r.out, "\n\n\n" + kAnother + "N\n"));
