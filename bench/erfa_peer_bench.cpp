@@ -10,7 +10,10 @@
 // instant in the pass, and (the peer of the suite's passes) without it. ERFA
 // does far more per body than the suite (double precision, nutation,
 // aberration, polar motion), so the ratio measures the suite's pass against a
-// precise one, not like against like.
+// precise one, not like against like. Beside them, the lean pass: the same 294
+// results as the suite computes them (mean places of the date, no aberration,
+// no nutation), by the fewest ERFA calls; the suite's ratios are taken
+// against that one.
 #include <cmath>
 #include <vector>
 
@@ -105,9 +108,8 @@ static void BM_ErfaHorizonAll294BodiesWithAstrometry(benchmark::State& state) {
 }
 BENCHMARK(BM_ErfaHorizonAll294BodiesWithAstrometry)->Unit(benchmark::kMicrosecond);
 
-// The peer of the suite's pass: the astrometry of the instant made before, as
-// the suite's time quantities are, and the bodies in the pass. The ratios of
-// the suite's passes are taken against this one.
+// The full astrometric pass with the astrometry of the instant made before,
+// as the suite's time quantities are, and the bodies in the pass.
 static void BM_ErfaHorizonAll294Bodies(benchmark::State& state) {
   const std::vector<IcrsPlace> stars = catalogueIcrs();
   const ErfaInstant when;
@@ -115,3 +117,52 @@ static void BM_ErfaHorizonAll294Bodies(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bodiesPass(stars, when, astrom));
 }
 BENCHMARK(BM_ErfaHorizonAll294Bodies)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The lean pass for one instant, everything in it: per instant the bias and
+// precession matrix and the mean sidereal time; per star its J2000 unit
+// vector carried to the mean equator of the date and back to angles, then
+// altitude and azimuth from the hour angle; the Earth's place once and each
+// planet's heliocentric place (no light time), the geocentric vector carried
+// the same way.
+double leanPass(const std::vector<IcrsPlace>& stars, const ErfaInstant& when) {
+  double rbp[3][3];
+  eraPmat06(when.tt1, when.tt2, rbp);
+  const double localSiderealRad = eraGmst06(when.utc1, when.utc2, when.tt1, when.tt2) +
+                                  when.longitudeRad;  // UT1 taken as UTC
+  double sum = 0;
+  const auto addBody = [&](double icrs[3]) {
+    double ofDate[3], ra = 0, dec = 0, azimuth = 0, altitude = 0;
+    eraRxp(rbp, icrs, ofDate);
+    eraC2s(ofDate, &ra, &dec);
+    eraHd2ae(localSiderealRad - ra, dec, when.latitudeRad, &azimuth, &altitude);
+    sum += altitude + azimuth;
+  };
+  for (const IcrsPlace& s : stars) {
+    double unit[3];
+    eraS2c(s.raRad, s.decRad, unit);
+    addBody(unit);
+  }
+  const int planets[] = {2, 4, 5, 6};  // Venus, Mars, Jupiter, Saturn
+  double earthHelio[2][3], earthBary[2][3];
+  eraEpv00(when.tt1, when.tt2, earthHelio, earthBary);
+  for (int np : planets) {
+    double pv[2][3], geocentric[3];
+    eraPlan94(when.tt1, when.tt2, np, pv);
+    for (int k = 0; k < 3; ++k) geocentric[k] = pv[0][k] - earthHelio[0][k];
+    addBody(geocentric);
+  }
+  return sum;
+}
+
+}  // namespace
+
+// The lean ERFA pass: what the suite's 294 results need and no more. The
+// ratios of the suite's passes are taken against this one.
+static void BM_ErfaLeanHorizonAll294Bodies(benchmark::State& state) {
+  const std::vector<IcrsPlace> stars = catalogueIcrs();
+  const ErfaInstant when;
+  for (auto _ : state) benchmark::DoNotOptimize(leanPass(stars, when));
+}
+BENCHMARK(BM_ErfaLeanHorizonAll294Bodies)->Unit(benchmark::kMicrosecond);

@@ -36,17 +36,17 @@ nav::SearchInput searchInput() {
 
 }  // namespace
 
-// Hc and Zn of every body, all from one frame of the instant and position,
-// the stars from the catalogue places the search keeps for the process.
+// Hc and Zn of every body, all from one frame of the instant and position:
+// the places of the instant worked out in the pass (the stars from the
+// catalogue places the search keeps for the process), then every body.
 static void BM_QuendraHorizonAll294Bodies(benchmark::State& state) {
   const nav::SearchInput in = searchInput();
   for (auto _ : state) {
     float sum = 0;
     const nav::ObserverFrame frame =
         nav::observerFrame(in.time.ghaAriesDeg, in.latitudeDeg, in.longitudeDeg);
-    for (nav::BodyNumber n = 1; n <= nav::kSaturn; ++n) {
-      const nav::HorizonCoordinates h =
-          nav::horizonCoordinates(nav::searchPosition(n, in.time), frame);
+    for (const nav::BodyPosition& place : nav::searchPlaces(in.time)) {
+      const nav::HorizonCoordinates h = nav::horizonCoordinates(place, frame);
       sum += h.hcDeg + h.znDeg;
     }
     benchmark::DoNotOptimize(sum);
@@ -63,8 +63,8 @@ static void BM_QuendraSearchPass294Bodies(benchmark::State& state) {
     const nav::ObserverFrame frame =
         nav::observerFrame(in.time.ghaAriesDeg, in.latitudeDeg, in.longitudeDeg);
     const nav::AltitudeFloor floor = nav::listingFloor();
-    for (nav::BodyNumber n = 1; n <= nav::kSaturn; ++n) {
-      const auto h = nav::horizonCoordinatesAbove(nav::searchPosition(n, in.time), frame, floor);
+    for (const nav::BodyPosition& place : nav::searchPlaces(in.time)) {
+      const auto h = nav::horizonCoordinatesAbove(place, frame, floor);
       if (h) sum += h->hcDeg + h->znDeg;
     }
     benchmark::DoNotOptimize(sum);

@@ -54,6 +54,8 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
   const ObserverFrame frame =
       observerFrame(input.time.ghaAriesDeg, input.latitudeDeg, input.longitudeDeg);
   const AltitudeFloor floor = listingFloor();
+  // The places of the instant, shared by the listing and the quiet comparison.
+  const SearchPlaces places = searchPlaces(input.time);
   // All the stars in one read of the file, before the list starts.
   const StarFileRecords records = readStarFile(file);
 
@@ -63,7 +65,7 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
     const StarRecord& record = records.stars[static_cast<std::size_t>(n - 1)];
     // The record holds this program's row n, whose place is worked out once.
     const std::optional<HorizonCoordinates> h =
-        horizonCoordinatesAbove(searchPosition(n, input.time), frame, floor);
+        horizonCoordinatesAbove(places[static_cast<std::size_t>(n - 1)], frame, floor);
     if (!h) continue;  // below the listing threshold
     printListingLine(c, record.name, *h);
     const SightFit fit = sightFit(input.hoDeg, h->hcDeg, estimate, h->znDeg);
@@ -76,8 +78,8 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
   }
   for (Planet planet : kPlanets) {
     if (first) break;
-    const std::optional<HorizonCoordinates> h =
-        planetSearchHorizon(planet, input.time, frame, floor);
+    const std::optional<HorizonCoordinates> h = horizonCoordinatesAbove(
+        places[static_cast<std::size_t>(bodyNumber(planet) - 1)], frame, floor);
     if (!h) continue;
     printListingLine(c, planetName(planet), *h);
     // A planet's azimuth is compared in whole degrees below Zn.
@@ -89,7 +91,7 @@ std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
 
   // The rest compared quietly; the best of all that fit is taken.
   std::vector<SearchFit> found{*first};
-  for (const SearchFit& f : searchFits(input, frame, first->number + 1)) found.push_back(f);
+  for (const SearchFit& f : searchFits(input, frame, places, first->number + 1)) found.push_back(f);
   const std::size_t taken = bestFit(fitsOf(found));
   const IdentifiedBody body{found[taken].number, searchName(found[taken].number),
                             found[taken].horizon};

@@ -10,7 +10,10 @@ const nav::ProgramInfo kQuendra{
     "observed altitude and a best estimate of the true azimuth it searches the\n"
     "58 navigational stars, 232 further stars and Venus, Mars, Jupiter and\n"
     "Saturn for the first body that matches, lists the bodies above the horizon\n"
-    "on the way, and prints the intercept and fixes from two or three lines.\n"};
+    "on the way, and prints the intercept and fixes from two or three lines,\n"
+    "running fixes of a boat under way among them: lines of sights taken more\n"
+    "than two minutes apart are advanced along the boat's course and speed,\n"
+    "asked before the pairs, to the last sight (an example: talvorin --help).\n"};
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "talvorin_session.h"
 
+#include <functional>
+#include <numbers>
+
 #include "console.h"
 #include "moon.h"
+#include "noon_sight.h"
 #include "numbers.h"
 #include "plotting_sheet.h"
 #include "planets.h"
@@ -200,9 +204,24 @@ Step sightData(Console& c, TalvorinSession& s) {
 
 Step intercept(Console& c, TalvorinSession& s) {
   const ReducedSight sight{s.bodyName, s.hoDeg, s.horizon};
+  // A Sun sight near the meridian also gives the latitude by itself.
+  std::function<void(Console&)> noonLatitude;
+  if (s.bodyKind == TalvorinBody::Sun) {
+    const double decDeg = static_cast<double>(s.position.declinationRad) * 180.0 / std::numbers::pi;
+    const MeridianLatitude noon = meridianLatitude(s.hoDeg, decDeg, s.horizon.lhaDeg,
+                                                   s.observation.latitudeDeg);
+    if (noon.nearMeridian) {
+      const CalendarInstant date{s.observation.month, s.observation.day, s.observation.year};
+      const double noonUt = localApparentNoonUtHours(date, s.observation.longitudeDeg);
+      noonLatitude = [noon, noonUt](Console& console) {
+        printMeridianLatitude(console, noon.latitudeDeg, noon.limitLhaDeg * 4.0, noonUt);
+      };
+    }
+  }
   // Each computed position is also drawn on the plotting sheet.
-  const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
-                                            AzimuthShown::Rounded, writePlottingSheet);
+  const AfterIntercept next =
+      interceptStep(c, s.series, sight, s.observation, talvorinTexts(), AzimuthShown::Rounded,
+                    writePlottingSheet, noonLatitude);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,23 @@ TEST(SearchFits, WindowPassesOverOnlyBodiesThatCannotFit) {
           expected.push_back(n);
       }
       ASSERT_EQ(numbersOf(searchFits(in, frame, 1)), expected) << ho << " " << estimate;
+    }
+  }
+}
+
+// The places the search works out once for an instant are each body's own
+// place to the bit, the planets' shared work done once included, over dates
+// far apart (1900 to 2100, a place precessed far from J2000 among them).
+TEST(SearchPlaces, EveryBodyAsItsOwnPlaceToTheBit) {
+  for (const CalendarInstant& when :
+       {CalendarInstant{3, 14, 1992, 24, 0, 0}, CalendarInstant{1, 1, 1900, 6, 30, 0},
+        CalendarInstant{9, 20, 2023, 18, 8, 0}, CalendarInstant{12, 31, 2099, 23, 59, 59}}) {
+    const TimeQuantities t = timeQuantitiesAt(when);
+    const SearchPlaces places = searchPlaces(t);
+    for (BodyNumber n = 1; n <= kSaturn; ++n) {
+      const BodyPosition own = searchPosition(n, t);
+      const BodyPosition& kept = places[static_cast<std::size_t>(n - 1)];
+      ASSERT_EQ(std::memcmp(&own, &kept, sizeof own), 0) << "body " << n << " year " << when.year;
     }
   }
 }

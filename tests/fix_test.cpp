@@ -235,8 +235,15 @@ TEST(PairFixDialogueTalvorin, ThreeBodyAverageWeighsEachCrossingOnce) {
   EXPECT_EQ(r.out.str(),
             talvorinHeading(state) + menu() + asked("MAKE YOUR CHOICE", "33") + "\n\n" +
                 position(" 10 ", " 2 ", "-19 ", "-58 ") +
-                cols({{1, "BODIES ARE"}, {16, kSirius}, {32, kVega}, {48, kDeneb}}) + "\n" +
-                "\n\n" + talvorinSeries("S"));
+                cols({{1, "BODIES ARE"}, {16, kSirius}, {32, kVega}, {48, kDeneb}}) +
+                // How good the fix is, below the average: the crossings 12 and
+                // 13 lie 0.2 deg apart, 13 and 23 0.2 sqrt 2 deg (17.0 miles);
+                // the lines y = 6, x = 6 and x + y = 0 [miles] fit best at
+                // (3, 3): 10 3.0 N and 3 miles east of 20 W at 10 1.5 N,
+                // 3.047' of longitude.
+                "COCKED HAT: THE CROSSINGS LIE UP TO 17.0 MILES APART\n"
+                "LEAST-SQUARES POSITION: LAT 10 DEG 3.0 MIN, LON -19 DEG 57.0 MIN\n" +
+                "\n\n\n" + talvorinSeries("S"));
   for (const PairResult& p : state.pairs) EXPECT_EQ(p.count, 1.0f);
   float lat = 0, lon = 0;
   ASSERT_TRUE(fixPosition(state, 10.0f, -20.0f, lat, lon));
@@ -244,6 +251,35 @@ TEST(PairFixDialogueTalvorin, ThreeBodyAverageWeighsEachCrossingOnce) {
   // The 2' east are an arc on the parallel midway to 10 N 2'.
   const float middle = (10.0f + 0.1f / 6.0f) / kDegPerRad;
   EXPECT_NEAR(lon, -20.0f + 0.1f / 3.0f / std::cos(middle), 1e-5f);
+}
+
+TEST(FixQuality, PoorAnglesAndMissingLines) {
+  struct Case {
+    float zn2, zn3;
+    bool poor;
+  };
+  // Azimuths 000 and 020 (or 000 and 200) are within 30 deg of parallel; 000,
+  // 035 and 090 are not.
+  const Case cases[] = {{20.0f, 90.0f, true}, {200.0f, 90.0f, true}, {35.0f, 90.0f, false}};
+  for (const Case& c : cases) {
+    FixState state;
+    state.slots = {lop(0.1f, 0.0f, "A"), lop(0.05f, c.zn2, "B"), lop(-0.02f, c.zn3, "C")};
+    for (int k = 0; k < 3; ++k) {
+      const int i = k == 2 ? 1 : 0, j = k == 0 ? 1 : 2;
+      state.pairs[static_cast<std::size_t>(k)] =
+          crossLines(state.slots[static_cast<std::size_t>(i)], state.slots[static_cast<std::size_t>(j)]).result;
+    }
+    const FixQuality q = fixQuality(state, false, 30.0f, 10.0f);
+    EXPECT_EQ(q.poorAngles, c.poor) << c.zn2;
+    EXPECT_TRUE(q.cockedHat);
+    EXPECT_TRUE(q.leastSquares);
+  }
+  // A slot never designated: nothing to judge.
+  FixState partial;
+  partial.slots[0] = lop(0.1f, 0.0f, "A");
+  partial.slots[1] = lop(0.1f, 90.0f, "B");
+  const FixQuality none = fixQuality(partial, false, 30.0f, 10.0f);
+  EXPECT_FALSE(none.cockedHat || none.leastSquares || none.poorAngles);
 }
 
 TEST(PairFixDialogueTalvorin, AnotherReplyComputesPairTwelveWithWhatIsStored) {

@@ -163,6 +163,51 @@ TEST(HorizonCoordinates, PassAboveAFloorKeepsExactlyTheBodiesThatReachIt) {
   EXPECT_GT(left, 10000);
 }
 
+// A window passes over only bodies surely outside it, some by their
+// declination alone (the culmination nearest the window beyond it): swept
+// finely through the upper culmination at the window's foot and the lower
+// culmination at its top, no body inside the window (or a rounding's width
+// from it) is passed over, and every kept one has the altitude of the full
+// computation to the bit.
+TEST(HorizonCoordinates, WindowPassesOverOnlyBodiesSurelyOutsideIt) {
+  int kept = 0, left = 0;
+  for (const auto& [lowDeg, highDeg] : {std::pair{29.0f, 31.0f}, std::pair{-5.0f, 3.0f},
+                                        std::pair{60.0f, 89.0f}, std::pair{0.5f, 1.5f}}) {
+    const AltitudeFloor window = altitudeWindow(1.0f, lowDeg, highDeg);
+    const float floorDeg = std::fmax(1.0f, lowDeg);
+    for (float lat : {40.0f, -33.9f, 0.0f, 75.0f}) {
+      const ObserverFrame frame = observerFrame(0, lat, -70);
+      std::vector<BodyPosition> bodies;
+      // Upper culmination (LHA 0, SHA 70): 90 - |lat - dec| at the window's foot.
+      const float upperDec = lat - (90.0f - floorDeg);
+      // Lower culmination (LHA 180, SHA 250): |lat + dec| - 90 at its top.
+      const float lowerDec = (lat >= 0 ? 1.0f : -1.0f) * (90.0f + highDeg) - lat;
+      for (int i = -3000; i <= 3000; ++i) {
+        bodies.push_back(body(70, upperDec + i * 1e-5f));
+        bodies.push_back(body(250, lowerDec + i * 1e-5f));
+      }
+      for (float sha = 0; sha < 360; sha += 13.7f)
+        for (float dec = -90; dec <= 90; dec += 3.1f) bodies.push_back(body(sha, dec));
+      for (const BodyPosition& b : bodies) {
+        const HorizonCoordinates full = horizonCoordinates(b, frame);
+        const std::optional<HorizonAltitude> a = horizonAltitudeAbove(b, frame, window);
+        if (a) {
+          ASSERT_TRUE(sameBits(withAzimuth(*a, frame), full)) << "hc " << full.hcDeg;
+          ASSERT_GE(full.hcDeg, window.degrees);
+          ++kept;
+        } else {
+          ASSERT_TRUE(full.hcDeg < window.degrees || full.hcDeg < lowDeg - 0.005f ||
+                      full.hcDeg > highDeg + 0.005f)
+              << "window " << lowDeg << ".." << highDeg << " lat " << lat << " hc " << full.hcDeg;
+          ++left;
+        }
+      }
+    }
+  }
+  EXPECT_GT(kept, 1000);
+  EXPECT_GT(left, 10000);
+}
+
 // On the meridian the cosine of the azimuth is -1 or +1 to the last bit, so
 // Z is exactly 180 (body south of the observer) or 0 (north), over a sweep of
 // latitudes and declinations. LHA 0 gives Zn = 360 - Z; LHA exactly 180 keeps

@@ -334,8 +334,6 @@ CataloguePlace cataloguePlaceOf(const StarRecord& record) {
 
 namespace {
 
-using CataloguePlaces = std::array<CataloguePlace, kCatalogueRows>;
-
 CataloguePlaces placesOf(const StarFileVariant& variant) {
   CataloguePlaces places{};
   for (int n = 1; n <= variant.rows; ++n)
@@ -345,17 +343,21 @@ CataloguePlaces placesOf(const StarFileVariant& variant) {
 
 }  // namespace
 
-const CataloguePlace& cataloguePlace(const StarFileVariant& variant, BodyNumber n) {
-  // A number outside the variant's rows: catalogueRow says so.
-  if (n < 1 || n > variant.rows) static_cast<void>(catalogueRow(variant, n));
+const CataloguePlaces& cataloguePlaces(const StarFileVariant& variant) {
   // The copies differ only in row 142 (aCAR), so two tables serve every
   // variant; each is made on its first call, so a program makes only its own.
   if (variant.aCarTenSeconds) {
     static const CataloguePlaces withTenSeconds = placesOf(kQuendraStars);
-    return withTenSeconds[n - 1];
+    return withTenSeconds;
   }
   static const CataloguePlaces asCatalogued = placesOf(kPlannerStars);
-  return asCatalogued[n - 1];
+  return asCatalogued;
+}
+
+const CataloguePlace& cataloguePlace(const StarFileVariant& variant, BodyNumber n) {
+  // A number outside the variant's rows: catalogueRow says so.
+  if (n < 1 || n > variant.rows) static_cast<void>(catalogueRow(variant, n));
+  return cataloguePlaces(variant)[static_cast<std::size_t>(n - 1)];
 }
 
 EquatorialPlace precessedPlace(const CataloguePlace& place, float t2000) {

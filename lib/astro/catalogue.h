@@ -7,6 +7,8 @@
 // and for preferring the brighter of two sights.
 #pragma once
 
+#include <array>
+
 #include "bodies.h"
 #include "horizon.h"
 #include "precession.h"
@@ -33,6 +35,12 @@ CataloguePlace cataloguePlaceOf(const StarRecord& record);
 // gives for the record the program writes for star n. Throws std::out_of_range
 // for a number outside the variant's rows.
 const CataloguePlace& cataloguePlace(const StarFileVariant& variant, BodyNumber n);
+
+// All the rows' places of the variant, row n at index n - 1 (the rows past
+// the variant's last left empty): what cataloguePlace gives for each, for a
+// pass over every star.
+using CataloguePlaces = std::array<CataloguePlace, kCatalogueRows>;
+const CataloguePlaces& cataloguePlaces(const StarFileVariant& variant);
 
 // SHA [deg, not reduced] and declination [rad] of the place precessed to the
 // date t2000 [Julian centuries from J2000.0]: what starPosition gives.

@@ -1,6 +1,7 @@
 #include "fix.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "numbers.h"
 
@@ -68,6 +69,117 @@ bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg
   latDeg = lat;
   lonDeg = lon;
   return true;
+}
+
+bool linesTakenApart(const FixState& state) {
+  bool any = false;
+  double earliest = 0, latest = 0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (!state.placedKnown[k] || isEmptySlot(state.slots[k])) continue;
+    const double jd = state.placed[k].gmtJulianDay;
+    if (!any || jd < earliest) earliest = jd;
+    if (!any || jd > latest) latest = jd;
+    any = true;
+  }
+  return any && latest - earliest > kSimultaneousSightsDays;
+}
+
+bool crossFromOwnPlaces(const FixState& state, float assumedLatDeg, float assumedLonDeg) {
+  bool apart = state.running;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (isEmptySlot(state.slots[k])) continue;
+    if (!state.placedKnown[k]) return false;
+    const PositionLine& line = state.placed[k];
+    if (line.assumedLatDeg != static_cast<double>(assumedLatDeg) ||
+        line.assumedLonDeg != static_cast<double>(assumedLonDeg))
+      apart = true;
+  }
+  return apart;
+}
+
+void setRun(FixState& state, bool moved, double courseDeg, double speedKn) {
+  state.running = moved && speedKn > 0.0;
+  state.runCourseDeg = moved ? courseDeg : 0.0;
+  state.runSpeedKn = moved ? speedKn : 0.0;
+  bool any = false;
+  double latest = 0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (!state.placedKnown[k] || isEmptySlot(state.slots[k])) continue;
+    const double jd = state.placed[k].gmtJulianDay;
+    if (!any || jd > latest) latest = jd;
+    any = true;
+  }
+  state.fixJulianDay = latest;
+  for (std::size_t k = 0; k < 3; ++k)
+    state.advanced[k] = advanceLineOfPosition(state.placed[k], state.runCourseDeg,
+                                              state.runSpeedKn, latest);
+}
+
+PairCrossing crossPlacedLines(const FixState& state, int i, int j, float assumedLatDeg,
+                              float assumedLonDeg) {
+  PairCrossing out;
+  const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
+  if (isEmptySlot(state.slots[si]) || isEmptySlot(state.slots[sj])) {
+    out.status = PairStatus::EmptySlot;
+    return out;
+  }
+  const LineCrossing x = crossPositionLines(state.advanced[si], state.advanced[sj],
+                                            assumedLatDeg, assumedLonDeg);
+  if (x.status == LineFixStatus::Parallel) {
+    out.status = PairStatus::Parallel;
+    return out;
+  }
+  const float lat = static_cast<float>(x.onPlane.northNm / 60.0);
+  const float lon = static_cast<float>(x.onPlane.eastNm / 60.0);
+  if (x.status != LineFixStatus::Fixed || !std::isfinite(lat) || !std::isfinite(lon)) {
+    out.status = PairStatus::OutOfRange;
+    return out;
+  }
+  out.result = PairResult{lat, lon, 1.0f};
+  return out;
+}
+
+FixQuality fixQuality(const FixState& state, bool ownPlaces, float assumedLatDeg,
+                      float assumedLonDeg) {
+  FixQuality q;
+  for (const LineOfPosition& slot : state.slots)
+    if (isEmptySlot(slot)) return q;
+  const auto& p = state.pairs;
+  if (p[0].count > 0 && p[1].count > 0 && p[2].count > 0) {
+    // Offsets in degrees of arc both ways: a minute is a mile.
+    auto apart = [](const PairResult& a, const PairResult& b) {
+      return std::hypot(static_cast<double>(a.latOffsetDeg - b.latOffsetDeg),
+                        static_cast<double>(a.lonOffsetDeg - b.lonOffsetDeg)) * 60.0;
+    };
+    const double size = std::fmax(apart(p[0], p[1]), std::fmax(apart(p[0], p[2]), apart(p[1], p[2])));
+    if (std::isfinite(size)) {
+      q.cockedHat = true;
+      q.cockedHatNm = static_cast<float>(size);
+    }
+  }
+  std::array<PositionLine, 3> lines{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (ownPlaces) {
+      lines[k] = state.advanced[k];
+    } else {
+      lines[k] = PositionLine{0.0, assumedLatDeg, assumedLonDeg, state.slots[k].znDeg,
+                              static_cast<double>(state.slots[k].interceptDeg) * 60.0};
+    }
+  }
+  const LeastSquaresFix ls = leastSquaresFix(lines, assumedLatDeg, assumedLonDeg);
+  if (ls.status == LineFixStatus::Fixed) {
+    q.leastSquares = true;
+    q.latDeg = static_cast<float>(ls.latDeg);
+    q.lonDeg = static_cast<float>(ls.lonDeg);
+  }
+  // Two lines within 30 deg of parallel: |sin| of the angle between their
+  // azimuths below one half.
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = i + 1; j < 3; ++j)
+      if (std::fabs(std::sin((static_cast<double>(lines[i].znDeg) - lines[j].znDeg) *
+                             std::numbers::pi / 180.0)) < 0.5)
+        q.poorAngles = true;
+  return q;
 }
 
 }  // namespace nav

@@ -42,7 +42,7 @@ EquatorialPlace eclipticToEquatorialAt(float longitudeDeg, float latitudeRad, fl
 
 ObserverFrame observerFrame(float ghaAriesDeg, float latitudeDeg, float longitudeDeg) {
   const double phi = static_cast<float>(latitudeDeg / kDegPerRad);
-  return ObserverFrame{ghaAriesDeg, longitudeDeg, std::sin(phi), std::cos(phi)};
+  return ObserverFrame{ghaAriesDeg, longitudeDeg, std::sin(phi), std::cos(phi), latitudeDeg};
 }
 
 // Below this cosine of the altitude (0.02 arc-second from the zenith or nadir)
@@ -67,7 +67,10 @@ AltitudeFloor altitudeFloor(float degrees) {
   floor.degrees = degrees;
   const double below = (static_cast<double>(degrees) - kFloorMargin) / kDegPerRad;  // [rad]
   // A floor at the nadir (or not a number) has no sine surely under it.
-  if (below > -kQuarterTurn) floor.surelyBelowSine = std::sin(std::fmin(below, kQuarterTurn));
+  if (below > -kQuarterTurn) {
+    floor.surelyBelowSine = std::sin(std::fmin(below, kQuarterTurn));
+    floor.surelyBelowDeg = static_cast<double>(degrees) - kFloorMargin;
+  }
   return floor;
 }
 
@@ -76,8 +79,14 @@ AltitudeFloor altitudeWindow(float floorDeg, float lowDeg, float highDeg) {
   const double low = static_cast<double>(lowDeg) - kFloorMargin;    // [deg]
   const double high = static_cast<double>(highDeg) + kFloorMargin;  // [deg]
   // A window that is not a number passes over nothing.
-  if (low > -90.0) floor.surelyBelowSine = std::fmax(floor.surelyBelowSine, sineOfAltitude(low));
-  if (high < 90.0) floor.surelyAboveSine = sineOfAltitude(high);
+  if (low > -90.0) {
+    floor.surelyBelowSine = std::fmax(floor.surelyBelowSine, sineOfAltitude(low));
+    floor.surelyBelowDeg = std::fmax(floor.surelyBelowDeg, low);
+  }
+  if (high < 90.0) {
+    floor.surelyAboveSine = sineOfAltitude(high);
+    floor.surelyAboveDeg = high;
+  }
   return floor;
 }
 
@@ -92,16 +101,18 @@ namespace {
 // that Zn = 180 at LHA 0, as for a body on the meridian south of the observer.
 // No NaN can come out: the sine of the altitude and the cosine of the azimuth
 // are clamped to -1..+1 before their inverse is taken.
-HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
+HorizonAltitude hourAngles(const BodyPosition& body, const ObserverFrame& frame) {
   HorizonAltitude a{};
   const float gha =
       reduceAngle(frame.ghaAriesDeg + body.shaDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
-  const float lha = reduceAngle(gha + frame.longitudeDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
   a.h.ghaDeg = gha;
-  a.h.lhaDeg = lha;
+  a.h.lhaDeg = reduceAngle(gha + frame.longitudeDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
+  return a;
+}
 
+void takeSine(HorizonAltitude& a, const BodyPosition& body, const ObserverFrame& frame) {
   const double dec = body.declinationRad;
-  const double lhaRad = static_cast<float>(lha / kDegPerRad);
+  const double lhaRad = static_cast<float>(a.h.lhaDeg / kDegPerRad);
   a.sinDec = std::sin(dec);
   double sinHc = a.sinDec * frame.sinLatitude +
                  std::cos(dec) * frame.cosLatitude * std::cos(lhaRad);
@@ -109,7 +120,50 @@ HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame&
   if (sinHc < -1.0) sinHc = -1.0;
   if (std::isnan(sinHc)) sinHc = 0.0;
   a.sinHc = sinHc;
+}
+
+HorizonAltitude hourAnglesAndSine(const BodyPosition& body, const ObserverFrame& frame) {
+  HorizonAltitude a = hourAngles(body, frame);
+  takeSine(a, body, frame);
   return a;
+}
+
+// Whether the body is surely under a floor above the horizon by the side of
+// the meridian and the signs alone: more than a quarter turn from the
+// meridian (the cosine of the hour angle surely below 0, the angle a
+// thousandth of a degree and more past 90 or short of 270) and on the other
+// side of the equator from the observer (sin dec sin lat not above 0), with
+// the cosines of the declination and the latitude not below 0, the sine of
+// the altitude as hourAnglesAndSine rounds it is the sum of two terms not
+// above 0: not above 0, so under a surely-below sine above 0.
+bool belowHorizonBySides(const HorizonAltitude& a, const BodyPosition& body,
+                         const ObserverFrame& frame, const AltitudeFloor& floor) {
+  const float lha = a.h.lhaDeg;
+  const float dec = body.declinationRad;
+  if (!(floor.surelyBelowSine > 0.0 && lha > 90.001f && lha < 269.999f)) return false;
+  if (!(std::fabs(dec) < 1.57f && frame.cosLatitude >= 0.0)) return false;  // cosines >= 0
+  return (dec <= 0.0f && frame.sinLatitude >= 0.0) || (dec >= 0.0f && frame.sinLatitude <= 0.0);
+}
+
+// [deg] beyond the floor's own margin: the frame's latitude (its radians
+// rounded to single) and the rounding of the altitude stray from the true
+// culminations by well under a thousandth of this.
+constexpr double kCulminationMargin = 0.001;
+
+// Whether the body is surely outside the floor's window at every hour angle:
+// its highest altitude surely under the floor, or its lowest surely over the
+// ceiling. Then the altitude worked out at any hour angle would be outside
+// too, and the body passes over what it would pass over by its altitude. A
+// declination or latitude beyond a pole (a place carried past it by linear
+// precession) or a culmination that is not a number passes over nothing.
+bool outsideAtEveryHour(const BodyPosition& body, const ObserverFrame& frame,
+                        const AltitudeFloor& floor) {
+  const double decDeg = static_cast<double>(body.declinationRad) * kDegPerRad;
+  if (!(std::fabs(decDeg) <= 90.0 && std::fabs(frame.latitudeDeg) <= 90.0)) return false;
+  const double highest = 90.0 - std::fabs(frame.latitudeDeg - decDeg);  // [deg]
+  const double lowest = std::fabs(frame.latitudeDeg + decDeg) - 90.0;   // [deg]
+  return highest + kCulminationMargin < floor.surelyBelowDeg ||
+         lowest - kCulminationMargin > floor.surelyAboveDeg;
 }
 
 void takeAltitude(HorizonAltitude& a) {
@@ -151,7 +205,10 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, const ObserverFr
 std::optional<HorizonAltitude> horizonAltitudeAbove(const BodyPosition& body,
                                                     const ObserverFrame& frame,
                                                     const AltitudeFloor& floor) {
-  HorizonAltitude a = hourAnglesAndSine(body, frame);
+  if (outsideAtEveryHour(body, frame, floor)) return std::nullopt;
+  HorizonAltitude a = hourAngles(body, frame);
+  if (belowHorizonBySides(a, body, frame, floor)) return std::nullopt;
+  takeSine(a, body, frame);
   if (a.sinHc < floor.surelyBelowSine || a.sinHc > floor.surelyAboveSine) return std::nullopt;
   takeAltitude(a);
   if (a.h.hcDeg < floor.degrees) return std::nullopt;

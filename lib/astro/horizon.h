@@ -64,6 +64,7 @@ struct ObserverFrame {
   float longitudeDeg = 0;     // [deg] assumed longitude, west negative
   double sinLatitude = 0;  // sine and cosine of the assumed latitude, taken of
   double cosLatitude = 0;  // its value in radians rounded to single
+  double latitudeDeg = 0;  // [deg] assumed latitude, north positive
 };
 
 // The frame of the hour angle of Aries [deg] and the assumed latitude and
@@ -94,10 +95,15 @@ HorizonCoordinates horizonCoordinates(const BodyPosition& body, float ghaAriesDe
 // is surely under the floor, and its altitude need not be worked out. A pass
 // that wants only altitudes near one value also gives the sine of an altitude
 // a little over the highest it wants.
+// The same bounds in degrees pass over a body whose altitude cannot reach the
+// floor (or stays above the ceiling) at any hour angle, by its declination
+// alone, before any of its trigonometry.
 struct AltitudeFloor {
   float degrees = 0;            // [deg] bodies at or above it are kept
   double surelyBelowSine = -2;  // -2: no sine is surely below (floor at the nadir)
   double surelyAboveSine = 2;   // 2: none is surely above (no ceiling)
+  double surelyBelowDeg = -180;  // [deg] -180: no altitude is surely below
+  double surelyAboveDeg = 180;   // [deg] 180: none is surely above
 };
 
 AltitudeFloor altitudeFloor(float degrees);
@@ -118,7 +124,10 @@ struct HorizonAltitude {
 };
 
 // The hour angles and the altitude of a body seen from the frame, or nothing
-// for a body under the floor (or surely outside its window).
+// for a body under the floor (or surely outside its window). A body whose
+// upper culmination (90 - |lat - dec|) is surely under the floor, or whose
+// lower culmination (|lat + dec| - 90) is surely over the ceiling, is passed
+// over before its hour angles and its altitude are worked out.
 std::optional<HorizonAltitude> horizonAltitudeAbove(const BodyPosition& body,
                                                     const ObserverFrame& frame,
                                                     const AltitudeFloor& floor);

@@ -120,6 +120,20 @@ BodyPosition searchPosition(BodyNumber n, const TimeQuantities& t) {
   return bodyAt(precessedPlace(cataloguePlace(kQuendraStars, n), t.t2000));
 }
 
+SearchPlaces searchPlaces(const TimeQuantities& t) {
+  SearchPlaces places{};
+  const CataloguePlaces& stars = cataloguePlaces(kQuendraStars);
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kLastStar); ++k)
+    places[k] = bodyAt(precessedPlace(stars[k], t.t2000));
+  const std::array<PlanetPosition, 4> planets = planetPositions(t);
+  for (Planet planet : kPlanets) {
+    const PlanetPosition& p = planets[static_cast<std::size_t>(planetIndex(planet))];
+    places[static_cast<std::size_t>(bodyNumber(planet) - 1)] =
+        bodyAt(planetEquatorialFixedObliquity(p.longitudeDeg, p.latitudeRad));
+  }
+  return places;
+}
+
 std::optional<HorizonCoordinates> starSearchHorizon(const StarRecord& record, float t2000,
                                                     const ObserverFrame& frame,
                                                     const AltitudeFloor& floor) {
@@ -138,12 +152,17 @@ float comparedAzimuth(BodyNumber n, const HorizonCoordinates& h) {
 
 std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
                                   BodyNumber from) {
+  return searchFits(input, frame, searchPlaces(input.time), from);
+}
+
+std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
+                                  const SearchPlaces& places, BodyNumber from) {
   const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
   const AltitudeFloor window = fitWindow(input.hoDeg);
   std::vector<SearchFit> found;
   for (BodyNumber n = from < 1 ? 1 : from; n <= kSaturn; ++n) {
     const std::optional<HorizonAltitude> a =
-        horizonAltitudeAbove(searchPosition(n, input.time), frame, window);
+        horizonAltitudeAbove(places[static_cast<std::size_t>(n - 1)], frame, window);
     if (!a || !(std::fabs(input.hoDeg - a->h.hcDeg) < kFitAltitudeToleranceDeg)) continue;
     const HorizonCoordinates h = withAzimuth(*a, frame);
     const SightFit fit = sightFit(input.hoDeg, h.hcDeg, estimate, comparedAzimuth(n, h));

@@ -16,6 +16,7 @@
 // and one place) go to the nearer altitude, then the nearer azimuth, then to
 // the body earlier in the search order.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -130,6 +131,14 @@ BodyPosition planetSearchPosition(Planet planet, const TimeQuantities& t);
 // QUENDRA's catalogue precessed to the date, or a planet.
 BodyPosition searchPosition(BodyNumber n, const TimeQuantities& t);
 
+// The places of all 294 bodies of the search for one instant, body n at
+// index n - 1: worked out once (the planets' shared work once for all four)
+// and read by every pass of the search over the bodies. Each is what
+// searchPosition(n, t) gives, to the bit.
+using SearchPlaces = std::array<BodyPosition, kSaturn>;
+
+SearchPlaces searchPlaces(const TimeQuantities& t);
+
 // Hc and Zn of one star record of the search: its catalogue place precessed to
 // the date t2000 [Julian centuries from J2000.0], seen from the frame of the
 // sight. Nothing for a star below the floor (its azimuth is never shown or
@@ -160,6 +169,10 @@ struct SearchFit {
 // for a body whose altitude fits.
 std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
                                   BodyNumber from);
+
+// The same from the places of the instant, already worked out.
+std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame& frame,
+                                  const SearchPlaces& places, BodyNumber from);
 
 // The differences of the fits, in the same order.
 std::vector<SightFit> fitsOf(const std::vector<SearchFit>& found);

@@ -1,6 +1,7 @@
 #include "planets.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "numbers.h"
 #include "time_quantities.h"
@@ -572,20 +573,40 @@ double reduceTurn(double x) {
   return x - 6.283185308 * floorInt(x / 6.283185308);
 }
 
-PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
+namespace {
+
+// What the planets share at one instant: the elements of all four (their mean
+// anomalies enter the perturbations), the Sun and the nutation in longitude.
+struct PlanetInstant {
+  double t = 0;  // [Julian centuries] from 1900 January 0.5
+  Elements el[kPlanetCount];
+  SunState sun;
+  float deltaPsiDeg = 0;  // [deg] nutation in longitude
+};
+
+PlanetInstant planetInstant(const TimeQuantities& tq) {
+  PlanetInstant in;
+  in.t = tq.t1900;
+  for (int p = 0; p < kPlanetCount; ++p) in.el[p] = elementsOfDate(kElements[p], in.t);
+  in.sun = sunPosition(in.t);
+  in.deltaPsiDeg = nutation(tq.jd).deltaPsiDeg;
+  return in;
+}
+
+bool placeable(const TimeQuantities& tq) {
+  return std::isfinite(tq.t1900) && std::isfinite(tq.jd);
+}
+
+PlanetPosition planetAt(Planet planet, const PlanetInstant& in) {
   PlanetPosition result;
   const int index = planetIndex(planet);
-  if (index < 0 || index >= kPlanetCount) return result;
-  const double t = tq.t1900;
-  if (!std::isfinite(t) || !std::isfinite(tq.jd)) return result;
-
-  // 1. Elements of all four planets (their mean anomalies enter the perturbations).
-  Elements el[kPlanetCount];
-  for (int p = 0; p < kPlanetCount; ++p) el[p] = elementsOfDate(kElements[p], t);
+  const double t = in.t;
+  const Elements* el = in.el;
   const Elements& own = el[index];
 
-  // 2. The Sun; the Earth's heliocentric longitude is opposite it.
-  const SunState sun = sunPosition(t);
+  // 1. The elements and the Sun of the instant; the Earth's heliocentric
+  //    longitude is opposite the Sun.
+  const SunState& sun = in.sun;
   const float sunRadius = sun.radius;  // R [AU]
   const float earthLongitude = sun.longitudeRad + kPi;  // LE [rad]
 
@@ -593,7 +614,7 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   const float node = own.nodeDeg / kDegPerRad;                // Omega [rad]
   const float perihelion = own.perihelion / kDegPerRad;    // varpi [rad]
 
-  // 3. Two passes: the second with the light time of the first.
+  // 2. Two passes: the second with the light time of the first.
   float lightTime = 0.0f;  // tau [days]
   HeliocentricPlace h{};
   for (int pass = 0; pass < 2; ++pass) {
@@ -631,7 +652,7 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
     h = HeliocentricPlace{r, b, l, rho, distance};
   }
 
-  // 4. Geometric geocentric longitude.
+  // 3. Geometric geocentric longitude.
   const float elongation = h.longitudeRad - earthLongitude;  // l - LE [rad]
   const float sinE = std::sin(elongation);
   const float cosE = std::cos(elongation);
@@ -644,7 +665,7 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   }
   lambda = reduceAngle(lambda, kTwoPi, RangePolicy::ZeroToTurnInclusive);
 
-  // 5. Geocentric latitude from the geometric longitude (the nutation must not
+  // 4. Geocentric latitude from the geometric longitude (the nutation must not
   //    enter the quotient: near opposition and conjunction both sines are small
   //    and it would be magnified). In line with the Sun and the Earth the quotient
   //    has no value, and within about 6 deg of that line it loses its digits in
@@ -661,17 +682,16 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
     beta = std::atan(height / projectedDistance);
   }
 
-  // 6. Nutation in longitude.
-  const Nutation nut = nutation(tq.jd);
-  lambda = lambda + nut.deltaPsiDeg / kDegPerRad;
+  // 5. Nutation in longitude.
+  lambda = lambda + in.deltaPsiDeg / kDegPerRad;
 
-  // 7. Annual aberration.
+  // 6. Annual aberration.
   const float theta = kPi - lambda + earthLongitude;
   const float aberration = 9.9387E-5f;
   lambda = lambda - aberration * std::cos(theta) / std::cos(beta);
   beta = beta - aberration * std::sin(beta) * std::sin(theta);
 
-  // 8. Degrees, kept within 0..360 after the nutation and aberration.
+  // 7. Degrees, kept within 0..360 after the nutation and aberration.
   float longitudeDeg = lambda * kDegPerRad;
   longitudeDeg = reduceAngle(longitudeDeg, 360.0f, RangePolicy::ZeroToTurnExclusive);
 
@@ -681,6 +701,22 @@ PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
   result.distance = h.distance;
   result.heliocentricLongitudeRad = h.longitudeRad;
   return result;
+}
+
+}  // namespace
+
+PlanetPosition planetPosition(Planet planet, const TimeQuantities& tq) {
+  const int index = planetIndex(planet);
+  if (index < 0 || index >= kPlanetCount || !placeable(tq)) return PlanetPosition{};
+  return planetAt(planet, planetInstant(tq));
+}
+
+std::array<PlanetPosition, 4> planetPositions(const TimeQuantities& tq) {
+  std::array<PlanetPosition, 4> all{};
+  if (!placeable(tq)) return all;
+  const PlanetInstant in = planetInstant(tq);
+  for (Planet planet : kPlanets) all[static_cast<std::size_t>(planetIndex(planet))] = planetAt(planet, in);
+  return all;
 }
 
 BodyPosition planetBodyPosition(Planet planet, const TimeQuantities& t) {

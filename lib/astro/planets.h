@@ -14,6 +14,8 @@
 // sight corrections treat a planet like a star).
 #pragma once
 
+#include <array>
+
 #include "bodies.h"
 #include "horizon.h"
 
@@ -52,6 +54,11 @@ double reduceTurn(double x);
 //           light-time pass, the Sun by Newcomb's short solar theory (sun.h)
 //           and the nutation in longitude (nutation.h).
 PlanetPosition planetPosition(Planet planet, const TimeQuantities& t);
+
+// The four planets at one instant (Venus, Mars, Jupiter, Saturn, in the order
+// of kPlanets): what planetPosition gives for each, to the bit, with the work
+// they share (the elements, the Sun, the nutation) done once.
+std::array<PlanetPosition, 4> planetPositions(const TimeQuantities& t);
 
 // The planet as a body for the horizon coordinates, whichever program places
 // it (a sight, the chart's mark, a body list): the apparent ecliptic place of

@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -66,11 +68,31 @@ void Console::putChar(char c, bool echo) {
 }
 
 void Console::write(const std::string& text) {
-  for (char ch : text) {
-    if (ch == '\n')
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    if (*p == '\n') {
       endLine();
-    else
-      putChar(ch, true);
+      ++p;
+      continue;
+    }
+    if (col_ >= kColumns) {
+      emit('\n');
+      newRow();
+    }
+    // The characters up to the next line end that the row still has room
+    // for go out in one piece: the same bytes as one put each.
+    const char* runEnd = p;
+    const char* const rowEnd = p + std::min<std::ptrdiff_t>(end - p, kColumns - col_);
+    while (runEnd != rowEnd && *runEnd != '\n') ++runEnd;
+    const std::size_t n = static_cast<std::size_t>(runEnd - p);
+    out_.write(p, static_cast<std::streamsize>(n));
+    lineOpen_ = runEnd[-1] != '\f';
+    rowText_.append(p, n);
+    for (; p != runEnd; ++p) {
+      ++col_;
+      if (observer_) observer_->charPlaced(row_, col_, *p);
+    }
   }
 }
 

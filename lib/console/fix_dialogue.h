@@ -33,6 +33,10 @@ struct FixTexts {
 // dialogue follows), false when the session asks for the next sight.
 bool designateLine(Console& console, FixState& state, const LineOfPosition& line,
                    const FixTexts& texts);
+// The same, the slot also keeping the line with its sight's GMT instant and
+// its own assumed position.
+bool designateLine(Console& console, FixState& state, const LineOfPosition& line,
+                   const PositionLine& placed, const FixTexts& texts);
 
 enum class FixOutcome { AnotherSeries, Quit };
 
@@ -44,7 +48,11 @@ using FixShown = std::function<void(const FixState& state, float assumedLatDeg,
 
 // The pair-fix dialogue from the assumed position of the last sight [deg,
 // south and west negative]: the choice of pairs, the computed position, the
-// other pairs, and the question of another series.
+// other pairs, and the question of another series. When the lines were taken
+// more than two minutes apart, the boat's course and speed are asked first
+// and the earlier lines advanced along that run to the latest sight (a
+// running fix); lines from different assumed positions are each crossed from
+// their own.
 FixOutcome pairFixDialogue(Console& console, FixState& state, float assumedLatDeg,
                            float assumedLonDeg, const FixTexts& texts,
                            const FixShown& shown = {});

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 #include "console.h"
 #include "numbers.h"
@@ -87,6 +88,35 @@ float printIntercept(Console& c, const std::string& name, float hoDeg,
   if (isInterceptShown(hoDeg, d) && (h.hcDeg < 0 || miles > kLongestIntercept))
     printLine(c, kImpossibleSight);
   return signedIntercept(hoDeg, h.hcDeg);
+}
+
+void printMeridianLatitude(Console& c, double latitudeDeg, double limitMinutes,
+                           double noonUtHours) {
+  // Minutes to a tenth, a tenth that rounds up to 60 carried into the degrees.
+  double degrees = std::trunc(latitudeDeg);
+  double tenths = std::round(std::fabs(latitudeDeg - degrees) * 600.0);
+  if (tenths >= 600.0) {
+    degrees += latitudeDeg < 0 ? -1.0 : 1.0;
+    tenths = 0.0;
+  }
+  char minutes[16];
+  std::snprintf(minutes, sizeof minutes, "%s%.1f", latitudeDeg < 0 ? "-" : " ", tenths / 10.0);
+  printText(c, "LATITUDE BY MERIDIAN ALTITUDE=");
+  printAt(c, 33);
+  printNumber(c, static_cast<float>(degrees));
+  printAt(c, 37);
+  printText(c, "DEGREES");
+  printAt(c, 45);
+  printText(c, minutes);
+  printAt(c, 55);
+  printText(c, "MINUTES");
+  c.endLine();
+  const long noonMinutes = std::lround(noonUtHours * 60.0) % 1440;
+  char line[96];
+  std::snprintf(line, sizeof line,
+                "MERIDIAN SIGHTS GOOD WITHIN %ld MIN OF LOCAL APPARENT NOON, GMT %02ld:%02ld AT DR",
+                static_cast<long>(std::floor(limitMinutes)), noonMinutes / 60, noonMinutes % 60);
+  printLine(c, line);
 }
 
 }  // namespace nav

@@ -63,4 +63,12 @@ float printIntercept(Console& c, const std::string& name, float hoDeg,
                      const HorizonCoordinates& h,
                      AzimuthShown shown = AzimuthShown::Rounded);
 
+// The latitude of a noon sight, laid out as the Polaris latitude line:
+// "LATITUDE BY MERIDIAN ALTITUDE=", whole degrees toward zero at column 33,
+// "DEGREES", the minutes to a tenth (with the latitude's sign) at column 45,
+// "MINUTES"; then how near local apparent noon [min of time either side] such
+// a sight must be and the GMT of that noon at the DR [h].
+void printMeridianLatitude(Console& c, double latitudeDeg, double limitMinutes,
+                           double noonUtHours);
+
 }  // namespace nav

@@ -1,6 +1,7 @@
 #include "session_steps.h"
 
 #include "console.h"
+#include "time_quantities.h"
 
 namespace nav {
 
@@ -37,8 +38,10 @@ float readObservedAltitude(Console& c, SightMemory& memory, const SightDataTexts
 
 AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight& sight,
                              const Observation& assumed, const SessionTexts& texts,
-                             AzimuthShown shown, const FixShown& fixShown) {
+                             AzimuthShown shown, const FixShown& fixShown,
+                             const std::function<void(Console&)>& afterIntercept) {
   const float intercept = printIntercept(c, sight.name, sight.hoDeg, sight.horizon, shown);
+  if (afterIntercept) afterIntercept(c);
   printBlank(c, 2);
   printLine(c, "STRIKE ANY KEY TO CONTINUE");
   waitForKey(c);
@@ -50,7 +53,14 @@ AfterIntercept interceptStep(Console& c, PairSeries& series, const ReducedSight&
     series.pairMode = true;
   }
   const LineOfPosition line{intercept, sight.horizon.znDeg, sight.name};
-  if (!designateLine(c, series.fix, line, texts.fix)) return AfterIntercept::NextSight;
+  // The line also keeps its sight's instant and assumed position, so lines of
+  // sights taken apart can be advanced to one instant and each crossed from
+  // its own assumed position.
+  const TimeQuantities time = computeTimeQuantities(assumed);
+  const PositionLine placed{time.jd + static_cast<double>(time.utHours) / 24.0,
+                            assumed.latitudeDeg, assumed.longitudeDeg, sight.horizon.znDeg,
+                            static_cast<double>(intercept) * 60.0};
+  if (!designateLine(c, series.fix, line, placed, texts.fix)) return AfterIntercept::NextSight;
   const FixOutcome outcome =
       pairFixDialogue(c, series.fix, assumed.latitudeDeg, assumed.longitudeDeg, texts.fix, fixShown);
   return outcome == FixOutcome::AnotherSeries ? AfterIntercept::AnotherSeries

@@ -4,6 +4,7 @@
 // designation of the line and the pair fixes), and the yes/no questions asked
 // below lead lines. Each program passes its own texts.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,11 +68,14 @@ enum class AfterIntercept { NextSight, AnotherSeries, Quit };
 // I asks for the next sight, Q quits, P turns pair mode on. In pair mode the
 // line is designated; after the third, the pair-fix dialogue from the assumed
 // position of the observation ends with another series or the quit.
-// Each position the pair-fix dialogue shows is told to fixShown.
+// Each position the pair-fix dialogue shows is told to fixShown; lines a
+// program adds below the intercept (a noon sight's latitude) come from
+// afterIntercept, before the key wait.
 AfterIntercept interceptStep(Console& console, PairSeries& series, const ReducedSight& sight,
                              const Observation& assumed, const SessionTexts& texts,
                              AzimuthShown shown = AzimuthShown::Rounded,
-                             const FixShown& fixShown = {});
+                             const FixShown& fixShown = {},
+                             const std::function<void(Console&)>& afterIntercept = {});
 
 // A yes/no question below its lead lines ("" is a blank line); the lead is
 // printed again before each ask. Accepts exactly Y, y, N and n; true for yes.

@@ -3,6 +3,8 @@
 // series of pair fixes in between. The script follows the dialogue's branches
 // (pair mode skips the intercept and pairs questions).
 #pragma once
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,12 +18,22 @@ inline std::string randomSightScript(int sights, unsigned seed) {
   bool pairMode = false;
   bool weatherYes = false;
   int designated = 0;
+  // GMT [s] of the sight in each slot: lines more than two minutes apart get
+  // the boat's course asked before the pairs (answered: stopped).
+  long long slotSeconds[3] = {0, 0, 0};
   a("Y");  // ready
   for (int n = 0; n < sights; ++n) {
     // Date, position and time.
-    a(pick(1, 12)); a(pick(1, 28)); a(pick(1990, 2040));
+    const int month = pick(1, 12), day = pick(1, 28), year = pick(1990, 2040);
+    a(month); a(day); a(year);
     a(pick(-89, 89)); a(pick(-59, 59)); a(pick(-179, 179)); a(pick(-59, 59));
-    a(pick(0, 23)); a(pick(0, 59)); a(pick(0, 59));
+    const int hour = pick(0, 23), minute = pick(0, 59), second = pick(0, 59);
+    a(hour); a(minute); a(second);
+    using namespace std::chrono;
+    const long long sightSeconds =
+        duration_cast<seconds>(sys_days(std::chrono::year(year) / month / day).time_since_epoch())
+            .count() +
+        hour * 3600LL + minute * 60LL + second;
     int menu = pick(1, 4);
     a(menu);
     bool polarisLat = false;
@@ -70,8 +82,11 @@ inline std::string randomSightScript(int sights, unsigned seed) {
     }
     const char* slot[] = {"F", "S", "T"};
     a(slot[designated % 3]);
+    slotSeconds[designated % 3] = sightSeconds;
     ++designated;
     if (designated % 3 == 0) {
+      const auto [earliest, latest] = std::minmax({slotSeconds[0], slotSeconds[1], slotSeconds[2]});
+      if (latest - earliest > 120) a("");  // the boat's course: stopped
       a("33");
       if (last) {
         a("Q");
