@@ -149,6 +149,7 @@ result_kinds() {
       if ($0 ~ /PHASE=/) { p = reply($0, "PHASE="); sub(/;.*/, "", p); gsub(/ /, "-", p); tag("moon-phase-" p) }
       if ($0 ~ /MORNING TWILIGHT,Y\/N[?] [Yy]$/) pending = "sun-morning-list"
       if ($0 ~ /AT SUNSET Y\/N[?] [Yy]$/) pending = "sun-sunset-list"
+      if ($0 ~ /EVENING TWILIGHT,Y\/N[?] [Yy]$/) pending = "sun-evening-list"
       if ($0 ~ /HC AND ZN OF VISIBLE STARS/) {
         listing = 1; matched = 0
         tag(choice == 1 ? pending : choice == 3 ? "specific-time-list" : "kestrilon-list")
