@@ -85,7 +85,7 @@ static void BM_QuendraQuietFits294Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_QuendraQuietFits294Bodies)->Unit(benchmark::kMicrosecond);
 
-static void BM_QuendraWholeSearch(benchmark::State& state) {
+static void wholeSearch(benchmark::State& state, nav::Ephemeris ephemeris) {
   const nav::ScratchDirectory scratch(true);  // STAR2000 is written there
   const nav::SearchInput input = searchInput();
   NullBuffer nowhere;
@@ -95,7 +95,17 @@ static void BM_QuendraWholeSearch(benchmark::State& state) {
     nav::Console console(keys, out);
     nav::clearScreen(console);
     nav::StarFile file = nav::writeStarFile(nav::kQuendraStars);
-    benchmark::DoNotOptimize(nav::identifyBody(console, file, input));
+    benchmark::DoNotOptimize(nav::identifyBody(console, file, input, ephemeris));
   }
 }
+
+static void BM_QuendraWholeSearch(benchmark::State& state) {
+  wholeSearch(state, nav::Ephemeris::Short);
+}
 BENCHMARK(BM_QuendraWholeSearch)->Unit(benchmark::kMicrosecond);
+
+// The same search in the precise mode (--precise): its slowest screen.
+static void BM_QuendraWholeSearchPrecise(benchmark::State& state) {
+  wholeSearch(state, nav::Ephemeris::Precise);
+}
+BENCHMARK(BM_QuendraWholeSearchPrecise)->Unit(benchmark::kMicrosecond);

@@ -107,7 +107,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${NAV_DOC_DIR}
 set(NAV_DEBIAN_LINKED_PACKAGES
     "PNG|png=libpng16-16"
     "ZLIB|zlib=zlib1g"
-    "edit=libedit2")
+    "edit=libedit2"
+    "erfa=liberfa1"
+    "nova=libnova-0.16-0")
 # The pictures of TALVORIN and PLANNER (cairo, loaded when the first one is
 # drawn, lib/draw/drawing.cpp, and the font of their labels, which no library
 # brings in) and ZOLTRANE's chart window (zoltrane/window.cpp).

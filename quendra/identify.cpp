@@ -48,14 +48,15 @@ void printListingLine(Console& c, const std::string& name, const HorizonCoordina
 }
 
 std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
-                                           const SearchInput& input) {
+                                           const SearchInput& input, Ephemeris ephemeris) {
   const float estimate = static_cast<float>(textValue(input.azimuthEstimate));  // [deg]
   // The assumed position and the instant are the same for all 294 bodies.
+  const SkyInstant sky = skyInstant(ephemeris, input.time);
   const ObserverFrame frame =
-      observerFrame(input.time.ghaAriesDeg, input.latitudeDeg, input.longitudeDeg);
+      observerFrame(sky.ghaAriesDeg, input.latitudeDeg, input.longitudeDeg);
   const AltitudeFloor floor = listingFloor();
   // The places of the instant, shared by the listing and the quiet comparison.
-  const SearchPlaces places = searchPlaces(input.time);
+  const SearchPlaces places = searchPlaces(sky);
   // All the stars in one read of the file, before the list starts.
   const StarFileRecords records = readStarFile(file);
 

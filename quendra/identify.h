@@ -52,6 +52,7 @@ void printListingLine(Console& c, const std::string& name, const HorizonCoordina
 // names them with their Hc and Zn. Returns the body taken, or nothing when no
 // body fits. Throws StarFileError when a record cannot be read.
 std::optional<IdentifiedBody> identifyBody(Console& c, const StarFile& file,
-                                           const SearchInput& input);
+                                           const SearchInput& input,
+                                           Ephemeris ephemeris = Ephemeris::Short);
 
 }  // namespace nav

@@ -1,5 +1,8 @@
+#include <cstdlib>
+
 #include "program.h"
 #include "quendra_session.h"
+#include "working_lines.h"
 
 namespace {
 
@@ -13,10 +16,19 @@ const nav::ProgramInfo kQuendra{
     "on the way, and prints the intercept and fixes from two or three lines,\n"
     "running fixes of a boat under way among them: lines of sights taken more\n"
     "than two minutes apart are advanced along the boat's course and speed,\n"
-    "asked before the pairs, to the last sight (an example: talvorin --help).\n"};
+    "asked before the pairs, to the last sight (an example: talvorin --help).\n",
+    {nav::kPreciseFlag,
+     {"--show-working", "show HS, the corrections, HO, GHA, DEC, LHA, HC, ZN"},
+     {"--log", "append each sight and fix to FILE (CSV)", "FILE"}}};
+
+int session(nav::Console& console, const nav::ProgramRun& run) {
+  const bool precise = nav::preciseWanted(run, std::getenv("NAV_PRECISE"));
+  return nav::quendraSessionWith(console, nav::workbookOptions(run.flags, run.invoked),
+                                 precise ? nav::Ephemeris::Precise : nav::Ephemeris::Short);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return nav::runProgram(kQuendra, argc, argv, nav::quendraSession);
+  return nav::runProgram(kQuendra, argc, argv, session);
 }

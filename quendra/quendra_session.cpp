@@ -1,13 +1,18 @@
 #include "quendra_session.h"
 
+#include <functional>
+#include <iostream>
 #include <optional>
 #include <utility>
 
 #include "console.h"
 #include "horizon.h"
+#include "program.h"
 #include "result_lines.h"
 #include "session_steps.h"
 #include "quendra_texts.h"
+#include "sight_log.h"
+#include "sight_working.h"
 
 namespace nav {
 
@@ -17,7 +22,7 @@ using Step = QuendraStep;
 
 const char* const kYesNoReminder = "PLEASE ANSWER Y FOR YES OR N FOR NO; Y/N";
 
-Step banner(Console& c) {
+Step banner(Console& c, const QuendraSession& s) {
   clearScreen(c);
   printLines(c, {
       std::string(20, ' ') + "******           ******",
@@ -35,6 +40,7 @@ Step banner(Console& c) {
       "",
       "",
   });
+  if (s.ephemeris == Ephemeris::Precise) printLine(c, kPreciseBannerLine);
   return Step::DataNotice;
 }
 
@@ -89,18 +95,49 @@ Step search(Console& c, QuendraSession& s) {
   s.starFile = writeStarFile(kQuendraStars);
   SearchInput input{s.time, s.observation.latitudeDeg, s.observation.longitudeDeg, s.hoDeg,
                     s.sight.data.azimuthEstimate};
-  std::optional<IdentifiedBody> found = identifyBody(c, s.starFile, input);
+  std::optional<IdentifiedBody> found = identifyBody(c, s.starFile, input, s.ephemeris);
   if (!found) return Step::AnotherDate;
   s.body = std::move(*found);
   return Step::Intercept;
+}
+
+// A log that cannot be written is said on standard error; the session goes on.
+void appendLogged(const WorkbookOptions& w, const std::string& rows) {
+  const std::string failure = appendToLog(w.logPath, rows);
+  if (!failure.empty()) std::cerr << w.invoked << ": " << failure << '\n';
+}
+
+// After the result of a sight: its working shown, the sight logged. The body
+// was found by its horizon coordinates; its declination is worked back from
+// them.
+void afterResult(Console& c, const QuendraSession& s) {
+  BodyPosition body;
+  body.declinationRad = static_cast<float>(
+      declinationFromHorizon(s.observation.latitudeDeg, s.body.horizon.hcDeg, s.body.horizon.znDeg) /
+      (180.0 / 3.14159265358979323846));
+  const SightWorking working =
+      sightWorking(sightCorrections(s.sight.data, BodyKind::Other, BodyPosition{}), body, s.body.horizon);
+  if (s.workbook.showWorking) printWorking(c, working);
+  if (!s.workbook.logPath.empty())
+    appendLogged(s.workbook, sightLogRow(loggedSightOf(s.observation, s.body.name, s.sight.data,
+                                                       BodyKind::Other), working));
 }
 
 // The intercept against the identified body, its azimuth in whole degrees
 // below, and what follows it in the series.
 Step intercept(Console& c, QuendraSession& s) {
   const ReducedSight sight{s.body.name, s.hoDeg, s.body.horizon};
+  std::function<void(Console&)> below;
+  if (s.workbook.showWorking || !s.workbook.logPath.empty())
+    below = [&s](Console& console) { afterResult(console, s); };
+  FixShown shown;
+  if (!s.workbook.logPath.empty()) {
+    shown = [&s](const FixState&, float, float, float lat, float lon) {
+      appendLogged(s.workbook, fixLogRow(loggedFixOf(s.observation, "PAIRS", lat, lon)));
+    };
+  }
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, quendraTexts(),
-                                            AzimuthShown::WholeDegreesBelow);
+                                            AzimuthShown::WholeDegreesBelow, shown, below);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::DataNotice : Step::QuitConfirmation;
 }
@@ -136,13 +173,17 @@ Step signOff(Console& c) {
 
 void resetSeries(QuendraSession& s) {
   StarFile file = std::move(s.starFile);
+  WorkbookOptions workbook = std::move(s.workbook);
+  const Ephemeris ephemeris = s.ephemeris;
   s = QuendraSession{};
   s.starFile = std::move(file);
+  s.workbook = std::move(workbook);
+  s.ephemeris = ephemeris;
 }
 
 QuendraStep runQuendraStep(Console& c, QuendraSession& s, QuendraStep step) {
   switch (step) {
-    case Step::Banner: return banner(c);
+    case Step::Banner: return banner(c, s);
     case Step::DataNotice: return dataNotice(c);
     case Step::Ready: return ready(c);
     case Step::NewSeries: return newSeries(c, s);
@@ -160,8 +201,16 @@ QuendraStep runQuendraStep(Console& c, QuendraSession& s, QuendraStep step) {
   return Step::End;
 }
 
-int quendraSession(Console& c) {
+int quendraSession(Console& c) { return quendraSessionWith(c, WorkbookOptions{}); }
+
+int quendraSession(Console& c, Ephemeris ephemeris) {
+  return quendraSessionWith(c, WorkbookOptions{}, ephemeris);
+}
+
+int quendraSessionWith(Console& c, const WorkbookOptions& workbook, Ephemeris ephemeris) {
   QuendraSession s;
+  s.workbook = workbook;
+  s.ephemeris = ephemeris;
   for (Step step = Step::Banner; step != Step::End; step = runQuendraStep(c, s, step)) {
   }
   closeStarFile(s.starFile);

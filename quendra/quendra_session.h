@@ -37,5 +37,11 @@ QuendraStep runQuendraStep(Console& console, QuendraSession& s, QuendraStep step
 // status (0 after the confirmed end). End of input throws InputEnded, a failure
 // of STAR2000 throws StarFileError (the program's main reports both).
 int quendraSession(Console& console);
+// The same with the ephemeris chosen (the precise one says so under the banner).
+int quendraSession(Console& console, Ephemeris ephemeris);
+// The same with the working shown and the log kept as the options ask, and
+// the ephemeris chosen.
+int quendraSessionWith(Console& console, const WorkbookOptions& workbook,
+                   Ephemeris ephemeris = Ephemeris::Short);
 
 }  // namespace nav

@@ -2,15 +2,19 @@
 # Installs the build tools and test libraries when this machine lacks them
 # (Debian packages). Does nothing when all are present. Building and installing
 # the programs alone needs only the compiler, CMake and the headers of the
-# libraries they use (libpng, cairo, SDL2); the rest is for the tests and benchmarks.
+# libraries they use (libpng, cairo, SDL2, liberfa, libnova); the rest is for the
+# tests and benchmarks.
 set -e
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
 command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
-# The speed peer of QUENDRA's pass (a fundamental-astronomy library).
+# The precise ephemeris (--precise): a fundamental-astronomy library for the
+# frame, the Earth and the stars (also the speed peer of QUENDRA's pass), and
+# libnova for its lunar theory and VSOP87.
 [ -f /usr/include/erfa.h ] || missing+=(liberfa-dev)
+[ -f /usr/include/libnova/libnova.h ] || missing+=(libnova-dev)
 # ZOLTRANE compresses its chart picture with zlib; PLANNER's and TALVORIN's
 # pictures are encoded with libpng, which the tests also read them back with.
 [ -f /usr/include/zlib.h ] || missing+=(zlib1g-dev)
@@ -38,6 +42,10 @@ command -v man >/dev/null || missing+=(man-db)
 command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
 command -v file >/dev/null || missing+=(file)
 command -v lintian >/dev/null || missing+=(lintian)
+# The sight-log tests check the working and the fix against a precise
+# ephemeris (PyEphem, in Debian's own Python) and the GPX file with xmllint.
+/usr/bin/python3 -c 'import ephem' 2>/dev/null || missing+=(python3 python3-ephem)
+command -v xmllint >/dev/null || missing+=(libxml2-utils)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""

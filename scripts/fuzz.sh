@@ -7,6 +7,7 @@
 # build-fuzz/artifacts/<program>/ (replay it: build-fuzz/tests/fuzz/fuzz_<program> FILE).
 #
 # Usage: scripts/fuzz.sh [SECONDS-PER-PROGRAM] [PROGRAM...]
+# (PROGRAM may also be sight_log: the sight log's reader and its reduction.)
 # FUZZ_WORKERS=N runs N fuzzing processes per program at once (default 1);
 # FUZZ_MAX_LEN=BYTES bounds an input (default 16384: sessions of hundreds of
 # replies; the harness expands a run marker into lines of many kilobytes).
@@ -26,7 +27,7 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 targets=()
 for program in "${programs[@]}"; do
-  [ -f "$here/$program/CMakeLists.txt" ] && targets+=("fuzz_$program")
+  { [ -f "$here/$program/CMakeLists.txt" ] || [ "$program" = sight_log ]; } && targets+=("fuzz_$program")
 done
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 

@@ -1,5 +1,10 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "log_reduction.h"
 #include "program.h"
 #include "talvorin_session.h"
+#include "working_lines.h"
 
 namespace {
 
@@ -21,10 +26,49 @@ const nav::ProgramInfo kTalvorin{
     "Noon sight: a Sun sight within the ex-meridian limit also prints \"LATITUDE\n"
     "BY MERIDIAN ALTITUDE=\": on 20 March 2026 at 12:00 GMT from DR 40 10 N\n"
     "3 08.45 W, Hs 49 26.4 gives 40 0.1 (such sights good within 29 minutes\n"
-    "of local apparent noon, 12:20 GMT at the DR).\n"};
+    "of local apparent noon, 12:20 GMT at the DR).\n"
+    "\n"
+    "With --reduce it reduces a whole sight log (CSV) without a dialogue: the\n"
+    "columns date_utc, time_utc, body, hs_deg, ic_arcmin, eye_ft, limb,\n"
+    "ap_lat_deg and ap_lon_deg (north and east positive), and optionally air_f,\n"
+    "sea_f, pressure_inhg, course_deg and speed_kn, named in the header row.\n",
+    {nav::kPreciseFlag,
+     {"--show-working", "show HS, the corrections, HO, GHA, DEC, LHA, HC, ZN"},
+     {"--log", "append each sight and fix to FILE (CSV)", "FILE"},
+     {"--reduce", "reduce the sight log FILE, no dialogue", "FILE"},
+     {"--json", "with --reduce: the result as JSON"},
+     {"--gpx", "with --reduce: the fix and lines to OUT as GPX", "OUT"},
+     {"--sheet", "with --reduce: the sheet as PREFIX.PNG/.SVG", "PREFIX"}}};
+
+int session(nav::Console& console, const nav::ProgramRun& run) {
+  const std::vector<std::string>& a = run.flags;
+  auto given = [&](const std::string& flag) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] == flag) return true;
+      if (a[i] == "--log" || a[i] == "--reduce" || a[i] == "--gpx" || a[i] == "--sheet") ++i;
+    }
+    return false;
+  };
+  if (given("--reduce")) {
+    nav::ReduceOptions options;
+    options.logPath = nav::optionValue(a, "--reduce");
+    options.json = given("--json");
+    options.gpxPath = nav::optionValue(a, "--gpx");
+    if (given("--sheet")) options.sheetPrefix = nav::optionValue(a, "--sheet");
+    return nav::runLogReduction(options, run.invoked, std::cout, std::cerr);
+  }
+  for (const char* flag : {"--json", "--gpx", "--sheet"}) {
+    if (given(flag)) {
+      std::cerr << run.invoked << ": " << flag << " goes with --reduce\n"
+                << "Try '" << run.invoked << " --help' for more information.\n";
+      return 2;
+    }
+  }
+  const bool precise = nav::preciseWanted(run, std::getenv("NAV_PRECISE"));
+  return nav::talvorinSessionWith(console, nav::workbookOptions(a, run.invoked),
+                                  precise ? nav::Ephemeris::Precise : nav::Ephemeris::Short);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return nav::runProgram(kTalvorin, argc, argv, nav::talvorinSession);
-}
+int main(int argc, char** argv) { return nav::runProgram(kTalvorin, argc, argv, session); }

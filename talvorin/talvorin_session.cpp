@@ -1,13 +1,17 @@
 #include "talvorin_session.h"
 
 #include <functional>
+#include <iostream>
 #include <numbers>
 
 #include "console.h"
+#include "sight_log.h"
+#include "sight_working.h"
 #include "moon.h"
 #include "noon_sight.h"
 #include "numbers.h"
 #include "plotting_sheet.h"
+#include "program.h"
 #include "planets.h"
 #include "result_lines.h"
 #include "session_steps.h"
@@ -24,7 +28,7 @@ using Step = TalvorinStep;
 
 const char* const kYesNoReminder = "PLEASE USE Y FOR YES OR N FOR NO;  Y/N";
 
-Step banner(Console& c) {
+Step banner(Console& c, const TalvorinSession& s) {
   clearScreen(c);
   printLines(c, {
       std::string(24, ' ') + "********************",
@@ -42,6 +46,7 @@ Step banner(Console& c) {
       "BODY NAMES AND, IF YOU WISH, METEOROLOGICAL CONDITIONS.",
       "",
   });
+  if (s.ephemeris == Ephemeris::Precise) printLine(c, kPreciseBannerLine);
   return Step::Ready;
 }
 
@@ -61,6 +66,7 @@ Step navigationalData(Console& c, TalvorinSession& s) {
 Step sightTime(Console& c, TalvorinSession& s) {
   readSightTime(c, s.observation, talvorinTexts().sightTime);
   s.time = computeTimeQuantities(s.observation);
+  s.sky = skyInstant(s.ephemeris, s.time);
   return Step::BodyMenu;
 }
 
@@ -81,14 +87,14 @@ Step bodyMenu(Console& c, TalvorinSession& s) {
     if (choice == "1") {
       s.bodyKind = TalvorinBody::Sun;
       s.bodyName = "SUN";
-      s.position = sunBodyPosition(s.time);
+      s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Sun});
       s.polarisLatitude = false;
       return Step::ResultLine;
     }
     if (choice == "2") {
       s.bodyKind = TalvorinBody::Moon;
       s.bodyName = "MOON";
-      s.position = moonBodyPosition(s.time);
+      s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Moon});
       s.polarisLatitude = false;
       return Step::ResultLine;
     }
@@ -148,7 +154,7 @@ Step starChoice(Console& c, TalvorinSession& s) {
       return Step::SightData;
     }
   }
-  s.position = bodyAt(starPosition(record, s.time.t2000));
+  s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Star, .number = s.body, .record = &record});
   return Step::ResultLine;
 }
 
@@ -174,14 +180,12 @@ Step planetChoice(Console& c, TalvorinSession& s) {
   planetOfNumber(s.body, planet);
   s.bodyName = planetName(planet);
   s.polarisLatitude = false;
-  const PlanetPosition p = planetPosition(planet, s.time);
-  s.position = bodyAt(eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, s.time.jd,
-                                           nutation(s.time.jd).deltaEpsDeg));
+  s.position = bodyPlace(s.sky, {.kind = EphemerisBodyKind::Planet, .number = s.body});
   return Step::ResultLine;
 }
 
 Step resultLine(Console& c, TalvorinSession& s) {
-  s.horizon = horizonCoordinates(s.position, s.time.ghaAriesDeg, s.observation.latitudeDeg,
+  s.horizon = horizonCoordinates(s.position, s.sky.ghaAriesDeg, s.observation.latitudeDeg,
                                  s.observation.longitudeDeg);
   printHcLine(c, s.bodyName, s.horizon);
   if (s.series.pairMode) return Step::SightData;
@@ -190,16 +194,35 @@ Step resultLine(Console& c, TalvorinSession& s) {
   return yes ? Step::SightData : Step::AdditionalBodies;
 }
 
+BodyKind sightKind(const TalvorinSession& s) {
+  return s.bodyKind == TalvorinBody::Sun    ? BodyKind::Sun
+         : s.bodyKind == TalvorinBody::Moon ? BodyKind::Moon
+                                            : BodyKind::Other;
+}
+
 Step sightData(Console& c, TalvorinSession& s) {
-  const BodyKind kind = s.bodyKind == TalvorinBody::Sun    ? BodyKind::Sun
-                        : s.bodyKind == TalvorinBody::Moon ? BodyKind::Moon
-                                                           : BodyKind::Other;
-  s.hoDeg = readObservedAltitude(c, s.sight, talvorinTexts().sight, kind, s.position);
+  s.hoDeg = readObservedAltitude(c, s.sight, talvorinTexts().sight, sightKind(s), s.position);
   if (s.polarisLatitude) {
     polarisLatitude(c, s.hoDeg, s.polaris);
     return Step::AdditionalBodies;
   }
   return Step::Intercept;
+}
+
+// A log that cannot be written is said on standard error; the session goes on.
+void appendLogged(const WorkbookOptions& w, const std::string& rows) {
+  const std::string failure = appendToLog(w.logPath, rows);
+  if (!failure.empty()) std::cerr << w.invoked << ": " << failure << '\n';
+}
+
+// After the result of a sight: its working shown, the sight logged.
+void afterResult(Console& c, const TalvorinSession& s) {
+  const SightWorking working =
+      sightWorking(sightCorrections(s.sight.data, sightKind(s), s.position), s.position, s.horizon);
+  if (s.workbook.showWorking) printWorking(c, working);
+  if (!s.workbook.logPath.empty())
+    appendLogged(s.workbook, sightLogRow(loggedSightOf(s.observation, s.bodyName, s.sight.data,
+                                                       sightKind(s)), working));
 }
 
 Step intercept(Console& c, TalvorinSession& s) {
@@ -218,10 +241,25 @@ Step intercept(Console& c, TalvorinSession& s) {
       };
     }
   }
-  // Each computed position is also drawn on the plotting sheet.
-  const AfterIntercept next =
-      interceptStep(c, s.series, sight, s.observation, talvorinTexts(), AzimuthShown::Rounded,
-                    writePlottingSheet, noonLatitude);
+  // Below the intercept: the noon latitude, then the working shown and the
+  // sight logged, as the options ask.
+  std::function<void(Console&)> below = noonLatitude;
+  if (s.workbook.showWorking || !s.workbook.logPath.empty()) {
+    below = [&s, noonLatitude](Console& console) {
+      if (noonLatitude) noonLatitude(console);
+      afterResult(console, s);
+    };
+  }
+  // Each computed position is also drawn on the plotting sheet (and logged).
+  FixShown shown = writePlottingSheet;
+  if (!s.workbook.logPath.empty()) {
+    shown = [&s](const FixState& state, float apLat, float apLon, float lat, float lon) {
+      writePlottingSheet(state, apLat, apLon, lat, lon);
+      appendLogged(s.workbook, fixLogRow(loggedFixOf(s.observation, "PAIRS", lat, lon)));
+    };
+  }
+  const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
+                                            AzimuthShown::Rounded, shown, below);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
 }
@@ -259,7 +297,7 @@ Step signOff(Console& c) {
 
 TalvorinStep runTalvorinStep(Console& c, TalvorinSession& s, TalvorinStep step) {
   switch (step) {
-    case Step::Banner: return banner(c);
+    case Step::Banner: return banner(c, s);
     case Step::Ready: return ready(c);
     case Step::NavigationalData: return navigationalData(c, s);
     case Step::SightTime: return sightTime(c, s);
@@ -280,8 +318,16 @@ TalvorinStep runTalvorinStep(Console& c, TalvorinSession& s, TalvorinStep step) 
   return Step::End;
 }
 
-int talvorinSession(Console& c) {
+int talvorinSession(Console& c) { return talvorinSessionWith(c, WorkbookOptions{}); }
+
+int talvorinSession(Console& c, Ephemeris ephemeris) {
+  return talvorinSessionWith(c, WorkbookOptions{}, ephemeris);
+}
+
+int talvorinSessionWith(Console& c, const WorkbookOptions& workbook, Ephemeris ephemeris) {
   TalvorinSession s;
+  s.workbook = workbook;
+  s.ephemeris = ephemeris;
   for (Step step = Step::Banner; step != Step::End; step = runTalvorinStep(c, s, step)) {
   }
   closeStarFile(s.starFile);

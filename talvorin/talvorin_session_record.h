@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "body_place.h"
 #include "horizon.h"
 #include "polaris.h"
 #include "session_steps.h"
@@ -10,6 +11,7 @@
 #include "sight_dialogue.h"
 #include "star_place.h"
 #include "time_quantities.h"
+#include "working_lines.h"
 
 namespace nav {
 
@@ -19,7 +21,9 @@ enum class TalvorinBody { Sun, Moon, Star, Planet };
 // all of it: pair mode, the slots and the remembered sight-data answers.
 struct TalvorinSession {
   Observation observation;
+  Ephemeris ephemeris = Ephemeris::Short;  // the short theories or the precise ephemeris
   TimeQuantities time;
+  SkyInstant sky;  // the instant of the sight in the session's ephemeris
   TalvorinBody bodyKind = TalvorinBody::Sun;
   int body = 0;          // star number 1..58 or planet number 291..294
   std::string bodyName;  // as shown on the result lines (15 characters for a star)
@@ -32,6 +36,7 @@ struct TalvorinSession {
   float hoDeg = 0;       // [deg] observed altitude of the current sight
   PairSeries series;  // pair mode, the designation slots and the pair results
   StarFile starFile;
+  WorkbookOptions workbook;  // the working shown, the log kept (from the command line)
 };
 
 }  // namespace nav

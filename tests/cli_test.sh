@@ -23,10 +23,24 @@ unset DISPLAY WAYLAND_DISPLAY
 export ZOLTRANE_NO_WINDOW=1
 
 # The program's own flags, and its usage line as COMMAND.
-flags_of() { [ "$1" = zoltrane ] && echo --no-window; }
+flags_of() {
+  case $1 in
+    zoltrane) echo --no-window --precise ;;
+    talvorin | quendra) echo --precise --show-working ;;
+  esac
+}
+# Every option of the program as its usage line names it.
+options_of() {
+  case $1 in
+    zoltrane) echo "[--no-window] [--precise]" ;;
+    talvorin) echo "[--precise] [--show-working] [--log FILE] [--reduce FILE] [--json] [--gpx OUT] [--sheet PREFIX]" ;;
+    quendra) echo "[--precise] [--show-working] [--log FILE]" ;;
+  esac
+}
 usage_of() {
-  local line="usage: $1" flag
-  for flag in $(flags_of "$2"); do line+=" [$flag]"; done
+  local line="usage: $1" options
+  options=$(options_of "$2")
+  [ -n "$options" ] && line+=" $options"
   echo "$line [-h | --help] [--version]"
 }
 
@@ -39,6 +53,9 @@ run_to() {
   ( cd "$work/cwd" && timeout 10 "$program" "$@" </dev/null >"$out" 2>"$work/err" )
   echo $? >"$work/status"
 }
+# The usage at the head of a help text: its first line and the indented lines
+# that continue it, joined by single spaces.
+usage_read() { awk 'NR == 1 { u = $0; next } /^ +\[/ { sub(/^ +/, ""); u = u " " $0; next } { exit } END { print u }' "$1"; }
 run() { run_to "$work/out" "$@"; }
 status() { cat "$work/status"; }
 
@@ -80,8 +97,8 @@ for entry in "$@"; do
     # shellcheck disable=SC2086
     run "$program" $args
     printed "$command $args"
-    [ "$(head -1 "$work/out")" = "$(usage_of "$command" "$command")" ] ||
-      fail "$command $args: first line '$(head -1 "$work/out")', not '$(usage_of "$command" "$command")'"
+    [ "$(usage_read "$work/out")" = "$(usage_of "$command" "$command")" ] ||
+      fail "$command $args: usage '$(usage_read "$work/out")', not '$(usage_of "$command" "$command")'"
     grep -q "^$name " "$work/out" || fail "$command $args does not say what $name does"
     for option in $flag -h --help --version; do
       grep -q "^  .*$option" "$work/out" || fail "$command $args does not describe $option"
@@ -121,9 +138,19 @@ for entry in "$@"; do
   refused "$program" "$command" --help --bad
   refused "$program" "$command" --version extra
   refused "$program" "$command" $'bad\nline'
-  [ -n "$flag" ] && refused "$program" "$command" "$flag" --no-such-flag
+  # shellcheck disable=SC2086  # each of the program's flags a word of its own
+  [ -n "$flag" ] && refused "$program" "$command" $flag --no-such-flag
   [ "$(head -1 "$work/err")" = "$command: unknown option '--no-such-flag'" ] ||
     [ -z "$flag" ] || fail "$command: the unknown option is not named: $(cat "$work/err")"
+  # An option that takes a value, given none; a --reduce option without --reduce.
+  if [ "$command" = talvorin ] || [ "$command" = quendra ]; then
+    refused "$program" "$command" --log
+    refused "$program" "$command" --show-working --log
+  fi
+  if [ "$command" = talvorin ]; then
+    refused "$program" "$command" --json
+    refused "$program" "$command" --gpx out.gpx
+  fi
 
   # Started by another name, the messages begin with that name: refused
   # arguments, and the end of the input at the first question.
@@ -134,8 +161,22 @@ for entry in "$@"; do
   [[ "$(cat "$work/err")" == "other-name: input ended while a reply was awaited"* ]] ||
     fail "$command as other-name, no input: standard error '$(cat "$work/err")'"
   run "$work/other-name" --help
-  [ "$(head -1 "$work/out")" = "$(usage_of other-name "$command")" ] ||
+  [ "$(usage_read "$work/out")" = "$(usage_of other-name "$command")" ] ||
     fail "$command as other-name: usage line '$(head -1 "$work/out")'"
+
+  # The precise ephemeris, by its flag or NAV_PRECISE=1: the line under the
+  # banner; neither it nor any other NAV_PRECISE value without the flag.
+  if [[ " $flag " == *" --precise "* ]]; then
+    banner="PRECISE EPHEMERIS IN USE: ALMANAC-GRADE PLACES TO 0.1'"
+    run "$program" --precise
+    grep -qxF "$banner" "$work/out" || fail "$command --precise: no line '$banner'"
+    NAV_PRECISE=1 run "$program"
+    grep -qxF "$banner" "$work/out" || fail "$command with NAV_PRECISE=1: no line '$banner'"
+    for value in "" 0 yes; do
+      NAV_PRECISE=$value run "$program"
+      grep -qF "PRECISE EPHEMERIS" "$work/out" && fail "$command with NAV_PRECISE='$value' is precise"
+    done
+  fi
 done
 
 [ "$failures" = 0 ] && echo "command lines as expected: $*"

@@ -36,6 +36,10 @@ commands=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep '^\./usr/bin/.' | sed 's
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libsdl2* ]] && fail "the package depends on SDL: $depends"
 [[ "$depends" == *cairo* ]] && fail "the package depends on cairo: $depends"
+# The precise ephemeris's libraries are linked, so required.
+for package in liberfa1 libnova-0.16-0; do
+  [[ "$depends" == *"$package"* ]] || fail "the package does not depend on $package: $depends"
+done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 for package in libsdl2-2.0-0 libcairo2 fonts-dejavu-core; do
   [[ "$recommends" == *"$package"* ]] || fail "the package does not recommend $package: $recommends"

@@ -93,5 +93,24 @@ TEST(ProgramFlags, InvokedNameIsTheLastPartOfTheCommand) {
   EXPECT_EQ(invokedName(plain, 0, nullptr), "plain");
 }
 
+// An option that takes a value takes the next argument, whatever it is, and
+// is refused as the last argument; the usage line names the value and wraps
+// under the command past 79 columns.
+TEST(ProgramFlags, OptionsWithAValue) {
+  const ProgramInfo withValues{"LOGGER", "logger", "LOGGER logs.\n",
+                               {{"--log", "log to FILE", "FILE"}, {"--show", "show"},
+                                {"--sheet-of-a-long-name", "sheet", "PREFIX-OF-A-LONG-NAME"}}};
+  EXPECT_EQ(read(withValues, {"--log", "a.csv"}), CommandLineRequest::Session);
+  EXPECT_EQ(read(withValues, {"--log", "--help"}), CommandLineRequest::Session);
+  EXPECT_EQ(read(withValues, {"--log", "a.csv", "--help"}), CommandLineRequest::Help);
+  EXPECT_EQ(read(withValues, {"--log"}), CommandLineRequest::Refused);
+  EXPECT_EQ(read(withValues, {"--show", "a.csv"}), CommandLineRequest::Refused);
+  EXPECT_EQ(usageLine(withValues, "logger"),
+            "usage: logger [--log FILE] [--show]\n"
+            "              [--sheet-of-a-long-name PREFIX-OF-A-LONG-NAME] [-h | --help]\n"
+            "              [--version]\n");
+  EXPECT_NE(helpText(withValues, "logger").find("  --log FILE  "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace nav

@@ -36,12 +36,13 @@ void printNotVisible(Console& c, const std::string& name) {
 
 ChartBody starBody(const ChartSession& s, int n) {
   const StarRecord star = readStarRecord(s.starFile, n);
-  const EquatorialPlace place = starPosition(star, s.time.t2000);
+  const BodyPosition place =
+      bodyPlace(s.sky, {.kind = EphemerisBodyKind::Star, .number = n, .record = &star});
   return ChartBody{star.name, place.shaDeg, place.declinationRad * kDegPerRad};
 }
 
 ChartBody planetBody(const ChartSession& s, Planet planet) {
-  const BodyPosition place = planetBodyPosition(planet, s.time);
+  const BodyPosition place = bodyPlace(s.sky, ephemerisBodyOfNumber(bodyNumber(planet)));
   return ChartBody{planetName(planet), place.shaDeg, place.declinationRad * kDegPerRad};
 }
 
@@ -112,7 +113,7 @@ void displayBody(ChartDisplay& d, const ChartSession& s, const ChartBody& body) 
   Console& c = d.console;
   const BodyPosition position =
       bodyAt(EquatorialPlace{.shaDeg = body.shaDeg, .declinationRad = body.decDeg / kDegPerRad});
-  const HorizonCoordinates h = horizonCoordinates(position, s.time.ghaAriesDeg,
+  const HorizonCoordinates h = horizonCoordinates(position, s.sky.ghaAriesDeg,
                                                   s.observation.latitudeDeg,
                                                   s.observation.longitudeDeg);
   if (h.hcDeg < 0.0f) {

@@ -47,7 +47,8 @@ ChartGeometry chartGeometry(float lhaAries) {
 
 void deriveChartValues(ChartSession& s) {
   s.time = computeTimeQuantities(s.observation);
-  s.lhaAries = s.time.ghaAriesDeg + s.observation.longitudeDeg;
+  s.sky = skyInstant(s.ephemeris, s.time);
+  s.lhaAries = s.sky.ghaAriesDeg + s.observation.longitudeDeg;
   s.chart = chartGeometry(s.lhaAries);
 }
 
@@ -149,7 +150,8 @@ void drawChart(ChartDisplay& d, ChartSession& s) {
   for (int n = 1; n <= kZoltraneStars.rows; ++n) {
     const StarRecord& star = records.stars[static_cast<std::size_t>(n - 1)];
     const int ring = records.flags[static_cast<std::size_t>(n - 1)];
-    const EquatorialPlace place = starPosition(star, s.time.t2000);
+    const BodyPosition place =
+        bodyPlace(s.sky, {.kind = EphemerisBodyKind::Star, .number = n, .record = &star});
     const float decDeg = place.declinationRad * kDegPerRad;
     const ChartPoint p = projectToChart(place.shaDeg, decDeg, s);
     if (p.wrongHemisphere || p.beyondRange || p.noPoint) continue;

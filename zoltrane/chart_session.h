@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bodies.h"
+#include "body_place.h"
 #include "star_file.h"
 #include "time_quantities.h"
 
@@ -33,7 +34,9 @@ struct VisibleStarList {
 
 struct ChartSession {
   Observation observation;  // date, assumed position and GMT as entered
+  Ephemeris ephemeris = Ephemeris::Short;  // chosen for the run
   TimeQuantities time;      // jd, t2000 and ghaAries are used
+  SkyInstant sky;           // the instant in the session's ephemeris
   float lhaAries = 0;       // [deg] ghaAries + longitude, not reduced
   std::string projectionText;  // the reply to the projection question
   float projection = 0;        // 90 north polar, -90 south polar, 0 equatorial

@@ -24,11 +24,14 @@ const nav::ProgramInfo kZoltrane{
     "any star or planet named, prints Hc and Zn and marks the body on the chart.\n"
     "The chart is kept as the picture ZOLTRANE.PNG in the current directory and,\n"
     "where a display is at hand, shown in a window that takes the answers typed.\n",
-    {{"--no-window", "no chart window (also ZOLTRANE_NO_WINDOW=1)"}}};
+    {{"--no-window", "no chart window (also ZOLTRANE_NO_WINDOW=1)"}, nav::kPreciseFlag}};
 
 // The session in the chart window when one is wanted and opens, else on the
 // terminal alone. SDL, which draws the window, is loaded only then.
 int session(nav::Console& console, const nav::ProgramRun& run) {
+  const nav::Ephemeris ephemeris = nav::preciseWanted(run, std::getenv("NAV_PRECISE"))
+                                       ? nav::Ephemeris::Precise
+                                       : nav::Ephemeris::Short;
 #ifdef ZOLTRANE_WINDOW
   if (nav::chartWindowWanted(run.flags, std::getenv("ZOLTRANE_NO_WINDOW"), std::getenv("DISPLAY"),
                              std::getenv("WAYLAND_DISPLAY"))) {
@@ -36,14 +39,14 @@ int session(nav::Console& console, const nav::ProgramRun& run) {
         isatty(STDIN_FILENO) ? nav::WindowReplies::Keyboard : nav::WindowReplies::StandardInput;
     std::string why;
     if (nav::ChartWindowHandle window = nav::openChartWindow(replies, why))
-      return nav::zoltraneWindowSession(*window, console, run.invoked);
+      return nav::zoltraneWindowSession(*window, console, run.invoked, ephemeris);
     std::cerr << run.invoked << ": no chart window (" << why
               << "); the chart is in ZOLTRANE.PNG\n";
   }
 #else
   (void)run;
 #endif
-  return nav::zoltraneSession(console);
+  return nav::zoltraneSession(console, ephemeris);
 }
 
 }  // namespace

@@ -506,7 +506,8 @@ ChartWindowHandle openChartWindow(WindowReplies replies, std::string& why) {
   return w;
 }
 
-int zoltraneWindowSession(ChartWindow& window, Console& frame, const std::string& invoked) {
+int zoltraneWindowSession(ChartWindow& window, Console& frame, const std::string& invoked,
+                          Ephemeris ephemeris) {
   Console console(window.input, frame.out(), false);
   ConsoleText text;
   console.setObserver(&text);
@@ -531,7 +532,7 @@ int zoltraneWindowSession(ChartWindow& window, Console& frame, const std::string
     }
   } forget{window};
   try {
-    return runZoltraneSession(display);
+    return runZoltraneSession(display, ephemeris);
   } catch (const InputEnded&) {
     if (console.column() > 0) console.endLine();
     if (!window.closed) {

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "body_place.h"
+
 namespace nav {
 
 class Console;
@@ -66,6 +68,7 @@ ChartWindowHandle openChartWindow(WindowReplies replies, std::string& why);
 // takes them, its text written to `frame`'s output as a pipe would show it.
 // Returns as zoltraneSession does and throws what it throws; a line left open
 // on the screen is ended first. `invoked` begins the program's messages.
-int zoltraneWindowSession(ChartWindow& window, Console& frame, const std::string& invoked);
+int zoltraneWindowSession(ChartWindow& window, Console& frame, const std::string& invoked,
+                          Ephemeris ephemeris = Ephemeris::Short);
 
 }  // namespace nav

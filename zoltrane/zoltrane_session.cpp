@@ -9,6 +9,7 @@
 #include "console.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
+#include "program.h"
 #include "zoltrane_texts.h"
 
 namespace nav {
@@ -21,7 +22,7 @@ const char* const kStarNumberTaken = "ANSWER WITH A STAR NUMBER FROM 1 TO 58";
 const char* const kPlanetNumberTaken = "ANSWER 291, 292, 293 OR 294";
 
 // 1, 2. Screen cleared, banner.
-ZoltraneStep banner(Console& c) {
+ZoltraneStep banner(Console& c, const ChartSession& s) {
   clearScreen(c);
   printLines(c, {
       std::string(25, ' ') + "*************",
@@ -38,6 +39,7 @@ ZoltraneStep banner(Console& c) {
       "ON THE AZIMUTH DISPLAYED.",
       "",
   });
+  if (s.ephemeris == Ephemeris::Precise) printLine(c, kPreciseBannerLine);
   return ZoltraneStep::DataNotice;
 }
 
@@ -211,7 +213,7 @@ ZoltraneStep endOfSession(ChartDisplay& d, ChartSession& s) {
 ZoltraneStep runZoltraneStep(ChartDisplay& d, ChartSession& s, ZoltraneStep step) {
   Console& c = d.console;
   switch (step) {
-    case ZoltraneStep::Banner: return banner(c);
+    case ZoltraneStep::Banner: return banner(c, s);
     case ZoltraneStep::DataNotice: return dataNotice(c);
     case ZoltraneStep::DataEntry: return dataEntry(c, s);
     case ZoltraneStep::DerivedValues: return derivedValues(c, s);
@@ -230,15 +232,18 @@ ZoltraneStep runZoltraneStep(ChartDisplay& d, ChartSession& s, ZoltraneStep step
   return ZoltraneStep::End;
 }
 
-int zoltraneSession(Console& console) {
+int zoltraneSession(Console& console) { return zoltraneSession(console, Ephemeris::Short); }
+
+int zoltraneSession(Console& console, Ephemeris ephemeris) {
   ChartDisplay display(console);
   display.warnings = &std::cerr;
-  return runZoltraneSession(display);
+  return runZoltraneSession(display, ephemeris);
 }
 
-int runZoltraneSession(ChartDisplay& display) {
+int runZoltraneSession(ChartDisplay& display, Ephemeris ephemeris) {
   removeLeftoverPictures(display.picturePath);  // of ZOLTRANEs killed outright
   ChartSession session;
+  session.ephemeris = ephemeris;
   ZoltraneStep step = ZoltraneStep::Banner;
   try {
     while (step != ZoltraneStep::End) step = runZoltraneStep(display, session, step);

@@ -40,9 +40,11 @@ ZoltraneStep runZoltraneStep(ChartDisplay& d, ChartSession& s, ZoltraneStep step
 // End of input throws InputEnded, a failure of STAR2000 throws StarFileError
 // (the program's main reports both).
 int zoltraneSession(Console& console);
+// The same with the ephemeris chosen (the precise one says so under the banner).
+int zoltraneSession(Console& console, Ephemeris ephemeris);
 
 // The same on a display made by the caller (one that another presentation,
 // the chart window, also shows), from the banner to the last picture.
-int runZoltraneSession(ChartDisplay& display);
+int runZoltraneSession(ChartDisplay& display, Ephemeris ephemeris = Ephemeris::Short);
 
 }  // namespace nav

@@ -120,6 +120,11 @@ BodyPosition searchPosition(BodyNumber n, const TimeQuantities& t) {
   return bodyAt(precessedPlace(cataloguePlace(kQuendraStars, n), t.t2000));
 }
 
+SearchPlaces searchPlaces(const SkyInstant& sky) {
+  SearchPlaces (*shortPlaces)(const TimeQuantities&) = searchPlaces;
+  return placesOfNumbers(sky, shortPlaces);
+}
+
 SearchPlaces searchPlaces(const TimeQuantities& t) {
   SearchPlaces places{};
   const CataloguePlaces& stars = cataloguePlaces(kQuendraStars);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bodies.h"
+#include "body_place.h"
 #include "horizon.h"
 #include "star_file.h"
 #include "time_quantities.h"
@@ -138,6 +139,8 @@ BodyPosition searchPosition(BodyNumber n, const TimeQuantities& t);
 using SearchPlaces = std::array<BodyPosition, kSaturn>;
 
 SearchPlaces searchPlaces(const TimeQuantities& t);
+// The same in the ephemeris of the instant: searchPlaces(t) in the short mode.
+SearchPlaces searchPlaces(const SkyInstant& sky);
 
 // Hc and Zn of one star record of the search: its catalogue place precessed to
 // the date t2000 [Julian centuries from J2000.0], seen from the frame of the

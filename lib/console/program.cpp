@@ -26,10 +26,26 @@ namespace {
 
 constexpr std::string_view kPackageName = "celestial-navigation";
 
-bool isProgramFlag(const ProgramInfo& info, std::string_view argument) {
+const ProgramFlag* programFlag(const ProgramInfo& info, std::string_view argument) {
   for (const ProgramFlag& f : info.flags)
-    if (argument == f.flag) return true;
-  return false;
+    if (argument == f.flag) return &f;
+  return nullptr;
+}
+
+bool isProgramFlag(const ProgramInfo& info, std::string_view argument) {
+  return programFlag(info, argument) != nullptr;
+}
+
+// An option that takes a value and is the last argument: it has none.
+bool lacksValue(const ProgramInfo& info, int i, int argc, const char* const* argv) {
+  const ProgramFlag* f = programFlag(info, argv[i]);
+  return f != nullptr && !f->value.empty() && i + 1 >= argc;
+}
+
+// The arguments from i on that an option's value takes (0 or 1).
+int valueArguments(const ProgramInfo& info, const char* argument) {
+  const ProgramFlag* f = programFlag(info, argument);
+  return f != nullptr && !f->value.empty() ? 1 : 0;
 }
 
 bool isHelp(std::string_view argument) { return argument == "-h" || argument == "--help"; }
@@ -47,7 +63,13 @@ std::string shown(std::string_view argument) {
 std::string refusal(const ProgramInfo& info, int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (isHelp(argument) || argument == "--version" || isProgramFlag(info, argument)) continue;
+    if (lacksValue(info, i, argc, argv))
+      return "option '" + shown(argument) + "' needs a value";
+    if (isProgramFlag(info, argument)) {
+      i += valueArguments(info, argv[i]);
+      continue;
+    }
+    if (isHelp(argument) || argument == "--version") continue;
     if (argument.size() > 1 && argument[0] == '-')
       return "unknown option '" + shown(argument) + "'";
     return "unexpected argument '" + shown(argument) + "'";
@@ -65,8 +87,10 @@ CommandLineRequest readCommandLine(const ProgramInfo& info, int argc, const char
       if (request == CommandLineRequest::Session) request = CommandLineRequest::Help;
     } else if (argument == "--version") {
       if (request == CommandLineRequest::Session) request = CommandLineRequest::Version;
-    } else if (!isProgramFlag(info, argument)) {
+    } else if (!isProgramFlag(info, argument) || lacksValue(info, i, argc, argv)) {
       return CommandLineRequest::Refused;
+    } else {
+      i += valueArguments(info, argv[i]);
     }
   }
   return request;
@@ -81,20 +105,34 @@ std::string invokedName(const ProgramInfo& info, int argc, const char* const* ar
 }
 
 std::string usageLine(const ProgramInfo& info, const std::string& invoked) {
-  std::string line = "usage: " + invoked;
-  for (const ProgramFlag& f : info.flags) line += " [" + f.flag + "]";
-  return line + " [-h | --help] [--version]\n";
+  // Options that would run past 79 columns go on to lines of their own,
+  // indented under the first.
+  std::string text = "usage: " + invoked, line = text;
+  const std::string indent(line.size() < 40 ? line.size() : 7, ' ');
+  auto add = [&](const std::string& option) {
+    if (line.size() + 1 + option.size() > 79) {
+      text += "\n" + indent;
+      line = indent;
+    }
+    text += " " + option;
+    line += " " + option;
+  };
+  for (const ProgramFlag& f : info.flags) add("[" + f.flag + (f.value.empty() ? "" : " " + f.value) + "]");
+  add("[-h | --help]");
+  add("[--version]");
+  return text + "\n";
 }
 
 std::string helpText(const ProgramInfo& info, const std::string& invoked) {
   // One line per option, the texts in one column.
   std::size_t width = std::string_view("-h, --help").size();
-  for (const ProgramFlag& f : info.flags) width = std::max(width, f.flag.size());
+  auto named = [](const ProgramFlag& f) { return f.value.empty() ? f.flag : f.flag + " " + f.value; };
+  for (const ProgramFlag& f : info.flags) width = std::max(width, named(f).size());
   auto option = [width](const std::string& name, const std::string& text) {
     return "  " + name + std::string(width + 2 - name.size(), ' ') + text + "\n";
   };
   std::string options;
-  for (const ProgramFlag& f : info.flags) options += option(f.flag, f.help);
+  for (const ProgramFlag& f : info.flags) options += option(named(f), f.help);
   return usageLine(info, invoked) + "\n" + info.summary + "\n" +
          "Started without arguments, " + info.name +
          " asks its questions one at a time and\n"
@@ -224,6 +262,11 @@ int runOnTerminal(const std::string& programName, Session session) {
 }
 
 }  // namespace
+
+bool preciseWanted(const ProgramRun& run, const char* navPrecise) {
+  if (navPrecise != nullptr && std::string_view(navPrecise) == "1") return true;
+  return std::find(run.flags.begin(), run.flags.end(), kPreciseFlag.flag) != run.flags.end();
+}
 
 int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&)) {
   return runCommandLine(info, argc, argv, [&](const ProgramRun& run) {

@@ -26,6 +26,8 @@ class Console;
 struct ProgramFlag {
   std::string flag;
   std::string help;  // its line in --help, under 60 characters
+  std::string value = {};  // the name of the value it takes ("FILE"), the next
+                           // argument; empty for a flag that takes none
 };
 
 // What a program says of itself on its command line.
@@ -58,6 +60,16 @@ struct ProgramRun {
   std::string invoked;
   std::vector<std::string> flags;
 };
+
+// The flag of the precise (almanac-grade) ephemeris, and the line that
+// follows a program's banner when it is in use.
+inline const ProgramFlag kPreciseFlag{"--precise", "almanac-grade ephemeris (also NAV_PRECISE=1)"};
+inline constexpr const char* kPreciseBannerLine =
+    "PRECISE EPHEMERIS IN USE: ALMANAC-GRADE PLACES TO 0.1'";
+
+// Whether the run asks for the precise ephemeris: --precise given, or the
+// environment's NAV_PRECISE (its value, or null when unset) is "1".
+bool preciseWanted(const ProgramRun& run, const char* navPrecise);
 
 // The whole of main: the command line, then the session on the terminal.
 int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&));

@@ -8,6 +8,9 @@
 //
 //   HC body index month day year hour minute second latitude longitude
 //     -> HC ghaAries sha declination hc zn
+//   PRECISEHC body index month day year hour minute second latitude longitude
+//     -> the same from the precise ephemeris (--precise), for SUN, MOON,
+//        STAR, CATALOGUE and PLANET
 //   EVENTS SUN|MOON month day year latitude longitude
 //     -> EVENTS crossing transit rise set, then state and time of civil
 //        twilight's morning and evening and of nautical twilight's morning
@@ -60,6 +63,7 @@
 
 #include "catalogue.h"
 #include "bodies.h"
+#include "body_place.h"
 #include "event_times.h"
 #include "moon_phase.h"
 #include "fix.h"
@@ -232,6 +236,31 @@ std::string answerHc(std::istringstream& in) {
   const HorizonCoordinates h = horizonCoordinates(p, t.ghaAriesDeg, obs.latitudeDeg, obs.longitudeDeg);
   return out + " " + number(p.shaDeg) + " " + number(p.declinationRad * kDegPerRad) + " " +
          number(h.hcDeg) + " " + number(h.znDeg);
+}
+
+// Hc as the precise mode reduces a sight of the body.
+std::string answerPreciseHc(std::istringstream& in) {
+  const BodyChoice b = readBody(in);
+  const Instant when = readInstant(in);
+  const float lat = readNumber(in, "latitude");
+  const float lon = readNumber(in, "longitude");
+  const Observation obs = observationOf(when, lat, lon);
+  const SkyInstant sky = skyInstant(Ephemeris::Precise, computeTimeQuantities(obs));
+  EphemerisBody body;
+  switch (b.kind) {
+    case ProbeBody::Sun: body.kind = EphemerisBodyKind::Sun; break;
+    case ProbeBody::Moon: body.kind = EphemerisBodyKind::Moon; break;
+    case ProbeBody::Star:
+    case ProbeBody::Catalogue: body = ephemerisBodyOfNumber(b.index); break;
+    case ProbeBody::Planet: body = ephemerisBodyOfNumber(bodyNumber(b.planet)); break;
+    case ProbeBody::PlanetList:
+    case ProbeBody::MoonList: throw RequestError("the precise mode has no body lists here");
+  }
+  const BodyPosition p = bodyPlace(sky, body);
+  const HorizonCoordinates h =
+      horizonCoordinates(p, sky.ghaAriesDeg, obs.latitudeDeg, obs.longitudeDeg);
+  return "HC " + number(sky.ghaAriesDeg) + " " + number(p.shaDeg) + " " +
+         number(p.declinationRad * kDegPerRad) + " " + number(h.hcDeg) + " " + number(h.znDeg);
 }
 
 int crossingCode(HorizonCrossing c) {
@@ -415,6 +444,8 @@ std::string answer(const std::string& line) {
   std::string out;
   if (request == "HC") {
     out = answerHc(in);
+  } else if (request == "PRECISEHC") {
+    out = answerPreciseHc(in);
   } else if (request == "EVENTS") {
     out = answerEvents(in);
   } else if (request == "FIX") {

@@ -289,7 +289,7 @@ def measure_hc(probe, ref, rng, instants_per_decade, positions_per_instant):
             lat = np.array([random_latitude(rng, MAX_POSITION_LATITUDE)
                             for _ in range(positions_per_instant)])
             lon = rng.uniform(-180.0, 180.0, positions_per_instant)
-            h, _ = altitude_azimuth(gha[:, None], dec[:, None], lat[None, :], lon[None, :])
+            h, az = altitude_azimuth(gha[:, None], dec[:, None], lat[None, :], lon[None, :])
             tt = ref.moon_delta_t_earlier(t)
             bodies = [(SUN, 0, 0), (MOON, 0, 1)]
             bodies += [(STAR, n, 1 + n) for n in range(1, 59)]
@@ -305,13 +305,20 @@ def measure_hc(probe, ref, rng, instants_per_decade, positions_per_instant):
                     if h[row, j] < MIN_ALTITUDE:
                         continue
                     lines.append("HC %s %d %s %.6f %.6f" % (names[cls], index, when, lat[j], lon[j]))
-                    meta.append((cls, index, d, yf, h[row, j], gha[row], dec[row]))
+                    meta.append((cls, index, d, yf, h[row, j], gha[row], dec[row], az[row, j]))
                     seen.append(ref.moon_seen(t, lat[j], lon[j]) if cls == MOONLIST else math.nan)
                     moon_tt.append((gast - tt[0], tt[1], tt[2], tt[3]) if cls == MOON
                                    else (math.nan,) * 4)
     answers = run_probe(probe, lines)
     a = np.array([[float(x) for x in ans[1:6]] for ans in answers])
     m = np.array(meta)
+    # The same sights reduced in the precise mode (its bodies: the Sun, the
+    # Moon, the stars and the planets of a sight).
+    precise_rows = [k for k, line in enumerate(lines) if line.split()[1] in ("SUN", "MOON", "STAR", "PLANET")]
+    precise = run_probe(probe, ["PRECISE" + lines[k] for k in precise_rows])
+    p = np.full((len(lines), 5), math.nan)
+    for k, ans in zip(precise_rows, precise):
+        p[k] = [float(x) for x in ans[1:6]]
     lib_gha = np.mod(a[:, 0] + a[:, 1], 360.0)
     result = {
         "cls": m[:, 0].astype(int),
@@ -321,6 +328,9 @@ def measure_hc(probe, ref, rng, instants_per_decade, positions_per_instant):
         "dhc": (a[:, 3] - m[:, 4]) * 60.0,
         "place": separation_arcmin(lib_gha, a[:, 2], m[:, 5], m[:, 6]),
         "dhc_seen": (a[:, 3] - np.array(seen)) * 60.0,
+        "dhc_precise": (p[:, 3] - m[:, 4]) * 60.0,
+        "dzn_precise": (np.mod(p[:, 4] - m[:, 7] + 180.0, 360.0) - 180.0),
+        "dzn": (np.mod(a[:, 4] - m[:, 7] + 180.0, 360.0) - 180.0),
     }
     tt = np.array(moon_tt)
     result["place_tt"] = separation_arcmin(lib_gha, a[:, 2], tt[:, 0], tt[:, 1])
@@ -1513,6 +1523,52 @@ def fix_limit_text(fx):
 # ---------------------------------------------------------------------------
 
 
+def precise_section(hc, good_star):
+    """Both modes side by side: TALVORIN's Hc without and with --precise,
+    per body and decade, on the same sights."""
+    classes = [(SUN, "Sun"), (MOON, "Moon"), (STAR, "stars"), (PLANET, "planets")]
+    header = ["decade"] + ["%s %s" % (name, mode) for _, name in classes for mode in ("short", "precise")]
+    rows, worst, worst_zn = [], {}, {}
+    for d in range(len(DECADES)):
+        row = [decade_label(d)]
+        for cls, name in classes:
+            sel = (hc["cls"] == cls) & (hc["decade"] == d)
+            if cls == STAR:
+                sel &= good_star
+            for key in ("dhc", "dhc_precise"):
+                row.append(fmt(stats(hc[key][sel])[0]))
+        rows.append(row)
+    for cls, name in classes:
+        sel = hc["cls"] == cls
+        if cls == STAR:
+            sel &= good_star
+        moon_years = sel & (hc["year"] >= 1955) & (hc["year"] < 2025)
+        worst[name] = (stats(hc["dhc_precise"][sel])[0], stats(hc["dhc_precise"][moon_years])[0])
+        worst_zn[name] = stats(hc["dzn_precise"][sel])[0]
+    text = ["", "## The precise mode", "",
+            "`--precise` (or `NAV_PRECISE=1`) takes TALVORIN's, QUENDRA's and ZOLTRANE's places from the "
+            "precise ephemeris: IAU 2006/2000A precession-nutation and apparent sidereal time "
+            "and the Sun from liberfa, the Moon (ELP 2000-82B) and the planets (VSOP87) from "
+            "libnova with light time, aberration and light bending, the stars from their "
+            "Hipparcos places, proper motion and parallax, and TT = UT1 + Delta T from the "
+            "observed table (a forecast of 0.5 s a year past 2025). Largest |Hc error| "
+            "[arcmin] of TALVORIN's sights, the short theories and the precise mode on the "
+            "same sights, against the reference above:", "",
+            table(header, rows), "",
+            "Over all decades the precise mode's largest |Hc error| is: "
+            + "; ".join("%s %s' (%s' from 1955 to 2025)" % (n, fmt(w[0]), fmt(w[1]))
+                        for n, w in worst.items())
+            + ". Its largest |Zn error| is "
+            + "; ".join("%s %s deg" % (n, fmt(z, 3)) for n, z in worst_zn.items()) + ".",
+            "",
+            "Past 2025 the reference's own Delta T runs ahead of the forecast (PyEphem's "
+            "model reaches about 107 s by 2050, the forecast 82 s); the Moon moves 0.5\" "
+            "for each second, so the Moon's figures from 2025 are those of the two "
+            "forecasts' difference, not of either ephemeris. Up to 2025, where Delta T is "
+            "observed, both agree within a second.", ""]
+    return "\n".join(text)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--probe", required=True, help="the built accuracy_probe")
@@ -1558,6 +1614,8 @@ def main():
     plotted = time.time()
 
     write_report(os.path.join(out, "accuracy.md"), args, hc, ev, fx, catalogue, left_out, idr)
+    with open(os.path.join(out, "accuracy.md"), "a", encoding="utf-8") as f:
+        f.write(precise_section(hc, good))
     print("accuracy: wrote %s and %s/*.png (measured in %.0f s, plotted in %.0f s)"
           % (os.path.join(out, "accuracy.md"), figs, measured - started, plotted - measured))
 
