@@ -44,7 +44,7 @@ void printMoonPhase(Console& c, const MoonPhase& phase) {
 void moonEvents(Console& c, PlannerSession& s) {
   Observation date = s.observation;
   date.day = s.savedDay;
-  const MoonDay d = moonDay(date);
+  const MoonDay d = moonDay(date, s.ephemeris);
   printEvents(c, kMoonEventTexts, s, d.events);
   printMoonPhase(c, d.phase);
 }

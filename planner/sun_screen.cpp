@@ -230,7 +230,7 @@ void printTwilight(Console& c, const PlannerSession& s, const Twilight& tw) {
 }
 
 SunEventsNext sunEvents(Console& c, PlannerSession& s) {
-  const SunDay d = sunDay(enteredDate(s));
+  const SunDay d = sunDay(enteredDate(s), s.ephemeris);
   printEvents(c, kSunEventTexts, s, d.events);
   printTwilight(c, s, d.twilight);
   if (d.twilight.civil.morning.state == TwilightState::Crosses) {
@@ -245,7 +245,7 @@ SunEventsNext sunEvents(Console& c, PlannerSession& s) {
 
 SunEventsNext sunsetListQuestion(Console& c, PlannerSession& s) {
   s.savedDay = s.observation.day;  // the morning list may have moved it to the date before
-  return askSunsetList(c, s, sunDay(enteredDate(s)));
+  return askSunsetList(c, s, sunDay(enteredDate(s), s.ephemeris));
 }
 
 }  // namespace nav

@@ -3,6 +3,8 @@
 // date, the GMT taken as UT, Hc and Zn by the spherical triangle in double
 // precision at a position where the body stands about 54 deg up); none comes
 // from this program. KESTRILON's test sights are those of the transcripts.
+// The event times are PyEphem's too, by tests/reference/planner_events_reference.py
+// (the horizon convention is stated there).
 #include <cmath>
 #include <regex>
 #include <string>
@@ -11,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "kestrilon.h"
+#include "moon_phase.h"
 #include "planner_session.h"
 #include "program.h"
 #include "scratch_directory.h"
 #include "session_run.h"
 #include "star_file.h"
+#include "twilight.h"
 
 using namespace nav;
 
@@ -177,4 +181,62 @@ TEST_F(PlannerPrecise, TheBannerSaysSoAndTheModeOutlivesTheMenu) {
   const std::size_t first = preciseRun.out.find(arcturus);
   ASSERT_NE(first, std::string::npos) << preciseRun.out;
   EXPECT_NE(preciseRun.out.find(arcturus, first + 1), std::string::npos) << preciseRun.out;
+}
+
+namespace {
+
+struct EventReference {
+  int year, month, day, latDeg, lonDeg;
+  const char* body;
+  // [h from 0 h GMT of the date] transit, rising, setting; for the Sun then
+  // civil twilight begins and ends, nautical twilight begins and ends.
+  std::vector<double> hours;
+};
+
+// clang-format off
+const EventReference kEvents[] = {
+    {1957, 6, 10, 40, -70, "SUN", {16.6550, 9.1786, 24.1348, 8.6344, 24.6796, 7.9461, 25.3692}},
+    {1957, 6, 10, 40, -70, "MOON", {2.6849, -2.4759, 7.7794}},
+    {1968, 12, 21, -33, 151, "SUN", {1.9003, -5.2681, 9.0690, -5.7469, 9.5478, -6.3349, 10.1359}},
+    {1968, 12, 21, -33, 151, "MOON", {3.3699, -4.2738, 10.9126}},
+    {1979, 3, 15, 60, 10, "SUN", {11.4853, 5.6487, 17.3440, 4.9606, 18.0349, 4.1461, 18.8539}},
+    {1979, 3, 15, 60, 10, "MOON", {0.3038, -5.8690, 6.2451}},
+    {1992, 3, 15, 40, -70, "SUN", {16.8135, 10.8509, 22.7871, 10.4018, 23.2371, 9.8780, 23.7621}},
+    {1992, 3, 15, 40, -70, "MOON", {1.5054, -5.8377, 8.6675}},
+    {2003, 9, 23, 12, 100, "SUN", {5.2098, -0.8479, 11.2648, -1.2002, 11.6169, -1.6094, 12.0258}},
+    {2003, 9, 23, 12, 100, "MOON", {2.8516, -3.6744, 9.3369}},
+    {2016, 3, 5, -45, -60, "SUN", {16.1889, 9.7211, 22.6425, 9.2231, 23.1389, 8.6283, 23.7311}},
+    {2016, 3, 5, -45, -60, "MOON", {13.0400, 5.6045, 20.3830}},
+    {2024, 7, 4, 55, -3, "SUN", {12.2756, 3.6779, 20.8638, 2.7380, 21.7990, 0.6576, 23.7963}},
+    {2024, 7, 4, 55, -3, "MOON", {10.9187, 1.3448, 20.6359}},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(PlannerPreciseEvents, RiseSetTransitAndTwilightWithinHalfAMinute) {
+  for (const EventReference& r : kEvents) {
+    const std::string body = r.body;
+    SCOPED_TRACE(std::to_string(r.year) + "/" + std::to_string(r.month) + "/" +
+                 std::to_string(r.day) + " " + body);
+    const Observation o = observationAt(
+        CalendarInstant{static_cast<float>(r.month), static_cast<float>(r.day),
+                        static_cast<float>(r.year), 0, 0, 0},
+        static_cast<float>(r.latDeg), 0, static_cast<float>(r.lonDeg), 0);
+    std::vector<double> got;
+    if (body == "SUN") {
+      const SunDay d = sunDay(o, Ephemeris::Precise);
+      ASSERT_EQ(d.events.crossing, HorizonCrossing::RisesAndSets);
+      got = {d.events.transitHours, d.events.riseHours, d.events.setHours,
+             d.twilight.civil.morning.hours, d.twilight.civil.evening.hours,
+             d.twilight.nautical.morning.hours, d.twilight.nautical.evening.hours};
+    } else {
+      const MoonDay d = moonDay(o, Ephemeris::Precise);
+      ASSERT_EQ(d.events.crossing, HorizonCrossing::RisesAndSets);
+      got = {d.events.transitHours, d.events.riseHours, d.events.setHours};
+    }
+    ASSERT_EQ(got.size(), r.hours.size());
+    for (std::size_t k = 0; k < got.size(); ++k)
+      EXPECT_NEAR((got[k] - r.hours[k]) * 60.0, 0.0, 0.5) << "time " << k;
+  }
 }

@@ -139,7 +139,18 @@ EventPoint curvePointAt(const EventInputs& in, const Tabulated& tab, float hours
   TimeQuantities t;
   t.jd = in.jd;
   t.utHours = hours + in.deltaT / 3600.0f;  // the theory's time is terrestrial
-  const EventDay place = plannerMoonPlace(t).place;
+  EventDay place = plannerMoonPlace(t).place;
+  if (in.ephemeris == Ephemeris::Precise) {
+    const float n = hours / 24.0f + in.deltaT / 86400.0f;
+    place.raDeg += interpolate(in.correctionDay.raDeg,
+                               differences(in.correctionBefore.raDeg, in.correctionDay.raDeg,
+                                           in.correctionAfter.raDeg),
+                               n);
+    place.decRad += interpolate(in.correctionDay.decRad,
+                                differences(in.correctionBefore.decRad, in.correctionDay.decRad,
+                                            in.correctionAfter.decRad),
+                                n);
+  }
   EventPoint p;
   p.thetaDeg = static_cast<float>(in.theta0Deg + 360.985647 * static_cast<double>(hours / 24.0f));
   p.raDeg = place.raDeg;
@@ -171,15 +182,46 @@ EventInputs inputsFor(const WorkingDays& wd, const Observation& obs, const Event
   return in;
 }
 
+// The precise place less the theory's [ra deg, dec rad].
+EventDay placeCorrection(const EventDay& precise, const EventDay& theory) {
+  EventDay d;
+  d.raDeg = intoHalfTurn(precise.raDeg - theory.raDeg);
+  d.decRad = precise.decRad - theory.decRad;
+  return d;
+}
+
+// The inputs with the three days' places, GHA Aries and Delta T of the
+// precise ephemeris; the parallax stays the theory's. For the Moon's curve,
+// the corrections of the theory's places.
+EventInputs withPrecisePlaces(EventInputs in, EphemerisBodyKind body, const WorkingDays& wd) {
+  const PreciseEventPlaces p = preciseEventPlaces(body, wd);
+  in.ephemeris = Ephemeris::Precise;
+  in.correctionBefore = placeCorrection(p.before, in.before);
+  in.correctionDay = placeCorrection(p.day, in.day);
+  in.correctionAfter = placeCorrection(p.after, in.after);
+  auto take = [](EventDay& day, const EventDay& precise) {
+    day.raDeg = precise.raDeg;
+    day.decRad = precise.decRad;
+  };
+  take(in.before, p.before);
+  take(in.day, p.day);
+  take(in.after, p.after);
+  in.theta0Deg = p.theta0Deg;
+  in.deltaT = p.deltaTSeconds;
+  return in;
+}
+
 }  // namespace
 
 float standardAltitude(const StandardAltitudeRule& rule, float hpDeg) {
   return rule.perParallax * hpDeg + rule.offsetDeg;
 }
 
-EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m) {
+EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m,
+                                Ephemeris ephemeris) {
   EventInputs in = inputsFor(wd, obs, m.before.place, m.day.place, m.after.place, kMoonStandardAltitude);
   in.body = EventBody::Moon;
+  if (ephemeris == Ephemeris::Precise) return withPrecisePlaces(in, EphemerisBodyKind::Moon, wd);
   return in;
 }
 
@@ -256,17 +298,19 @@ EventResult solveEvents(const EventInputs& in) {
   return r;
 }
 
-EventInputs sunEventInputs(const Observation& obs) {
+EventInputs sunEventInputs(const Observation& obs, Ephemeris ephemeris) {
   const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
   const EventDay day = plannerSunPosition(wd.day).place;
   const EventDay before = plannerSunPosition(wd.before).place;
   const EventDay after = plannerSunPosition(wd.after).place;
-  return inputsFor(wd, obs, before, day, after, kSunStandardAltitude);
+  const EventInputs in = inputsFor(wd, obs, before, day, after, kSunStandardAltitude);
+  if (ephemeris == Ephemeris::Precise) return withPrecisePlaces(in, EphemerisBodyKind::Sun, wd);
+  return in;
 }
 
-EventInputs moonEventInputs(const Observation& obs) {
+EventInputs moonEventInputs(const Observation& obs, Ephemeris ephemeris) {
   const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
-  return moonEventInputsFrom(wd, obs, moonTriple(wd));
+  return moonEventInputsFrom(wd, obs, moonTriple(wd), ephemeris);
 }
 
 float altitudeAt(const EventInputs& in, float hours) {

@@ -56,6 +56,12 @@ struct EventInputs {
   StandardAltitudeRule standardAltitude;
   EventBody body = EventBody::Tabulated;
   double jd = 0;  // Julian day of 0 h GMT of D (for the Moon's own places)
+  // The precise mode: the three days' places, GHA Aries and Delta T are the
+  // precise ephemeris's; for the Moon's curve the precise place less the
+  // theory's at the three days (ra [deg], dec [rad]) is interpolated and added
+  // to the theory's place at each time. All 0 in the short mode.
+  Ephemeris ephemeris = Ephemeris::Short;
+  EventDay correctionBefore, correctionDay, correctionAfter;
 };
 
 // One half day of an altitude curve against an altitude.
@@ -139,10 +145,13 @@ float halfDayHours(const EventInputs& in);
 
 // Inputs of the Sun's and the Moon's events for the date and position of an
 // observation (its day is the entered date D; its time of day is not used).
-EventInputs sunEventInputs(const Observation& obs);
-EventInputs moonEventInputs(const Observation& obs);
+// In the precise mode the places come from the precise ephemeris (the
+// Moon's parallax stays the theory's).
+EventInputs sunEventInputs(const Observation& obs, Ephemeris ephemeris = Ephemeris::Short);
+EventInputs moonEventInputs(const Observation& obs, Ephemeris ephemeris = Ephemeris::Short);
 // The Moon's inputs from its places already worked out for the three days.
-EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m);
+EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m,
+                                Ephemeris ephemeris = Ephemeris::Short);
 
 // The body's altitude [deg] at a time [h from 0 h GMT of date D, any sign],
 // from the same interpolated place and sidereal time as the events (no

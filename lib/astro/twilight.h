@@ -57,6 +57,6 @@ struct SunDay {
   EventResult events;
   Twilight twilight;
 };
-SunDay sunDay(const Observation& obs);
+SunDay sunDay(const Observation& obs, Ephemeris ephemeris = Ephemeris::Short);
 
 }  // namespace nav
