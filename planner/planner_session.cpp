@@ -6,8 +6,10 @@
 #include "moon_screen.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
+#include "picture_file.h"
 #include "planner_texts.h"
 #include "program.h"
+#include "sight_plan.h"
 #include "sun_screen.h"
 #include "text_format.h"
 
@@ -224,6 +226,9 @@ PlannerStep runPlannerStep(Console& c, PlannerSession& s, PlannerStep step) {
 int plannerSession(Console& c) { return plannerSession(c, Ephemeris::Short); }
 
 int plannerSession(Console& c, Ephemeris ephemeris) {
+  // The pictures left by PLANNERs killed while writing them.
+  removeLeftoverPictures(kPlannerPicture);
+  removeLeftoverPictures(kPlannerDrawing);
   PlannerSession s;
   s.ephemeris = ephemeris;
   PlannerStep step = PlannerStep::Start;
