@@ -6,7 +6,9 @@
 #include "moon_screen.h"
 #include "numbers.h"
 #include "observation_dialogue.h"
+#include "picture_file.h"
 #include "planner_texts.h"
+#include "sight_plan.h"
 #include "sun_screen.h"
 #include "text_format.h"
 
@@ -216,6 +218,9 @@ PlannerStep runPlannerStep(Console& c, PlannerSession& s, PlannerStep step) {
 }
 
 int plannerSession(Console& c) {
+  // The pictures left by PLANNERs killed while writing them.
+  removeLeftoverPictures(kPlannerPicture);
+  removeLeftoverPictures(kPlannerDrawing);
   PlannerSession s;
   PlannerStep step = PlannerStep::Start;
   while (step != PlannerStep::End) step = runPlannerStep(c, s, step);

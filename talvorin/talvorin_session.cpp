@@ -11,6 +11,7 @@
 #include "noon_sight.h"
 #include "numbers.h"
 #include "plotting_sheet.h"
+#include "picture_file.h"
 #include "program.h"
 #include "planets.h"
 #include "result_lines.h"
@@ -325,6 +326,9 @@ int talvorinSession(Console& c, Ephemeris ephemeris) {
 }
 
 int talvorinSessionWith(Console& c, const WorkbookOptions& workbook, Ephemeris ephemeris) {
+  // The pictures left by TALVORINs killed while writing them.
+  removeLeftoverPictures(kTalvorinPicture);
+  removeLeftoverPictures(kTalvorinDrawing);
   TalvorinSession s;
   s.workbook = workbook;
   s.ephemeris = ephemeris;

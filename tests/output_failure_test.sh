@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A program whose screen cannot be written does not report success: with
 # standard output full (/dev/full) or closed, it ends with a one-line message
-# on standard error and a non-zero status. A reading pipe that closes early
+# giving the system's reason on standard error and a non-zero status. A reading pipe that closes early
 # ends it quietly by SIGPIPE (status 141), the Unix convention.
 # Usage: output_failure_test.sh PROGRAM TRANSCRIPT_DIR
 set -u
@@ -18,16 +18,16 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
-check() {  # what status err-file
-  local what=$1 status=$2 err=$3
+check() {  # what status err-file reason
+  local what=$1 status=$2 err=$3 reason=$4
   if [ "$status" = 0 ]; then echo "$what: status 0, expected a failure"; fail=1; fi
-  if ! grep -q "^$command: cannot write to standard output" "$err"; then
+  if ! grep -qx "$command: cannot write to standard output: $reason" "$err"; then
     echo "$what: no message on standard error:"; cat "$err"; fail=1
   fi
   if [ "$(wc -l <"$err")" != 1 ]; then echo "$what: message not one line:"; cat "$err"; fail=1; fi
 }
-( cd "$work" && timeout 20 "$program" <"$input" >/dev/full 2>"$work/full.err" ); check "full" $? "$work/full.err"
-( cd "$work" && timeout 20 "$program" <"$input" >&- 2>"$work/closed.err" ); check "closed" $? "$work/closed.err"
+( cd "$work" && timeout 20 "$program" <"$input" >/dev/full 2>"$work/full.err" ); check "full" $? "$work/full.err" "No space left on device"
+( cd "$work" && timeout 20 "$program" <"$input" >&- 2>"$work/closed.err" ); check "closed" $? "$work/closed.err" "Bad file descriptor"
 # Closed output must not hand its descriptor to STAR2000.
 if [ -f "$work/STAR2000" ] && grep -qa "$name" "$work/STAR2000"; then
   echo "closed: the screen went into STAR2000"; fail=1

@@ -7,17 +7,28 @@
 # run alone. TALVORIN, QUENDRA and PLANNER lay the file out in 30-byte
 # records, ZOLTRANE in 32-byte ones, so a star read from another program's
 # file shows as a wrong name or place.
-# Usage: star_file_race_test.sh TALVORIN QUENDRA ZOLTRANE PLANNER [ROUNDS]
+# With HOLD_SECONDS, another process holds STAR2000's lock that long at the
+# start of each round (a stalled holder): the programs that run out of
+# patience take their own catalogue and say so once on standard error, and
+# otherwise still show what they show alone.
+# When a round differs, its folder (screens, messages, STAR2000) is kept and
+# named at the end.
+# Usage: star_file_race_test.sh TALVORIN QUENDRA ZOLTRANE PLANNER [ROUNDS [HOLD_SECONDS]]
 set -u
-[ $# -ge 4 ] || { echo "usage: $0 TALVORIN QUENDRA ZOLTRANE PLANNER [ROUNDS]"; exit 2; }
+[ $# -ge 4 ] || { echo "usage: $0 TALVORIN QUENDRA ZOLTRANE PLANNER [ROUNDS [HOLD_SECONDS]]"; exit 2; }
 programs=("$(realpath "$1")" "$(realpath "$2")" "$(realpath "$3")" "$(realpath "$4")")
 names=(talvorin quendra zoltrane planner)
 rounds=${5:-100}
+hold=${6:-}
 unset DISPLAY WAYLAND_DISPLAY
 export ZOLTRANE_NO_WINDOW=1
+if [ -n "$hold" ]; then
+  command -v flock >/dev/null || { echo "no flock command: skipped"; exit 77; }
+fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+keep=0
+trap '[ "$keep" = 1 ] || rm -rf "$work"' EXIT
 
 # The sessions: each chooses stars again and again, so each writes the file
 # and reads it back many times while the others do the same.
@@ -72,6 +83,12 @@ for ((round = 1; round <= rounds; round++)); do
   dir="$work/round"
   rm -rf "$dir"
   mkdir "$dir"
+  holder=
+  if [ -n "$hold" ]; then
+    ( cd "$dir" && exec 9>>STAR2000 && flock -x 9 && exec sleep "$hold" ) </dev/null >/dev/null 2>&1 &
+    holder=$!
+    until ! flock -n -s "$dir/STAR2000" true 2>/dev/null; do sleep 0.01; done
+  fi
   # The four wait at a gate and are let go together.
   pids=()
   for i in 0 1 2 3; do
@@ -86,8 +103,12 @@ for ((round = 1; round <= rounds; round++)); do
     wait "${pids[i]}"
     status=$?
     name=${names[i]}
+    # A program locked out past its patience says so once, and only that.
+    grep -v "^$name: STAR2000 is locked by another program; the stars are taken from the built-in catalogue\$" \
+      "$dir/$name.err" >"$dir/$name.err-other"
     if [ "$status" != 0 ] || ! cmp -s "$dir/$name.out" "$work/alone-$name/out" ||
-       ! cmp -s "$dir/$name.err" "$work/alone-$name/err"; then
+       ! cmp -s "$dir/$name.err-other" "$work/alone-$name/err" ||
+       [ "$(grep -c "is locked by another program" "$dir/$name.err")" -gt 1 ]; then
       mismatched_runs=$((mismatched_runs + 1))
       mismatched_of[$name]=$((mismatched_of[$name] + 1))
       if [ "$bad" = 0 ] && [ "$mismatched_rounds" -lt 3 ]; then
@@ -99,9 +120,17 @@ for ((round = 1; round <= rounds; round++)); do
       bad=1
     fi
   done
-  [ "$bad" = 1 ] && mismatched_rounds=$((mismatched_rounds + 1))
+  [ -n "$holder" ] && wait "$holder"
+  if [ "$bad" = 1 ]; then
+    mismatched_rounds=$((mismatched_rounds + 1))
+    [ -e "$work/first-round-that-differed" ] || mv "$dir" "$work/first-round-that-differed"
+  fi
 done
 echo "rounds: $rounds, rounds with a mismatch: $mismatched_rounds, mismatched runs: $mismatched_runs" \
   "(talvorin ${mismatched_of[talvorin]}, quendra ${mismatched_of[quendra]}," \
   "zoltrane ${mismatched_of[zoltrane]}, planner ${mismatched_of[planner]})"
+if [ "$mismatched_rounds" != 0 ]; then
+  keep=1
+  echo "the first round that differed, and each session alone, are kept in $work"
+fi
 [ "$mismatched_rounds" = 0 ]

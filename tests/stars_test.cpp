@@ -425,8 +425,7 @@ TEST_F(StarFileTest, ReadsGiveTheReadersStarsAfterAnotherProgramsWrite) {
   }
 }
 
-// No lock outlives the call that took it, and a lock another program keeps
-// does not stop the program for good: it is waited for a short while, once.
+// No lock outlives the call that took it.
 TEST_F(StarFileTest, LocksAreHeldOnlyWithinACall) {
   StarFile file = writeStarFile(kPlannerStars, path_);
   const int other = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -435,46 +434,62 @@ TEST_F(StarFileTest, LocksAreHeldOnlyWithinACall) {
   ::flock(other, LOCK_UN);
   EXPECT_EQ(readStarRecord(file, 290).name, "ERRAI          ");
   EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "still locked after a read";
+  ::close(other);
+}
 
-  // `other` now keeps the exclusive lock and never lets it go.
+std::vector<std::string> busyNotices;
+void noteBusy(const std::string& path) { busyNotices.push_back(path); }
+
+// A lock another program keeps is waited for a few seconds in all of the run,
+// however many passes the run makes, and the file is never read or written
+// without it: the passes take the program's own catalogue, and the program is
+// told once. Once the lock is free, the file is written and read again.
+TEST_F(StarFileTest, ALockKeptElsewhereIsWaitedForAFewSecondsInAllAndNeverDoneWithout) {
+  const auto fields = [](const StarRecord& r) {
+    return std::make_tuple(r.name, r.raHours, r.raMinutes, r.raSeconds, r.decDegrees,
+                           r.decMinutes, r.decSeconds);
+  };
+  setStarFileBusyNotice(noteBusy);
+  // Another program's records, which the passes must neither use nor touch.
+  const std::vector<unsigned char> others(30 * 58, 'x');
+  {
+    std::ofstream out(path_, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(others.data()), static_cast<std::streamsize>(others.size()));
+  }
+  const int keeper = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(keeper, 0);
+  ASSERT_EQ(::flock(keeper, LOCK_EX | LOCK_NB), 0);
+
   const auto start = std::chrono::steady_clock::now();
-  StarFile again = writeStarFile(kZoltraneStars, path_);
+  for (int pass = 0; pass < 12; ++pass) {
+    StarFile file = writeStarFile(kZoltraneStars, path_);
+    const StarFileRecords records = readStarFile(file);
+    ASSERT_EQ(records.stars.size(), 290u);
+    for (int n : {1, 56, 59, 290}) {
+      EXPECT_EQ(fields(records.stars[static_cast<std::size_t>(n - 1)]),
+                fields(starRecordFromRow(catalogueRow(kZoltraneStars, n))));
+      EXPECT_EQ(fields(readStarRecord(file, n)),
+                fields(starRecordFromRow(catalogueRow(kZoltraneStars, n))));
+      EXPECT_EQ(readStarRecordFlag(file, n), n <= 58 ? 1 : 0);
+    }
+  }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_GT(seconds, 1.0);
-  EXPECT_LT(seconds, 10.0);
+  EXPECT_GT(seconds, 2.5);
+  EXPECT_LT(seconds, 3.5);
+  EXPECT_EQ(fileBytes(), others) << "STAR2000 was written without its lock";
+  EXPECT_EQ(busyNotices, std::vector<std::string>{path_});
 
-  // The handle has waited once: its reads, a whole pass and every record one
-  // by one, wait no more while the lock stays taken, and still give ZOLTRANE's
-  // stars after another program has laid its own records over them.
-  const int writer = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(writer, 0);
-  const std::vector<unsigned char> junk(30 * 58, 'x');
-  ASSERT_EQ(::pwrite(writer, junk.data(), junk.size(), 0), static_cast<ssize_t>(junk.size()));
-  ::close(writer);
-  const auto readStart = std::chrono::steady_clock::now();
-  const StarFileRecords pass = readStarFile(again);
-  for (int n = 1; n <= kZoltraneStars.rows; ++n) readStarRecord(again, n);
-  const double readSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - readStart).count();
-  EXPECT_LT(readSeconds, 0.5);
-  EXPECT_EQ(pass.stars[0].name, "ACAMAR         ");
-  EXPECT_EQ(pass.flags[57], 1);
-  EXPECT_EQ(pass.flags[58], 0);
-  ::close(other);
-  EXPECT_EQ(readStarRecordFlag(again, 1), 1);
-
-  // A new handle waits again (once) for a lock that is kept.
-  const int keeper = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(keeper, LOCK_EX | LOCK_NB), 0);
-  const auto passStart = std::chrono::steady_clock::now();
-  StarFile planner = writeStarFile(kPlannerStars, path_);
-  EXPECT_EQ(readStarFile(planner).stars[289].name, "ERRAI          ");
-  const double passSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - passStart).count();
-  EXPECT_GT(passSeconds, 1.0);
-  EXPECT_LT(passSeconds, 3.0);
+  // Free again: the next pass writes the file and reads it back, at once.
   ::close(keeper);
+  const auto freeStart = std::chrono::steady_clock::now();
+  StarFile file = writeStarFile(kTalvorinStars, path_);
+  EXPECT_EQ(readStarRecord(file, 58).name, "POLARIS        ");
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - freeStart).count(),
+            0.5);
+  EXPECT_NE(fileBytes(), others);
+  EXPECT_EQ(busyNotices.size(), 1u);
+  setStarFileBusyNotice(nullptr);
 }
 
 TEST_F(StarFileTest, ReadOnlyPlaceIsReported) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # ZOLTRANE ended by a signal while it writes its picture: INT, TERM and HUP
-# must never leave a temporary picture (ZOLTRANE.PNG.<pid>-<n>.tmp) in the
+# must never leave a temporary picture (ZOLTRANE.PNG.<pid>-<random>.tmp) in the
 # folder, and a ZOLTRANE started later removes the temporary pictures that
 # writers killed outright (KILL) left, and no other file.
 # Each run is a long session that writes the picture hundreds of times, ended

@@ -395,7 +395,8 @@ TEST(ChartPicture, LeftoversOfEndedWritersAreRemoved) {
   ::waitpid(child, nullptr, 0);
   const std::string gone = std::to_string(child), live = std::to_string(::getppid());
   const std::string removed[] = {"ZOLTRANE.PNG." + gone + "-0.tmp",
-                                 "ZOLTRANE.PNG." + gone + "-17.tmp"};
+                                 "ZOLTRANE.PNG." + gone + "-17.tmp",
+                                 "ZOLTRANE.PNG." + gone + "-00ff3a9c1b2d4e5f.tmp"};
   const std::string kept[] = {"ZOLTRANE.PNG." + live + "-0.tmp",
                               "ZOLTRANE.PNG." + std::to_string(::getpid()) + "-0.tmp",
                               "OTHER.PNG." + gone + "-0.tmp",
@@ -407,7 +408,7 @@ TEST(ChartPicture, LeftoversOfEndedWritersAreRemoved) {
   std::ofstream("target") << "keep";
   std::filesystem::create_symlink("target", "ZOLTRANE.PNG." + gone + "-1.tmp");
 
-  EXPECT_EQ(removeLeftoverPictures("ZOLTRANE.PNG"), 2);
+  EXPECT_EQ(removeLeftoverPictures("ZOLTRANE.PNG"), 3);
   for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
   EXPECT_TRUE(std::filesystem::is_symlink("ZOLTRANE.PNG." + gone + "-1.tmp"));

@@ -1,7 +1,10 @@
 #include "window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>  // with Xlib's types, whose macro None is no name here
+#undef None
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -9,16 +12,20 @@
 #include <iostream>
 #include <streambuf>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <dlfcn.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "chart_display.h"
 #include "chart_screen.h"
 #include "console.h"
+#include "display_probe.h"
 #include "loaded_library.h"
 #include "png_writer.h"
 #include "zoltrane_session.h"
@@ -32,6 +39,9 @@ constexpr int kPollMs = 40;        // [ms] with the answers from standard input
 constexpr Uint32 kKeyPollMs = 20;  // [ms] with the answers typed into the window
 // Keys beyond this length of a reply [bytes] are not taken.
 constexpr std::size_t kLongestReply = 1024;
+// How long the display may take to answer: the connection at the start, and
+// each of the window's calls to it.
+constexpr int kDisplayPatienceMs = 3000;  // [ms]
 
 // SDL's functions that the window uses, from the library loaded when the
 // window opens (SDL's headers give their types; the program links none of it).
@@ -40,7 +50,7 @@ constexpr std::size_t kLongestReply = 1024;
   X(SetWindowMinimumSize) X(CreateRenderer) X(RenderSetLogicalSize) X(RenderSetIntegerScale) \
   X(CreateTexture) X(StartTextInput) X(StopTextInput) X(DestroyTexture) X(DestroyRenderer)   \
   X(DestroyWindow) X(SetRenderDrawColor) X(RenderClear) X(RenderCopy) X(RenderPresent)       \
-  X(UpdateTexture) X(PeepEvents) X(PollEvent) X(Delay)
+  X(UpdateTexture) X(PeepEvents) X(PollEvent) X(Delay) X(GetWindowWMInfo)
 
 struct Sdl {
 #define NAV_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
@@ -109,14 +119,69 @@ struct ChartWindow {
   std::string typed;    // the reply being typed into the window
   std::string pending;  // read from standard input, not yet handed out
   bool ended = false;   // the input has ended (window closed, end of file)
-  bool closed = false;  // by the window's close button
+  bool closed = false;  // by the window's close button, or destroyed
   WindowInput buffer;
   std::istream input;
+  // The watch on the display: when one of the window's calls to it has not
+  // returned within the patience, the connection is shut, so that the call
+  // ends (in Xlib's report of a lost display) instead of waiting for ever.
+  std::atomic<long> callSinceMs{0};  // [ms] the call under way began, 0 when none
+  std::atomic<bool> watchEnds{false};
+  int connection = -1;  // the display connection's socket
+  std::thread watch;
+  // X's display and its XSync, to take in the errors of the window's last
+  // requests while the program's own report of them is in place.
+  Display* xDisplay = nullptr;
+  int (*xSync)(Display*, int) = nullptr;
 };
 
 namespace {
 
 bool isSet(const char* value) { return value != nullptr && value[0] != '\0'; }
+
+long monotonicMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// The display stopped answering one of the window's calls (set by the watch).
+std::atomic<bool> displayStalled{false};
+// The window was destroyed by someone else (told by the display's errors).
+bool windowDestroyed = false;
+
+// A call (or a run of calls) to the display, timed by the watch.
+struct DisplayCall {
+  ChartWindow& w;
+  bool outermost;
+  explicit DisplayCall(ChartWindow& window)
+      : w(window), outermost(window.callSinceMs.load() == 0) {
+    if (outermost) w.callSinceMs = monotonicMs();
+  }
+  ~DisplayCall() {
+    if (outermost) w.callSinceMs = 0;
+  }
+  DisplayCall(const DisplayCall&) = delete;
+  DisplayCall& operator=(const DisplayCall&) = delete;
+};
+
+void watchDisplay(ChartWindow* w) {
+  while (!w->watchEnds) {
+    const timespec pause{0, 100'000'000};
+    ::nanosleep(&pause, nullptr);
+    const long since = w->callSinceMs;
+    if (since != 0 && monotonicMs() - since > kDisplayPatienceMs) {
+      displayStalled = true;
+      ::shutdown(w->connection, SHUT_RDWR);
+      return;
+    }
+  }
+}
+
+void stopWatching(ChartWindow& w) {
+  w.watchEnds = true;
+  if (w.watch.joinable()) w.watch.join();
+}
 
 // The page the console's text stands on now.
 const ChartPage& shownPage(const ChartWindow& w) {
@@ -326,9 +391,22 @@ bool nextInput(ChartWindow& w, std::string& line) {
   if (w.ended) return false;
   const bool keyboard = w.replies == WindowReplies::Keyboard;
   const bool keyWait = keyAwaited(w);
-  present(w, keyboard && !keyWait);
+  {
+    const DisplayCall call(w);
+    present(w, keyboard && !keyWait);
+  }
   for (;;) {
-    if (handleEvents(w, keyWait, line)) return !line.empty();
+    bool handled = false;
+    {
+      const DisplayCall call(w);
+      handled = handleEvents(w, keyWait, line);
+    }
+    // A window destroyed from outside ends the session as a closed one.
+    if (windowDestroyed) {
+      w.ended = w.closed = true;
+      return false;
+    }
+    if (handled) return !line.empty();
     if (keyboard) {
       // A pause between looks rather than SDL's own wait, whose wake-up
       // message can outlive the window it is sent to.
@@ -360,11 +438,18 @@ bool chartWindowWanted(const std::vector<std::string>& flags, const char* noWind
 void ChartWindowClose::operator()(ChartWindow* w) const {
   if (!w) return;
   const Sdl sdl = w->sdl;
-  if (w->texture) sdl.DestroyTexture(w->texture);
-  if (w->renderer) sdl.DestroyRenderer(w->renderer);
-  if (w->window) sdl.DestroyWindow(w->window);
+  {
+    const DisplayCall call(*w);
+    if (w->texture) sdl.DestroyTexture(w->texture);
+    if (w->renderer) sdl.DestroyRenderer(w->renderer);
+    if (w->window) sdl.DestroyWindow(w->window);
+    // SDL puts Xlib's own report back as it quits: the errors of a window
+    // destroyed by someone else are taken in before.
+    if (w->xSync && w->xDisplay) w->xSync(w->xDisplay, 0);
+    sdl.Quit();
+  }
+  stopWatching(*w);
   delete w;
-  sdl.Quit();
 }
 
 namespace {
@@ -430,18 +515,44 @@ extern "C" int displayLost(void*) {
     if (w->console->column() > 0) std::cout << '\n';
   }
   std::cout.flush();
-  std::cerr << sessionCommand << ": the connection to the display was lost" << kept
-            << "; session ended" << std::endl;
+  std::cerr << sessionCommand
+            << (displayStalled ? ": the display does not answer" : ": the connection to the display was lost")
+            << kept << "; session ended" << std::endl;
   _exit(1);
+}
+
+// Xlib's report of an error of a request, in the place of its own (which
+// prints the raw error and ends the program): the window destroyed by someone
+// else (its requests then fail) ends the session as a closed window does;
+// other errors of the display change nothing the program relies on.
+extern "C" int displayError(Display*, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) windowDestroyed = true;
+  return 0;
 }
 
 // The report above put in the place of Xlib's own (which prints its message
 // and ends the program without the page), where the display is X's.
-void reportLostDisplay() {
+// The same for the errors of requests; and the watch on the display's
+// connection started.
+void reportLostDisplay(ChartWindow& w) {
   void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   if (!xlib) return;
   using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(displayLost);
+  using ErrorHandler = int (*)(Display*, XErrorEvent*);
+  using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+  if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) set(displayError);
+  using ConnectionNumber = int (*)(Display*);
+  auto connectionOf = reinterpret_cast<ConnectionNumber>(dlsym(xlib, "XConnectionNumber"));
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (connectionOf && w.sdl.GetWindowWMInfo(w.window, &info) == SDL_TRUE &&
+      info.subsystem == SDL_SYSWM_X11) {
+    w.xDisplay = info.info.x11.display;
+    w.xSync = reinterpret_cast<int (*)(Display*, int)>(dlsym(xlib, "XSync"));
+    w.connection = connectionOf(info.info.x11.display);
+    if (w.connection >= 0) w.watch = std::thread(watchDisplay, &w);
+  }
   dlclose(xlib);
 }
 
@@ -456,6 +567,16 @@ ChartWindowHandle openChartWindow(WindowReplies replies, std::string& why) {
   if (drivers.empty()) {
     why = "no display is named";
     return nullptr;
+  }
+  // An X server that takes the connection and never answers would hold the
+  // open for ever: it is asked first, for a few seconds.
+  if (isSet(std::getenv("DISPLAY")) &&
+      probeXDisplay(std::getenv("DISPLAY"), kDisplayPatienceMs) == DisplayAnswer::Silent) {
+    if (!isSet(std::getenv("WAYLAND_DISPLAY"))) {
+      why = "the display " + std::string(std::getenv("DISPLAY")) + " does not answer";
+      return nullptr;
+    }
+    drivers = "wayland";
   }
   Sdl sdl;
   if (!loadSdl(sdl, why)) return nullptr;
@@ -474,6 +595,7 @@ ChartWindowHandle openChartWindow(WindowReplies replies, std::string& why) {
     return nullptr;
   }
   ChartWindowHandle w(new ChartWindow(sdl, replies));
+  const DisplayCall call(*w);
   // The largest whole multiple of the picture that fits comfortably on the
   // display the window opens on.
   SDL_Rect usable{0, 0, kPictureWidth, kPictureHeight};
@@ -498,7 +620,7 @@ ChartWindowHandle openChartWindow(WindowReplies replies, std::string& why) {
     why = sdl.GetError();
     return nullptr;
   }
-  if (isSet(std::getenv("DISPLAY"))) reportLostDisplay();
+  if (drivers != "wayland" && isSet(std::getenv("DISPLAY"))) reportLostDisplay(*w);
   if (replies == WindowReplies::Keyboard)
     sdl.StartTextInput();
   else

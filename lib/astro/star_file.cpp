@@ -1,6 +1,7 @@
 // The STAR2000 scratch file.
 #include "star_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -150,39 +151,62 @@ int openStarFileAt(const std::string& path) {
 //   records read once more, both under the exclusive lock, where no other
 //   program can write in between.
 // A lock not had within a few seconds (another program stopped while holding
-// it, a user holding it on purpose, a file system that keeps none) is done
-// without, and the handle remembers it: later locks on the same handle are
-// tried once and not waited for, so no pass waits more than once, and the
-// check of every record still guards what the program uses.
+// it, a user holding it on purpose) is not done without: the file is neither
+// written nor read, and the pass takes this program's own copy of the
+// catalogue, the very rows every record is compared with, so what the
+// program shows is the same. The patience is the run's, not the pass's: once
+// spent, a lock is tried once and, when busy, the catalogue taken at once, so
+// that a session of many passes never waits more than a few seconds in all.
+// Any other failure to lock is a failure of the file, with its reason.
 
-constexpr long kLockPatienceUs = 2'000'000;  // [us]
+constexpr long kLockWaitUs = 2'000'000;  // [us] at most in one wait
+constexpr long kRunPatienceUs = 3'000'000;  // [us] at most in all of a run's waits
+
+long runPatienceLeftUs = kRunPatienceUs;  // [us]
+bool busyNoticeGiven = false;
+StarFileBusyNotice busyNotice = nullptr;
+
+long monotonicUs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+}
+
+// The pass does without the file: said once in the run.
+void doneWithoutFile(const StarFile& file) {
+  if (busyNoticeGiven) return;
+  busyNoticeGiven = true;
+  if (busyNotice) busyNotice(file.path);
+}
 
 // An advisory lock on the open file, LOCK_SH or LOCK_EX, released when the
-// holder goes out of scope. Waits for it only while the handle has never run
-// out of patience.
+// holder goes out of scope. `held` is false when another process kept it
+// past the run's patience; any other failure throws StarFileError.
 struct FileLock {
   int fd = -1;
+  bool held = false;
 
   FileLock(const StarFile& file, int operation) {
-    const long patience = file.lockWaitSpent ? 0 : kLockPatienceUs;  // [us]
-    long waited = 0;  // [us]
+    const long start = monotonicUs();  // [us]
+    const long patience = std::min(kLockWaitUs, runPatienceLeftUs);  // [us]
     long pause = 50;  // [us], doubled up to 10 ms
     for (;;) {
-      if (::flock(file.fd, operation | LOCK_NB) == 0) {
-        fd = file.fd;
-        return;
-      }
+      if (::flock(file.fd, operation | LOCK_NB) == 0) break;
       if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK) return;
+      if (errno != EWOULDBLOCK) fail("lock", file.path, errno);
+      const long waited = monotonicUs() - start;  // [us]
       if (waited >= patience) {
-        file.lockWaitSpent = true;
+        runPatienceLeftUs = std::max(0L, runPatienceLeftUs - waited);
+        doneWithoutFile(file);
         return;
       }
-      const timespec interval{0, pause * 1000};
+      const timespec interval{0, std::min(pause, patience - waited) * 1000};
       ::nanosleep(&interval, nullptr);
-      waited += pause;
       pause = pause < 10'000 ? pause * 2 : pause;
     }
+    runPatienceLeftUs = std::max(0L, runPatienceLeftUs - (monotonicUs() - start));
+    fd = file.fd;
+    held = true;
   }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
@@ -266,10 +290,12 @@ std::vector<unsigned char> readCheckedRecords(const StarFile& file, int first, i
   std::vector<unsigned char> bytes;
   {
     const FileLock shared(file, LOCK_SH);
+    if (!shared.held) return expected;
     const std::size_t got = readRecordBytes(file, first, last, bytes);
     if (firstWrongRecord(file, first, expected, bytes, got) == 0) return bytes;
   }
   const FileLock exclusive(file, LOCK_EX);
+  if (!exclusive.held) return expected;
   writeRecords(file);
   const std::size_t got = readRecordBytes(file, first, last, bytes);
   if (const int wrong = firstWrongRecord(file, first, expected, bytes, got); wrong != 0) {
@@ -310,8 +336,7 @@ CatalogueRow catalogueRow(const StarFileVariant& variant, BodyNumber number) {
 StarFile::StarFile(StarFile&& other) noexcept
     : fd(std::exchange(other.fd, -1)),
       variant(other.variant),
-      path(std::move(other.path)),
-      lockWaitSpent(other.lockWaitSpent) {}
+      path(std::move(other.path)) {}
 
 StarFile& StarFile::operator=(StarFile&& other) noexcept {
   if (this != &other) {
@@ -319,7 +344,6 @@ StarFile& StarFile::operator=(StarFile&& other) noexcept {
     fd = std::exchange(other.fd, -1);
     variant = other.variant;
     path = std::move(other.path);
-    lockWaitSpent = other.lockWaitSpent;
   }
   return *this;
 }
@@ -341,7 +365,7 @@ StarFile writeStarFile(const StarFileVariant& variant, const std::string& path) 
   file.path = path;
   file.fd = openStarFileAt(path);
   const FileLock exclusive(file, LOCK_EX);
-  writeRecords(file);
+  if (exclusive.held) writeRecords(file);
   return file;
 }
 
@@ -369,6 +393,8 @@ StarFileRecords readStarFile(const StarFile& file) {
   }
   return records;
 }
+
+void setStarFileBusyNotice(StarFileBusyNotice notice) { busyNotice = notice; }
 
 StarRecord starRecordFromRow(const CatalogueRow& row) {
   std::string name(row.name.substr(0, kNameLength));

@@ -61,9 +61,6 @@ struct StarFile {
   int fd = -1;
   StarFileVariant variant{};
   std::string path = "STAR2000";
-  // A wait for the file's lock ran out (another process holds it): later locks
-  // on this handle are tried once, not waited for.
-  mutable bool lockWaitSpent = false;
 
   StarFile() = default;
   StarFile(const StarFile&) = delete;
@@ -92,8 +89,10 @@ void closeStarFile(StarFile& file);
 // by another user", "... a hard link (the file has another name), not
 // written"). The write is made under an exclusive advisory lock (flock), so
 // programs sharing the folder never mix their writes; the lock is released on
-// return. A lock another process keeps is waited for a few seconds, once per
-// handle, then done without.
+// return. A lock another process keeps is waited for at most 2 s, and for 3 s
+// in all of the run's locks; past that the file is not written (the reads then
+// give the catalogue's own rows, see below). A failure to lock for any other
+// reason throws StarFileError ("cannot lock STAR2000: ...").
 StarFile writeStarFile(const StarFileVariant& variant,
                        const std::string& path = "STAR2000");
 
@@ -111,7 +110,9 @@ struct StarRecord {
 // file is written again and the record read once more under the exclusive
 // lock. Throws StarFileError on a closed
 // file, a record number outside the rows written, a failed read or write, or a
-// record still short or wrong after the rewrite.
+// record still short or wrong after the rewrite. When the lock is kept by
+// another process past the run's patience, the file is not read: the record is
+// the one this program writes for star n, taken from its catalogue.
 StarRecord readStarRecord(const StarFile& file, int n);
 
 // The flag field of record n of a file with flags (1 for a navigational star,
@@ -128,6 +129,11 @@ struct StarFileRecords {
   std::vector<int> flags;  // 1 navigational star, 0 other
 };
 StarFileRecords readStarFile(const StarFile& file);
+
+// Called once in the run, the first time a pass does without the file because
+// another process keeps its lock, with the file's path: the program says so.
+using StarFileBusyNotice = void (*)(const std::string& path);
+void setStarFileBusyNotice(StarFileBusyNotice notice);
 
 // The record the file gives back for a catalogue row: the name left-justified
 // in 15 characters (space-filled, a longer name cut), the place as it stands.

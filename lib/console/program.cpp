@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "console.h"
+#include "star_file.h"
 
 #ifndef NAV_VERSION
 #error "NAV_VERSION (the suite's version) is defined by cmake/install.cmake"
@@ -175,6 +177,9 @@ int printed(const std::string& invoked, const std::string& text) {
 // `start`, given the run.
 template <typename Start>
 int runCommandLine(const ProgramInfo& info, int argc, char** argv, Start start) {
+  // A write past the file-size limit fails with EFBIG and is reported as a
+  // full disk is, instead of ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string invoked = invokedName(info, argc, argv);
   switch (readCommandLine(info, argc, argv)) {
     case CommandLineRequest::Session:
@@ -215,6 +220,51 @@ bool standardDescriptorsOpen(const std::string& programName) {
   return true;
 }
 
+// Standard output's stream with the reason of its first failed write kept:
+// the stream itself only says that it failed, and by the session's end the
+// system's reason is long gone.
+class ReasonKeepingOutput final : public std::streambuf {
+ public:
+  explicit ReasonKeepingOutput(std::ostream& stream) : stream_(stream), to_(stream.rdbuf()) {
+    stream_.rdbuf(this);
+  }
+  ~ReasonKeepingOutput() override { stream_.rdbuf(to_); }
+  ReasonKeepingOutput(const ReasonKeepingOutput&) = delete;
+  ReasonKeepingOutput& operator=(const ReasonKeepingOutput&) = delete;
+  int reason() const { return reason_; }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    errno = 0;
+    const int_type put = to_->sputc(traits_type::to_char_type(ch));
+    if (traits_type::eq_int_type(put, traits_type::eof())) keep();
+    return put;
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    errno = 0;
+    const std::streamsize put = to_->sputn(text, count);
+    if (put < count) keep();
+    return put;
+  }
+  int sync() override {
+    errno = 0;
+    const int synced = to_->pubsync();
+    if (synced != 0) keep();
+    return synced;
+  }
+
+ private:
+  void keep() {
+    if (reason_ == 0) reason_ = errno;
+  }
+  std::ostream& stream_;
+  std::streambuf* to_;
+  int reason_ = 0;
+};
+
+ReasonKeepingOutput* screenOutput = nullptr;
+
 // The status of a run whose screen was written: a failed write to standard
 // output (a full disk, a closed descriptor) is no success, whatever the
 // session returned.
@@ -222,7 +272,8 @@ int checkedStatus(const std::string& programName, int status) {
   errno = 0;
   std::cout.flush();
   if (std::cout.good()) return status;
-  const int reason = errno;
+  int reason = errno;
+  if (screenOutput && screenOutput->reason() != 0) reason = screenOutput->reason();
   std::cerr << programName << ": cannot write to standard output"
             << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << "\n";
   return status == 0 ? 2 : status;
@@ -236,10 +287,28 @@ void endScreenLine(Console& console) {
   std::cout.flush();
 }
 
+// The command's name for the messages given outside the session's calls.
+std::string commandOfRun;
+
+// Said once when STAR2000's lock is kept by another program past the run's
+// patience: the stars then come from the program's own catalogue.
+void sayStarFileBusy(const std::string& path) {
+  std::cout.flush();
+  std::cerr << commandOfRun << ": " << path
+            << " is locked by another program; the stars are taken from the built-in catalogue\n";
+}
+
 // The session on the terminal, with the program's reports of an abnormal end.
 template <typename Session>
 int runOnTerminal(const std::string& programName, Session session) {
   if (!standardDescriptorsOpen(programName)) return 2;
+  commandOfRun = programName;
+  setStarFileBusyNotice(sayStarFileBusy);
+  ReasonKeepingOutput output(std::cout);
+  screenOutput = &output;
+  struct Forget {
+    ~Forget() { screenOutput = nullptr; }
+  } forget;
   const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   Console console(std::cin, std::cout, terminal);
   try {

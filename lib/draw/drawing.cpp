@@ -28,13 +28,14 @@ namespace {
   X(set_font_size) X(set_line_cap) X(set_line_width) X(set_source_rgb) X(show_text) X(status)  \
   X(status_to_string) X(stroke) X(surface_destroy) X(surface_finish) X(surface_flush)          \
   X(surface_status) X(svg_surface_create_for_stream) X(text_extents)                            \
-  X(debug_reset_static_data)
+  X(debug_reset_static_data) X(get_scaled_font) X(scaled_font_status)
 
 struct Cairo {
 #define NAV_CAIRO_MEMBER(name) decltype(&::cairo_##name) name = nullptr;
   NAV_CAIRO_FUNCTIONS(NAV_CAIRO_MEMBER)
 #undef NAV_CAIRO_MEMBER
   void (*fontconfigFini)() = nullptr;  // FcFini, from the fontconfig cairo loads
+  void* library = nullptr;             // for the fontconfig calls of a font that fails
 };
 
 using SurfaceDestroy = decltype(&::cairo_surface_destroy);
@@ -54,6 +55,7 @@ bool loadCairo(Cairo& cairo, std::string& why) {
   // Found among the libraries cairo itself brought in; a cairo without
   // fontconfig has no caches of it to give back.
   cairo.fontconfigFini = reinterpret_cast<void (*)()>(loadedSymbol(library, "FcFini"));
+  cairo.library = library;
   return true;
 }
 
@@ -87,10 +89,51 @@ void circlePath(cairo_t* cr, double x, double y, double r) {
   cairo().arc(cr, x, y, r, 0, 2 * 3.14159265358979323846);
 }
 
+// The file fontconfig gives for the font, or "" when it cannot be asked.
+std::string fontFile(bool bold) {
+  void* library = cairo().library;
+  using Parse = void* (*)(const unsigned char*);
+  using Substitute = int (*)(void*, void*, int);
+  using DefaultSubstitute = void (*)(void*);
+  using Match = void* (*)(void*, void*, int*);
+  using GetString = int (*)(const void*, const char*, int, unsigned char**);
+  using Destroy = void (*)(void*);
+  const auto parse = reinterpret_cast<Parse>(loadedSymbol(library, "FcNameParse"));
+  const auto substitute = reinterpret_cast<Substitute>(loadedSymbol(library, "FcConfigSubstitute"));
+  const auto defaults = reinterpret_cast<DefaultSubstitute>(loadedSymbol(library, "FcDefaultSubstitute"));
+  const auto match = reinterpret_cast<Match>(loadedSymbol(library, "FcFontMatch"));
+  const auto getString = reinterpret_cast<GetString>(loadedSymbol(library, "FcPatternGetString"));
+  const auto destroy = reinterpret_cast<Destroy>(loadedSymbol(library, "FcPatternDestroy"));
+  if (!parse || !substitute || !defaults || !match || !getString || !destroy) return "";
+  const std::string name = std::string(kFontFamily) + (bold ? ":bold" : "");
+  void* pattern = parse(reinterpret_cast<const unsigned char*>(name.c_str()));
+  if (!pattern) return "";
+  substitute(nullptr, pattern, 0);  // the pattern as asked for
+  defaults(pattern);
+  int result = 0;
+  void* found = match(nullptr, pattern, &result);
+  destroy(pattern);
+  if (!found) return "";
+  unsigned char* file = nullptr;
+  std::string path;
+  if (getString(found, "file", 0, &file) == 0 && file) path = reinterpret_cast<const char*>(file);
+  destroy(found);
+  return path;
+}
+
 void selectFont(cairo_t* cr, double size, bool bold) {
   cairo().select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo().set_font_size(cr, size);
+  // A font file that fontconfig names but that cannot be read (empty, cut
+  // short, broken) leaves cairo saying no more than "out of memory".
+  if (cairo().status(cr) == CAIRO_STATUS_SUCCESS &&
+      cairo().scaled_font_status(cairo().get_scaled_font(cr)) != CAIRO_STATUS_SUCCESS) {
+    const std::string file = fontFile(bold);
+    throw PictureError(std::string("cannot draw the picture: the font ") + kFontFamily +
+                       (file.empty() ? std::string() : " (" + file + ")") +
+                       " cannot be loaded");
+  }
 }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {

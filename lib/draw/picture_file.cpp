@@ -1,12 +1,16 @@
 #include "picture_file.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,7 +47,7 @@ struct QuitSignalsHeld {
   QuitSignalsHeld& operator=(const QuitSignalsHeld&) = delete;
 };
 
-// The process number of a temporary picture's name "<picture>.<pid>-<n>.tmp",
+// The process number of a temporary picture's name "<picture>.<pid>-<hex>.tmp",
 // or 0 when the name is no such temporary of this picture.
 long temporaryOwner(const std::string& name, const std::string& picture) {
   const std::string suffix = ".tmp";
@@ -58,8 +62,26 @@ long temporaryOwner(const std::string& name, const std::string& picture) {
   const auto digits = [](const std::string& text) {
     return text.find_first_not_of("0123456789") == std::string::npos;
   };
-  if (!digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return 0;
+  const auto hexDigits = [](const std::string& text) {
+    return text.find_first_not_of("0123456789abcdef") == std::string::npos;
+  };
+  if (!digits(middle.substr(0, dash)) || !hexDigits(middle.substr(dash + 1))) return 0;
   return std::stol(middle.substr(0, dash));
+}
+
+// 64 bits no other process can foresee, as 16 hexadecimal digits: from the
+// system's random source, or failing it from the clock and the attempt.
+std::string unforeseeableDigits(int attempt) {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    bits = (static_cast<std::uint64_t>(now.tv_sec) << 32) ^ static_cast<std::uint64_t>(now.tv_nsec) ^
+           (static_cast<std::uint64_t>(attempt) * 0x9E3779B97F4A7C15ULL);
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+  return text;
 }
 
 }  // namespace
@@ -69,7 +91,9 @@ void writePictureFile(const std::string& path, const std::vector<unsigned char>&
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
-    temporary = path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    // The process number tells a dead writer's leftovers; the random part
+    // keeps the name from being planted beforehand.
+    temporary = path + "." + std::to_string(::getpid()) + "-" + unforeseeableDigits(attempt) + ".tmp";
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && (errno != EEXIST || attempt >= 99)) fail("write", path, std::strerror(errno));
   }

@@ -14,8 +14,9 @@ struct PictureError : std::runtime_error {
 };
 
 // Writes the bytes as `path` atomically: into a new temporary file of the same
-// folder, "<path>.<pid>-<n>.tmp" (created exclusively, so no other file is
-// ever overwritten), then renamed over `path`. A link standing at `path` is
+// folder, "<path>.<pid>-<16 random hexadecimal digits>.tmp" (created
+// exclusively, so no other file is ever overwritten, under a name no other
+// process can plant beforehand), then renamed over `path`. A link standing at `path` is
 // replaced, never followed; a directory there is refused by the rename. INT,
 // TERM and HUP are held back while the temporary file exists. On failure the
 // temporary file is removed, `path` is left as it was, and PictureError is
@@ -31,7 +32,7 @@ std::string removeStalePictures(const PictureError& failure, const std::vector<s
 
 // Removes the temporary pictures of `path` that writers which have ended
 // left behind (a program killed outright): regular files of this user's named
-// "<path>.<pid>-<n>.tmp" whose process is gone. Returns how many it removed.
+// "<path>.<pid>-<digits>.tmp" whose process is gone. Returns how many it removed.
 int removeLeftoverPictures(const std::string& path);
 
 }  // namespace nav
