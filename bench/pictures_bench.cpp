@@ -2,7 +2,9 @@
 // the start of morning twilight, 10.40118 h GMT, from 40 N 70 W: 26 stars,
 // three planets, the best sights ringed) and TALVORIN's plotting sheet of a
 // three-star fix, each drawn and encoded as the PNG and as the SVG the
-// programs write. The best-sights choice of that list on its own.
+// programs write. The best-sights choice of that list on its own. ZOLTRANE's
+// chart drawn for reading (north polar, 1992 March 15, 16 h GMT, 40 N 70 W),
+// from the session's star file to the SVG's bytes.
 // Built when the programs' session libraries are linked in.
 #if __has_include("sky_picture.h") && __has_include("plotting_sheet.h")
 
@@ -87,6 +89,50 @@ void BM_BestSightsOfTheMorningList(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(nav::bestSights(candidates));
 }
 BENCHMARK(BM_BestSightsOfTheMorningList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#endif
+
+#if __has_include("chart_reading.h")
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+
+#include "chart_reading.h"
+#include "console.h"
+
+namespace {
+
+void BM_ChartReadingAsSvg(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("chart_reading_bench_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path old = fs::current_path();
+  fs::current_path(dir);
+  {
+    std::istringstream in;
+    std::ostringstream out;
+    nav::Console console(in, out);
+    nav::ChartDisplay display(console, "");
+    nav::ChartSession s;
+    s.observation = nav::observationAt(nav::CalendarInstant{3, 15, 1992, 16, 0, 0}, 40, 0, -70, 0);
+    nav::deriveChartValues(s);
+    s.projection = 90;
+    nav::drawChart(display, s);
+    const nav::ChartBody vega = nav::starBody(s, 49);
+    for (auto _ : state)
+      benchmark::DoNotOptimize(
+          nav::svgBytes(nav::drawChartReading(nav::chartReadingOf(s, &vega)), nav::DrawingStyle::Print));
+  }
+  fs::current_path(old);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_ChartReadingAsSvg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

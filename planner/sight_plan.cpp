@@ -4,6 +4,8 @@
 
 #include "catalogue.h"
 #include "console.h"
+#include "moon_phase.h"
+#include "sun.h"
 #include "picture_file.h"
 #include "planner_session_record.h"
 
@@ -54,6 +56,7 @@ SkyView skyViewOf(const PlannerSession& s, const std::vector<ListedBody>& listed
     if (l.number == 0) {
       b.kind = SkyBodyKind::Moon;
       b.magnitude = -12.0f;
+      b.litFraction = moonLitFractionAt(s.time);
     } else if (planetOfNumber(l.number, planet)) {
       b.kind = SkyBodyKind::Planet;
       b.magnitude = typicalPlanetMagnitude(planet);
@@ -68,6 +71,12 @@ SkyView skyViewOf(const PlannerSession& s, const std::vector<ListedBody>& listed
     }
     sky.bodies.push_back(b);
   }
+  // The Sun, for its bearing and the Moon's lit side.
+  const HorizonCoordinates sun = horizonCoordinates(sunBodyPosition(s.time), s.time.ghaAriesDeg,
+                                                    sky.latitudeDeg, sky.longitudeDeg);
+  sky.sunKnown = true;
+  sky.sunHcDeg = sun.hcDeg;
+  sky.sunZnDeg = sun.znDeg;
   const BestSights best = bestSights(candidates);
   for (int k : best.three) sky.best.three.push_back(candidateBody[static_cast<std::size_t>(k)]);
   for (int k : best.four) sky.best.four.push_back(candidateBody[static_cast<std::size_t>(k)]);
@@ -83,7 +92,7 @@ void showSightPlan(Console& c, const PlannerSession& s, const std::vector<Listed
   const SkyView sky = skyViewOf(s, listed);
   printBestSights(c, sky);
   try {
-    writeDrawingFiles(drawSky(sky), kPlannerPicture, kPlannerDrawing);
+    writeDrawingFiles(drawSky(sky), kPlannerPicture, kPlannerDrawing, kPlannerPrint);
   } catch (const PictureError& e) {
     std::cerr << "PLANNER: " << e.what() << '\n';
   }

@@ -1,7 +1,8 @@
 // What follows a body list of the Sun's day or of a chosen time (not
 // KESTRILON's): the best three and four bodies for a fix, one line each, and
-// the picture of that sky written as PLANNER.PNG with PLANNER.SVG beside it in
-// the current folder, each replaced in one step.
+// the picture of that sky written as PLANNER.PNG with PLANNER.SVG (and
+// PLANNER.PDF) for printing beside it in the current folder, each replaced in
+// one step.
 #pragma once
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct PlannerSession;
 
 inline constexpr const char* kPlannerPicture = "PLANNER.PNG";
 inline constexpr const char* kPlannerDrawing = "PLANNER.SVG";
+inline constexpr const char* kPlannerPrint = "PLANNER.PDF";  // when cairo writes PDF
 
 // One body of a list: its number (a star 1..290, a planet 291..294, 0 for the
 // Moon) and its line as printed.

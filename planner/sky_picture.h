@@ -5,9 +5,16 @@
 // and labelled every 30. A body stands at the distance from the centre
 // proportional to its zenith distance 90 - Hc, at its Zn. Stars are dots sized
 // by their brightness, the navigational stars named; the planets and the Moon
-// have marks of their own and their names. The best three and the best four
-// for a fix are ringed, and a caption gives what the list is, its time, date
-// and position, and the best sights by name.
+// have marks of their own and their names, the Moon in its phase lit on the
+// side toward the Sun. Each name carries the body's Hc and Zn in smaller
+// figures; the names are placed clear of one another, of the marks and of the
+// rim. The band below 15 deg, where sights are poor, is shaded; the Sun is
+// drawn where it stands, or marked on the rim at its bearing when it is
+// down. The best three and the best four for a fix are ringed, and a caption
+// gives what the list is, its time, date and position, the best sights by
+// name and the key of the marks with the scale of magnitudes.
+// Drawn in the screen's colours for the PNG and in dark ink on white paper
+// for printing, the same geometry in both.
 #pragma once
 #include <string>
 #include <vector>
@@ -27,6 +34,7 @@ struct SkyBody {
   float hcDeg = 0;            // [deg] computed altitude
   float znDeg = 0;            // [deg] true azimuth
   float magnitude = 0;        // visual magnitude
+  float litFraction = 1;      // the Moon: the fraction of its disc lit, 0..1
 };
 
 // What the picture shows.
@@ -38,10 +46,12 @@ struct SkyView {
   float longitudeDeg = 0;              // [deg] east positive
   std::vector<SkyBody> bodies;
   BestSights best;  // indices into bodies
+  bool sunKnown = false;            // the Sun's place below is given
+  float sunHcDeg = 0, sunZnDeg = 0;  // [deg] the Sun's altitude and azimuth
 };
 
 inline constexpr int kSkyWidth = 800;        // [px]
-inline constexpr int kSkyHeight = 900;       // [px]
+inline constexpr int kSkyHeight = 930;       // [px]
 inline constexpr double kSkyCentreX = 400;   // [px] the zenith
 inline constexpr double kSkyCentreY = 400;   // [px]
 inline constexpr double kSkyRadius = 340;    // [px] the horizon
@@ -68,6 +78,34 @@ std::string skyName(const SkyBody& body);
 // time past 24 h or before 0 h on the date it falls on) and the position,
 // "MORNING TWILIGHT   15 MARCH 1992   GMT 10:24   40°00.0'N  070°00.0'W".
 std::string skyCaption(const SkyView& sky);
+
+// The radius of the Moon's disc [px].
+inline constexpr double kSkyMoonRadius = 11;
+// The altitude below which sights are poor, shaded [deg].
+inline constexpr double kSkyLowBandDeg = 15;
+
+// What the picture places, in pixels: every mark (the outermost ring round it
+// included), the texts that stay where they are (scale, rim), and each name
+// where it went. Tests measure the picture from it.
+inline constexpr int kSkyScaleLabel = -2;  // a circle's altitude, "30°"
+struct SkyLabel {
+  int body = -1;          // index into the bodies; -1 for the Sun, kSkyScaleLabel
+  std::string name;       // the name as drawn in full
+  std::string detail;     // "44° 123°": Hc and Zn, smaller, after the name
+  std::vector<LabelText> forms;  // name and detail, the name alone, the name cut short
+  PlacedLabel where;
+};
+struct SkyLayout {
+  LabelBox frame;                               // the labels stay inside
+  std::vector<LabelObstacles::Disc> marks;      // one per body (and the Sun's)
+  LabelObstacles fixed;                         // what was there before the labels
+  std::vector<SkyLabel> labels;
+};
+SkyLayout skyLayout(Canvas& canvas, const SkyView& sky, LabelPlacing placing = LabelPlacing::Clear);
+
+// The direction from the Moon toward the Sun in the picture [deg, clockwise
+// from up]: the side of the Moon that is lit.
+double moonBrightSideDeg(const SkyView& sky, const SkyBody& moon);
 
 // The picture of a sky, kSkyWidth x kSkyHeight (it keeps a copy of the sky).
 Drawing drawSky(const SkyView& sky);

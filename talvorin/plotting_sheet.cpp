@@ -156,7 +156,8 @@ void drawScaleBar(Canvas& c, const SheetGeometry& g) {
   const double miles = niceStep(g.pixelsPerMile, 120);
   const double length = miles * g.pixelsPerMile;
   const double x = kSheetLeft + 16, y = kSheetBottom - 18;
-  drawPolygon(c, {x - 6, y - 22, x + length + 60, y - 22, x + length + 60, y + 8, x - 6, y + 8}, kPaper);
+  drawPolygon(c, {x - 6, y - 22, x + length + 60, y - 22, x + length + 60, y + 8, x - 6, y + 8},
+              c.pick(kPaper, Colour{1, 1, 1}));
   drawLine(c, x, y, x + length, y, kInk, 2.0);
   drawLine(c, x, y - 6, x, y + 6, kInk, 1.5);
   drawLine(c, x + length, y - 6, x + length, y + 6, kInk, 1.5);
@@ -185,27 +186,127 @@ void drawSheetLine(Canvas& c, const SheetGeometry& g, const SheetLine& l) {
   // The line of position, at right angles to the azimuth, across the sheet.
   const double across = 4000;
   drawLine(c, fx - alongX * across, fy - alongY * across, fx + alongX * across, fy + alongY * across,
-           colour, 2.0);
+           colour, 2.0, l.advanced ? 9.0 : 0.0);
 }
 
-// A line's label beyond its arrow: designation, body, azimuth and intercept.
-void drawLineLabel(Canvas& c, const SheetGeometry& g, const SheetLine& l) {
-  const Colour ink = darker(kSheetLineColours[(l.slot - 1) % 3]);
+// "2 NMI AWAY" with the body, as on the label beyond the arrow.
+std::string lineLabelText(const SheetLine& l) {
+  char text[96];
+  std::snprintf(text, sizeof text, "#%d %s%s  ZN %03.0f\u00b0  %.0f NMI %s", l.slot,
+                trimSpaces(l.name).c_str(), l.advanced ? " ADV" : "", roundHalfEven(l.znDeg),
+                static_cast<double>(interceptMilesShown(l.interceptDeg)),
+                l.interceptDeg >= 0 ? "TOWARD" : "AWAY");
+  return text;
+}
+
+// The tip of a line's azimuth arrow [px].
+void arrowTip(const SheetGeometry& g, const SheetLine& l, double& x, double& y) {
+  const PlaneOffset b = bearingUnit(static_cast<double>(l.znDeg));
+  const double end = g.reachMiles * g.pixelsPerMile;
+  x = g.apX + b.east * end;
+  y = g.apY - b.north * end;
+}
+
+// The lines a line of position draws: the azimuth through the assumed
+// position, the intercept and the line of position itself.
+void lineSegments(const SheetGeometry& g, const SheetLine& l, std::vector<LabelObstacles::Segment>& out) {
   const PlaneOffset b = bearingUnit(static_cast<double>(l.znDeg));
   const double towardX = b.east, towardY = -b.north;
-  const double distance = std::fabs(static_cast<double>(l.interceptDeg) * 60.0);
-  char text[96];
-  std::snprintf(text, sizeof text, "#%d %s  ZN %03.0f\u00b0  %.1f NMI %s", l.slot, trimSpaces(l.name).c_str(),
-                std::round(static_cast<double>(l.znDeg)), distance,
-                l.interceptDeg >= 0 ? "TOWARD" : "AWAY");
-  const double end = g.reachMiles * g.pixelsPerMile + 14;
-  const double width = textWidth(c, text, 12, true);
-  // Beside the arrow's tip, kept on the sheet.
-  double x = g.apX + towardX * end, y = g.apY + towardY * end + 4;
-  x = towardX > 0.3 ? x : towardX < -0.3 ? x - width : x - width / 2;
-  x = std::clamp(x, kSheetLeft + 4, kSheetRight - 4 - width);
-  y = std::clamp(y, kSheetTop + 16, kSheetBottom - 30);
-  drawText(c, x, y, text, 12, ink, Anchor::Left, true);
+  const double alongX = b.north, alongY = b.east;
+  double fx = 0, fy = 0;
+  pixelOf(g, footOf(l), fx, fy);
+  const double end = g.reachMiles * g.pixelsPerMile;
+  out.push_back({g.apX - towardX * end * 0.25, g.apY - towardY * end * 0.25, g.apX + towardX * end,
+                 g.apY + towardY * end, 1.0});
+  out.push_back({g.apX, g.apY, fx, fy, 1.5});
+  const double across = 4000;
+  out.push_back({fx - alongX * across, fy - alongY * across, fx + alongX * across, fy + alongY * across, 1.0});
+}
+
+// "10:24:30" of a GMT in hours.
+std::string clockText(float utHours) {
+  const long seconds = std::lround(static_cast<double>(utHours) * 3600.0);
+  const long day = ((seconds % 86400) + 86400) % 86400;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", day / 3600, day / 60 % 60, day % 60);
+  return text;
+}
+
+// "38°12.3'": an altitude in degrees and minutes to a tenth, "-" before one below 0.
+std::string altitudeText(float valueDeg) {
+  const double a = std::fabs(static_cast<double>(valueDeg));
+  int degrees = static_cast<int>(a);
+  double minutes = std::round((a - degrees) * 600.0) / 10.0;
+  if (minutes >= 60.0) {
+    ++degrees;
+    minutes -= 60.0;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%d\u00b0%04.1f'", valueDeg < 0 ? "-" : "", degrees, minutes);
+  return text;
+}
+
+const char* const kMonthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                                   "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+
+std::string dateText(const SheetSight& sight) {
+  const int m = static_cast<int>(sight.month);
+  char text[48];
+  std::snprintf(text, sizeof text, "%d %s %d", static_cast<int>(sight.day),
+                m >= 1 && m <= 12 ? kMonthNames[m - 1] : "?", static_cast<int>(sight.year));
+  return text;
+}
+
+// The compass rose: true north up, ticked every 10 deg.
+void drawCompassRose(Canvas& c) {
+  const double x = kSheetRoseX, y = kSheetRoseY, r = kSheetRoseRadius;
+  drawDisc(c, x, y, r + 13, c.pick(kPaper, Colour{1, 1, 1}));
+  drawRing(c, x, y, r, kGridText, 1.2);
+  for (int zn = 0; zn < 360; zn += 10) {
+    const PlaneOffset b = bearingUnit(zn);
+    const double inner = r - (zn % 90 == 0 ? 10 : zn % 30 == 0 ? 6 : 3);
+    drawLine(c, x + inner * b.east, y - inner * b.north, x + r * b.east, y - r * b.north, kGridText, 1.0);
+  }
+  drawPolygon(c, {x, y - r + 12, x - 5, y, x + 5, y}, kInk);
+  drawPolygon(c, {x, y + r - 12, x - 5, y, x + 5, y}, kGridColour);
+  const char* names[] = {"N", "E", "S", "W"};
+  for (int k = 0; k < 4; ++k) {
+    const PlaneOffset b = bearingUnit(90.0 * k);
+    drawText(c, x + (r + 7) * b.east, y - (r + 7) * b.north + 4, names[k], 11, kInk, Anchor::Centre, true);
+  }
+}
+
+// The table of the sights beside the plot.
+void drawSightTable(Canvas& c, const FixSheet& s) {
+  const double left = kSheetTableLeft;
+  double y = kSheetTop + 12;
+  drawText(c, left, y, "THE SIGHTS", 14, kInk, Anchor::Left, true);
+  y += 22;
+  const double columns[] = {left, left + 100, left + 162, left + 222, left + 282, left + 342, left + 382};
+  const char* heads[] = {"BODY", "GMT", "HS", "HO", "HC", "ZN", "INTERCEPT"};
+  for (int k = 0; k < 7; ++k) drawText(c, columns[k], y, heads[k], 10, kGridText, Anchor::Left, true);
+  drawLine(c, left, y + 5, kSheetWidth - 12, y + 5, kGridColour, 1.0);
+  y += 22;
+  for (const SheetLine& l : s.lines) {
+    const Colour ink = darker(kSheetLineColours[(l.slot - 1) % 3]);
+    const std::string name = "#" + std::to_string(l.slot) + " " + trimSpaces(l.name) + (l.advanced ? " ADV" : "");
+    drawText(c, columns[0], y, name, 10, ink, Anchor::Left, true);
+    char zn[16], intercept[32];
+    std::snprintf(zn, sizeof zn, "%03.0f\u00b0", roundHalfEven(l.znDeg));
+    std::snprintf(intercept, sizeof intercept, "%.1f %s", std::fabs(static_cast<double>(l.interceptDeg) * 60.0),
+                  l.interceptDeg >= 0 ? "T" : "A");
+    if (l.sight.known) {
+      drawText(c, columns[1], y, clockText(l.sight.utHours), 10, kInk);
+      drawText(c, columns[2], y, altitudeText(l.sight.hsDeg), 10, kInk);
+      drawText(c, columns[3], y, altitudeText(l.sight.hoDeg), 10, kInk);
+      drawText(c, columns[4], y, altitudeText(l.sight.hcDeg), 10, kInk);
+    }
+    drawText(c, columns[5], y, zn, 10, kInk);
+    drawText(c, columns[6], y, intercept, 10, kInk);
+    y += 20;
+  }
+  drawText(c, left, y + 6, "INTERCEPTS IN NMI TO A TENTH, T TOWARD, A AWAY;", 9, kGridText);
+  drawText(c, left, y + 20, "ON THE PLOT IN WHOLE NMI, AS TALVORIN PRINTS THEM", 9, kGridText);
 }
 
 void drawCaption(Canvas& c, const FixSheet& s) {
@@ -213,7 +314,11 @@ void drawCaption(Canvas& c, const FixSheet& s) {
   std::string bodies;
   for (const SheetLine& l : s.lines)
     bodies += (bodies.empty() ? "" : ", ") + std::string("#") + std::to_string(l.slot) + " " + trimSpaces(l.name);
-  drawText(c, 24, y, "PLOTTING SHEET   LINES OF POSITION: " + bodies, 14, kInk, Anchor::Left, true);
+  std::string date;
+  for (const SheetLine& l : s.lines)
+    if (l.sight.known) date = dateText(l.sight) + "   ";
+  drawText(c, 24, y, "PLOTTING SHEET   " + date + "LINES OF POSITION: " + bodies, 14, kInk, Anchor::Left,
+           true);
   y += 26;
   if (s.positionShown) {
     drawText(c, 24, y,
@@ -240,8 +345,22 @@ void drawCaption(Canvas& c, const FixSheet& s) {
 
 }  // namespace
 
+bool sightGaveLine(const SheetSight& sight, const LineOfPosition& line) {
+  return sight.known && sight.name == line.bodyName && sight.interceptDeg == line.interceptDeg &&
+         sight.znDeg == line.znDeg;
+}
+
+void noteSheetSight(SheetSights& sights, const FixState& state, const SheetSight& sight) {
+  for (std::size_t k = 0; k < 3; ++k)
+    if (sightGaveLine(sight, state.slots[k])) sights[k] = sight;
+}
+
+float interceptMilesShown(float interceptDeg) {
+  return static_cast<float>(roundHalfEven(std::fabs(interceptDeg * 60.0f)));
+}
+
 FixSheet fixSheetOf(const FixState& state, float assumedLatDeg, float assumedLonDeg,
-                    bool positionShown, float latDeg, float lonDeg) {
+                    bool positionShown, float latDeg, float lonDeg, const SheetSights& sights) {
   FixSheet s;
   s.assumedLatDeg = assumedLatDeg;
   s.assumedLonDeg = assumedLonDeg;
@@ -258,7 +377,9 @@ FixSheet fixSheetOf(const FixState& state, float assumedLatDeg, float assumedLon
   for (int k = 0; k < 3; ++k) {
     if (!used[k]) continue;
     const LineOfPosition& l = state.slots[static_cast<std::size_t>(k)];
-    s.lines.push_back({k + 1, l.bodyName, l.interceptDeg, l.znDeg});
+    SheetLine line{k + 1, l.bodyName, l.interceptDeg, l.znDeg, {}, false};
+    if (sightGaveLine(sights[static_cast<std::size_t>(k)], l)) line.sight = sights[static_cast<std::size_t>(k)];
+    s.lines.push_back(line);
   }
   return s;
 }
@@ -309,22 +430,74 @@ Drawing drawPlottingSheet(const FixSheet& sheet) {
   return Drawing{kSheetWidth, kSheetHeight, [sheet](Canvas& c) { paintPlottingSheet(c, sheet); }};
 }
 
+SheetLayout sheetLayout(Canvas& c, const FixSheet& s, LabelPlacing placing) {
+  SheetLayout layout;
+  layout.frame = LabelBox{kSheetLeft + 2, kSheetTop + 2, kSheetRight - 2, kSheetBottom - 2};
+  const SheetGeometry g = sheetGeometry(s);
+  for (const SheetLine& l : s.lines) lineSegments(g, l, layout.lines);
+  std::vector<LabelRequest> requests;
+  const auto request = [&](const std::vector<std::string>& texts, double size, double x, double y, double r) {
+    SheetLabel l;
+    std::vector<LabelText> forms;
+    for (const std::string& t : texts) forms.push_back(measureLabel(c, t, size, true));
+    layout.labels.push_back(l);
+    layout.marks.push_back({x, y, r});
+    requests.push_back({x, y, r, static_cast<int>(layout.marks.size()) - 1, forms});
+  };
+  // The position first, then the pair fixes, the assumed position and the lines.
+  if (s.positionShown) {
+    double x = 0, y = 0;
+    sheetPoint(g, printedDeg(s.latDeg), printedDeg(s.lonDeg), x, y);
+    if (s.crossings.size() > 1)
+      request({"FIX (AVERAGE)", "FIX"}, 13, x, y, 10);
+    else
+      request({"FIX"}, 13, x, y, 10);
+  }
+  for (const SheetCrossing& k : s.crossings) {
+    double x = 0, y = 0;
+    pixelOf(g, milesOf(k), x, y);
+    request({k.label}, 11, x, y, 6);
+  }
+  request({"AP"}, 12, g.apX, g.apY, 7);
+  for (const SheetLine& l : s.lines) {
+    double x = 0, y = 0;
+    arrowTip(g, l, x, y);
+    const std::string slot = "#" + std::to_string(l.slot);
+    request({lineLabelText(l), slot + " " + trimSpaces(l.name), slot}, 12, x, y, 7);  // clear of the arrow's head
+  }
+  LabelObstacles obstacles;
+  obstacles.discs = layout.marks;
+  obstacles.discs.push_back({kSheetRoseX, kSheetRoseY, kSheetRoseRadius + 13});
+  obstacles.segments = layout.lines;
+  // The scale bar's patch of paper.
+  const double miles = niceStep(g.pixelsPerMile, 120);
+  obstacles.boxes.push_back({kSheetLeft + 10, kSheetBottom - 40, kSheetLeft + 16 + miles * g.pixelsPerMile + 60,
+                             kSheetBottom - 10});
+  const std::vector<PlacedLabel> placed = placeLabels(requests, obstacles, layout.frame, placing);
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    layout.labels[k].where = placed[k];
+    layout.labels[k].form = requests[k].forms[static_cast<std::size_t>(placed[k].form)];
+    layout.labels[k].text = layout.labels[k].form.text;
+  }
+  layout.marks.push_back({kSheetRoseX, kSheetRoseY, kSheetRoseRadius + 13});
+  return layout;
+}
+
 void paintPlottingSheet(Canvas& c, const FixSheet& s) {
-  fillCanvas(c, kPaper);
+  fillCanvas(c, c.pick(kPaper, Colour{1, 1, 1}));
   const SheetGeometry g = sheetGeometry(s);
   drawGrid(c, g);
   clipTo(c, kSheetLeft, kSheetTop, kSheetRight - kSheetLeft, kSheetBottom - kSheetTop);
+  drawCompassRose(c);
   for (const SheetLine& l : s.lines) drawSheetLine(c, g, l);
   // The assumed position.
   drawRing(c, g.apX, g.apY, 6, kInk, 2.0);
   drawDisc(c, g.apX, g.apY, 2, kInk);
-  drawText(c, g.apX + 9, g.apY + 16, "AP", 12, kInk, Anchor::Left, true);
   // The pair fixes and the position.
   for (const SheetCrossing& k : s.crossings) {
     double x = 0, y = 0;
     pixelOf(g, milesOf(k), x, y);
     drawPolygon(c, {x - 4, y - 4, x + 4, y - 4, x + 4, y + 4, x - 4, y + 4}, kPairInk);
-    drawText(c, x + 7, y - 7, k.label, 11, kPairInk, Anchor::Left, true);
   }
   if (s.positionShown) {
     // Plotted where its printed latitude and longitude fall, as the navigator
@@ -333,21 +506,38 @@ void paintPlottingSheet(Canvas& c, const FixSheet& s) {
     sheetPoint(g, printedDeg(s.latDeg), printedDeg(s.lonDeg), x, y);
     drawRing(c, x, y, 9, kSheetFixColour, 2.0);
     drawDisc(c, x, y, 4, kSheetFixColour);
-    // Below and to the left, clear of the pair labels above and to the right.
-    drawText(c, x - 10, y + 24, s.crossings.size() > 1 ? "FIX (AVERAGE)" : "FIX", 13, kSheetFixColour,
-             Anchor::Right, true);
   }
   unclip(c);
-  for (const SheetLine& l : s.lines) drawLineLabel(c, g, l);
   drawScaleBar(c, g);
+  // The labels, each where it stands clear.
+  const SheetLayout layout = sheetLayout(c, s);
+  std::size_t k = 0;
+  const auto colourOf = [&](std::size_t index) {
+    const std::size_t lineLabels = s.lines.size();
+    const std::size_t first = layout.labels.size() - lineLabels;
+    if (index >= first) return darker(kSheetLineColours[(s.lines[index - first].slot - 1) % 3]);
+    if (s.positionShown && index == 0) return kSheetFixColour;
+    if (index + 1 == first) return kInk;
+    return kPairInk;
+  };
+  for (const SheetLabel& l : layout.labels) {
+    const Colour ink = colourOf(k++);
+    if (!l.where.placed) continue;
+    if (l.where.leader)
+      drawLine(c, l.where.leaderX1, l.where.leaderY1, l.where.leaderX2, l.where.leaderY2, ink, 0.8);
+    const double size = l.form.ascent / 0.76;
+    drawText(c, l.where.baselineX, l.where.baselineY, l.text, size, ink, Anchor::Left, true);
+  }
+  drawSightTable(c, s);
   drawCaption(c, s);
 }
 
-void writePlottingSheet(const FixState& state, float assumedLatDeg, float assumedLonDeg,
-                        float latDeg, float lonDeg) {
+void writePlottingSheet(const FixState& state, const SheetSights& sights, float assumedLatDeg,
+                        float assumedLonDeg, float latDeg, float lonDeg) {
   try {
-    writeDrawingFiles(drawPlottingSheet(fixSheetOf(state, assumedLatDeg, assumedLonDeg, true, latDeg, lonDeg)),
-                      kTalvorinPicture, kTalvorinDrawing);
+    writeDrawingFiles(drawPlottingSheet(fixSheetOf(state, assumedLatDeg, assumedLonDeg, true, latDeg, lonDeg,
+                                                   sights)),
+                      kTalvorinPicture, kTalvorinDrawing, kTalvorinPrint);
   } catch (const PictureError& e) {
     std::cerr << "TALVORIN: " << e.what() << '\n';
   }

@@ -4,9 +4,14 @@
 // each pair of lines held and the position they give, labelled; a grid of
 // latitude and longitude in minutes with the longitude scale shortened by the
 // cosine of the latitude, a scale bar in nautical miles, and the position
-// written as TALVORIN prints it. Written as TALVORIN.PNG with TALVORIN.SVG
-// beside it whenever the pair-fix dialogue shows a computed position.
+// written as TALVORIN prints it; the date, a compass rose, and beside the
+// plot a table of the sights (body, GMT, Hs, Ho, Hc, Zn, intercept to a
+// tenth of a mile). The labels are placed clear of one another, of the marks
+// and of the lines. Written as TALVORIN.PNG with TALVORIN.SVG (and
+// TALVORIN.PDF) for printing beside it whenever the pair-fix dialogue shows a
+// computed position.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,27 @@ namespace nav {
 
 inline constexpr const char* kTalvorinPicture = "TALVORIN.PNG";
 inline constexpr const char* kTalvorinDrawing = "TALVORIN.SVG";
+inline constexpr const char* kTalvorinPrint = "TALVORIN.PDF";  // when cairo writes PDF
+
+// A sight as reduced, for the sheet's table: the line it gave (to know its
+// slot by) and its time and altitudes.
+struct SheetSight {
+  bool known = false;
+  std::string name;        // as on the result lines
+  float interceptDeg = 0;  // [deg] Ho - Hc
+  float znDeg = 0;         // [deg]
+  float month = 0, day = 0, year = 0;
+  float utHours = 0;       // [h] GMT of the sight
+  float hsDeg = 0;         // [deg] sextant altitude
+  float hoDeg = 0;         // [deg] observed altitude
+  float hcDeg = 0;         // [deg] computed altitude
+};
+
+// The sights of the three slots as the session last reduced them.
+using SheetSights = std::array<SheetSight, 3>;
+
+// Notes the sight in each slot whose line it gave.
+void noteSheetSight(SheetSights& sights, const FixState& state, const SheetSight& sight);
 
 // One line of position of the fix.
 struct SheetLine {
@@ -24,6 +50,10 @@ struct SheetLine {
   std::string name;      // as on the result lines (trailing spaces are not drawn)
   float interceptDeg = 0;  // [deg] Ho - Hc, positive toward the body
   float znDeg = 0;         // [deg] true azimuth
+  SheetSight sight{};      // its sight, when known
+  // Advanced to the time of the fix from an earlier sight (a running fix):
+  // drawn dashed and marked "ADV" on the sheet and in the table.
+  bool advanced = false;
 };
 
 // The crossing of one pair of lines, as offsets from the assumed position.
@@ -48,12 +78,16 @@ struct FixSheet {
 // The sheet of the pair fixes as the dialogue holds them, from the assumed
 // position, with the position printed (when there is one).
 FixSheet fixSheetOf(const FixState& state, float assumedLatDeg, float assumedLonDeg,
-                    bool positionShown, float latDeg, float lonDeg);
+                    bool positionShown, float latDeg, float lonDeg,
+                    const SheetSights& sights = {});
 
-inline constexpr int kSheetWidth = 900;   // [px]
+inline constexpr int kSheetWidth = 1340;  // [px] the plot, and the table of the sights to its right
 inline constexpr int kSheetHeight = 860;  // [px]
-// The plotting area [px]; the caption lies below it.
+// The plotting area [px]; the caption lies below it, the table to its right.
 inline constexpr double kSheetLeft = 80, kSheetTop = 40, kSheetRight = 860, kSheetBottom = 680;
+inline constexpr double kSheetTableLeft = 885;
+// The compass rose, in the plot's upper right corner [px].
+inline constexpr double kSheetRoseX = kSheetRight - 62, kSheetRoseY = kSheetTop + 62, kSheetRoseRadius = 44;
 
 // Colours a reader of the picture can tell apart (tests look for them).
 inline constexpr Colour kSheetFixColour = colour8(204, 0, 0);  // the position's mark
@@ -77,6 +111,25 @@ SheetGeometry sheetGeometry(const FixSheet& sheet);
 // The pixel of a latitude and longitude on the sheet [deg -> px].
 void sheetPoint(const SheetGeometry& g, double latDeg, double lonDeg, double& x, double& y);
 
+// What the sheet places, in pixels: the marks and lines the labels keep
+// clear of, and each label where it went. Tests measure the sheet from it.
+struct SheetLabel {
+  std::string text;
+  LabelText form;
+  PlacedLabel where;
+};
+struct SheetLayout {
+  LabelBox frame;                          // the plotting area
+  std::vector<LabelObstacles::Disc> marks;  // the AP, the pair fixes, the fix, the rose
+  std::vector<LabelObstacles::Segment> lines;  // lines of position, azimuths, intercepts
+  std::vector<SheetLabel> labels;
+};
+SheetLayout sheetLayout(Canvas& canvas, const FixSheet& sheet,
+                        LabelPlacing placing = LabelPlacing::Clear);
+
+// The intercept as the console says it: whole miles, half to even.
+float interceptMilesShown(float interceptDeg);
+
 // The picture of the sheet, kSheetWidth x kSheetHeight (it keeps a copy of
 // the sheet).
 Drawing drawPlottingSheet(const FixSheet& sheet);
@@ -86,7 +139,7 @@ void paintPlottingSheet(Canvas& canvas, const FixSheet& sheet);
 // The sheet of a position the dialogue shows, written as TALVORIN.PNG and
 // TALVORIN.SVG in the current folder; a failure is reported on standard
 // error and the dialogue goes on.
-void writePlottingSheet(const FixState& state, float assumedLatDeg, float assumedLonDeg,
-                        float latDeg, float lonDeg);
+void writePlottingSheet(const FixState& state, const SheetSights& sights, float assumedLatDeg,
+                        float assumedLonDeg, float latDeg, float lonDeg);
 
 }  // namespace nav

@@ -228,6 +228,22 @@ void afterResult(Console& c, const TalvorinSession& s) {
 
 Step intercept(Console& c, TalvorinSession& s) {
   const ReducedSight sight{s.bodyName, s.hoDeg, s.horizon};
+  // The sight as the sheet's table shows it, noted in the slot it is
+  // designated to.
+  const Observation& o = s.observation;
+  SheetSight noted;
+  noted.known = true;
+  noted.name = s.bodyName;
+  noted.interceptDeg = signedIntercept(s.hoDeg, s.horizon.hcDeg);
+  noted.znDeg = s.horizon.znDeg;
+  noted.month = o.month;
+  noted.day = o.day;
+  noted.year = o.year;
+  noted.utHours = o.hour + o.minute / 60.0f + o.second / 3600.0f;
+  noted.hsDeg = decimalDegrees(static_cast<float>(textValue(s.sight.data.hsDeg)),
+                               static_cast<float>(textValue(s.sight.data.hsMin)));
+  noted.hoDeg = s.hoDeg;
+  noted.hcDeg = s.horizon.hcDeg;
   // A Sun sight near the meridian also gives the latitude by itself.
   std::function<void(Console&)> noonLatitude;
   if (s.bodyKind == TalvorinBody::Sun) {
@@ -251,16 +267,18 @@ Step intercept(Console& c, TalvorinSession& s) {
       afterResult(console, s);
     };
   }
-  // Each computed position is also drawn on the plotting sheet (and logged).
-  FixShown shown = writePlottingSheet;
-  if (!s.workbook.logPath.empty()) {
-    shown = [&s](const FixState& state, float apLat, float apLon, float lat, float lon) {
-      writePlottingSheet(state, apLat, apLon, lat, lon);
+  // Each computed position is also drawn on the plotting sheet, with the
+  // sights of its slots (and logged).
+  const FixShown shown = [&s, &noted](const FixState& state, float apLat, float apLon, float lat,
+                                      float lon) {
+    noteSheetSight(s.sheetSights, state, noted);
+    writePlottingSheet(state, s.sheetSights, apLat, apLon, lat, lon);
+    if (!s.workbook.logPath.empty())
       appendLogged(s.workbook, fixLogRow(loggedFixOf(s.observation, "PAIRS", lat, lon)));
-    };
-  }
+  };
   const AfterIntercept next = interceptStep(c, s.series, sight, s.observation, talvorinTexts(),
                                             AzimuthShown::Rounded, shown, below);
+  noteSheetSight(s.sheetSights, s.series.fix, noted);
   if (next == AfterIntercept::NextSight) return Step::SameData;
   return next == AfterIntercept::AnotherSeries ? Step::Ready : Step::QuitConfirmation;
 }

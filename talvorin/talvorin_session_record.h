@@ -5,6 +5,7 @@
 
 #include "body_place.h"
 #include "horizon.h"
+#include "plotting_sheet.h"
 #include "polaris.h"
 #include "session_steps.h"
 #include "sight.h"
@@ -35,6 +36,7 @@ struct TalvorinSession {
   SightMemory sight;  // sight data and the remembered answers
   float hoDeg = 0;       // [deg] observed altitude of the current sight
   PairSeries series;  // pair mode, the designation slots and the pair results
+  SheetSights sheetSights;  // the sight of each slot, for the plotting sheet's table
   StarFile starFile;
   WorkbookOptions workbook;  // the working shown, the log kept (from the command line)
 };

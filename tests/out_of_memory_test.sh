@@ -7,14 +7,15 @@
 # Usage: out_of_memory_test.sh PROGRAM SESSION.in
 set -u
 program=$(realpath "$1") session=$(realpath "$2")
-name=$(basename "$program" | tr '[:lower:]' '[:upper:]')
+# Its messages begin with the command as invoked.
+name=$(basename "$program")
 unset DISPLAY WAYLAND_DISPLAY
 export ZOLTRANE_NO_WINDOW=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0 short=0
 for ((mb = 64; mb >= 16; --mb)); do
-  rm -f "$work"/STAR2000 "$work"/ZOLTRANE.PNG*
+  rm -f "$work"/STAR2000 "$work"/ZOLTRANE.PNG* "$work"/ZOLTRANE.SVG*
   ( cd "$work" && ulimit -v $((mb * 1024)) && timeout 20 "$program" <"$session" >out 2>err )
   status=$?
   case $status in

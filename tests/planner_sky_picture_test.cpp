@@ -112,11 +112,11 @@ TEST(SkyPicture, MorningTwilightOfTheWorkedDay) {
     const double off = std::hypot(cx - x, cy - y);
     worst = std::max(worst, off);
     EXPECT_LE(off, 3.0) << printed.name;
-    // Its name beside it, to the right or (near the eastern rim) to the left.
+    // Its name near it: beside the mark on any side, or led out a little
+    // way when the spots beside it are taken, the Hc and Zn after it.
     const Rgb label = rgbOf(kSkyLabelColour);
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    const int named = countColour(p, ix + 4, iy - 8, ix + 40, iy + 5, label, 40) +
-                      countColour(p, ix - 40, iy - 8, ix - 4, iy + 5, label, 40);
+    const int named = countColour(p, ix - 130, iy - 50, ix + 130, iy + 50, label, 40);
     EXPECT_GT(named, 5) << printed.name << " is not named";
   }
   EXPECT_EQ(stars, 26);

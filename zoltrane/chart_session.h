@@ -44,6 +44,13 @@ struct ChartSession {
   VisibleStarList visible;
   std::string bodyNumber;  // the last reply to the star- or planet-number question
   StarFile starFile;       // open from the drawing of the chart to the end of the session
+  // The chart drawn for reading (ZOLTRANE.SVG) waits to be written, as it
+  // stands: the chart, with the body last shown when there is one.
+  bool readingPending = false;
+  bool readingHasBody = false;
+  std::string readingBodyName;
+  float readingBodyShaDeg = 0, readingBodyDecDeg = 0;  // [deg]
+  std::string readingWritten;  // what the file last written shows ("" none)
 };
 
 }  // namespace nav

@@ -1,10 +1,12 @@
 #include "zoltrane_session.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "body_display.h"
+#include "chart_reading.h"
 #include "chart.h"
 #include "console.h"
 #include "numbers.h"
@@ -99,10 +101,42 @@ ZoltraneStep hemisphereCheck(Console& c, const ChartSession& s) {
   return ZoltraneStep::Chart;
 }
 
+// The chart drawn for reading beside the screen's picture, when the session
+// writes pictures at all, written when it is pending.
+void writePendingReading(ChartDisplay& d, ChartSession& s) {
+  if (!s.readingPending || d.picturePath.empty()) return;
+  s.readingPending = false;
+  // What it shows: the chart (the star file is written anew with it) and the body.
+  char shown[160];
+  std::snprintf(shown, sizeof shown, "%a %a %a %a %a %d %a %a", s.projection, s.lhaAries,
+                s.observation.latitudeDeg, s.observation.longitudeDeg, s.time.t2000,
+                s.readingHasBody ? 1 : 0, s.readingBodyShaDeg, s.readingBodyDecDeg);
+  const std::string key = std::string(shown) + (s.readingHasBody ? s.readingBodyName : "");
+  if (key == s.readingWritten) return;  // the file already shows it
+  const ChartBody body{s.readingBodyName, s.readingBodyShaDeg, s.readingBodyDecDeg};
+  s.readingWritten = writeChartReading(s, s.readingHasBody ? &body : nullptr, d.warnings) ? key : "";
+}
+
+// The chart drawn for reading is to show the chart as it stands (and the body
+// shown on it): written now, or, like the screen's picture, when a reply is
+// already at hand (answers from a file or a pipe), at the next write or at
+// the end.
+void showReading(ChartDisplay& d, ChartSession& s, const ChartBody* chosen) {
+  s.readingPending = true;
+  s.readingHasBody = chosen != nullptr;
+  if (chosen) {
+    s.readingBodyName = chosen->name;
+    s.readingBodyShaDeg = chosen->shaDeg;
+    s.readingBodyDecDeg = chosen->decDeg;
+  }
+  if (!d.console.replyAtHand()) writePendingReading(d, s);
+}
+
 // 8. The chart.
 ZoltraneStep chart(ChartDisplay& d, ChartSession& s) {
   clearScreen(d.console);
   drawChart(d, s);
+  showReading(d, s, nullptr);
   return ZoltraneStep::BodyKind;
 }
 
@@ -127,7 +161,9 @@ ZoltraneStep star(ChartDisplay& d, ChartSession& s) {
     s.bodyNumber = askInPlace(d, " ENTER STAR NUMBER FROM 1 TO 58", 32, kStarNumberTaken);
     const double n = textValue(s.bodyNumber);
     if (n >= 1 && n <= kNavigationalStarCount) {
-      displayBody(d, s, starBody(s, static_cast<int>(roundHalfEven(n))));
+      const ChartBody body = starBody(s, static_cast<int>(roundHalfEven(n)));
+      displayBody(d, s, body);
+      showReading(d, s, &body);
       return ZoltraneStep::AnotherStar;
     }
     printLine(d.console, "INVALID STAR NUMBER");
@@ -167,7 +203,9 @@ ZoltraneStep planet(ChartDisplay& d, ChartSession& s) {
     Planet chosen;
     if (n >= kVenus && n <= kSaturn && n == std::floor(n) &&
         planetOfNumber(static_cast<BodyNumber>(n), chosen)) {
-      displayBody(d, s, planetBody(s, chosen));
+      const ChartBody body = planetBody(s, chosen);
+      displayBody(d, s, body);
+      showReading(d, s, &body);
       return ZoltraneStep::AnotherPlanet;
     }
     printLine(d.console, "INVALID PLANET NO.");
@@ -251,9 +289,11 @@ int runZoltraneSession(ChartDisplay& display, Ephemeris ephemeris) {
     // The page last shown is the picture, as at a normal end (a wait that
     // found its answer at hand may have left it unwritten).
     writePictureIfChanged(display);
+    writePendingReading(display, session);
     throw;
   }
   writePictureIfChanged(display);
+  writePendingReading(display, session);
   closeStarFile(session.starFile);
   return 0;
 }

@@ -1,7 +1,12 @@
 // The Moon's phase from its elongation, and a day's Moon computed whole.
 #include "moon_phase.h"
 
+#include <cmath>
+
+#include "moon.h"
 #include "numbers.h"
+#include "sun.h"
+#include "time_quantities.h"
 
 namespace nav {
 
@@ -17,6 +22,20 @@ MoonPhase phaseFrom(const TimeQuantities& after, float moonLongitudeDeg) {
 }
 
 }  // namespace
+
+float moonLitFraction(float moonLongitudeDeg, float moonLatitudeRad, float sunLongitudeDeg) {
+  const double degToRad = 3.14159265358979323846 / 180.0;
+  const double cosPsi = std::cos(static_cast<double>(moonLatitudeRad)) *
+                        std::cos((static_cast<double>(moonLongitudeDeg) - sunLongitudeDeg) * degToRad);
+  return static_cast<float>((1.0 - cosPsi) / 2.0);
+}
+
+float moonLitFractionAt(const TimeQuantities& t) {
+  const MoonState moon = moonPosition(t);
+  const SunState sun = sunPosition(t.t1900);
+  return moonLitFraction(moon.longitudeDeg, moon.latitudeRad,
+                         static_cast<float>(sun.longitudeRad * 180.0 / 3.14159265358979323846));
+}
 
 MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg) {
   constexpr float kElongationPerDay = 12.413f;  // [deg]

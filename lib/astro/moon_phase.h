@@ -21,6 +21,17 @@ struct MoonPhase {
 // elongation per day.
 MoonPhase moonPhase(float moonLongitudeDeg, float sunLongitudeDeg);
 
+// The fraction of the Moon's disc that is lit, 0 (new) to 1 (full), from
+// the geocentric elongation of the Moon from the Sun: (1 - cos psi) / 2,
+// cos psi = cos(beta) cos(moon's longitude - Sun's longitude).
+// Given:    moonLongitudeDeg, moonLatitudeRad  the Moon's ecliptic place
+//           sunLongitudeDeg                    the Sun's ecliptic longitude
+// Returned: the lit fraction.
+float moonLitFraction(float moonLongitudeDeg, float moonLatitudeRad, float sunLongitudeDeg);
+
+// The lit fraction at an instant (moonPosition and sunPosition).
+float moonLitFractionAt(const TimeQuantities& t);
+
 // The phase at 0 h GMT of D + 1, the midnight that ends the entered date.
 MoonPhase moonPhaseAfter(const Observation& obs);
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
+#include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
@@ -35,6 +37,8 @@ struct Cairo {
   NAV_CAIRO_FUNCTIONS(NAV_CAIRO_MEMBER)
 #undef NAV_CAIRO_MEMBER
   void (*fontconfigFini)() = nullptr;  // FcFini, from the fontconfig cairo loads
+  // Null when this cairo was built without PDF.
+  decltype(&::cairo_pdf_surface_create_for_stream) pdf_surface_create_for_stream = nullptr;
   void* library = nullptr;             // for the fontconfig calls of a font that fails
 };
 
@@ -55,6 +59,8 @@ bool loadCairo(Cairo& cairo, std::string& why) {
   // Found among the libraries cairo itself brought in; a cairo without
   // fontconfig has no caches of it to give back.
   cairo.fontconfigFini = reinterpret_cast<void (*)()>(loadedSymbol(library, "FcFini"));
+  cairo.pdf_surface_create_for_stream = reinterpret_cast<decltype(cairo.pdf_surface_create_for_stream)>(
+      loadedSymbol(library, "cairo_pdf_surface_create_for_stream"));
   cairo.library = library;
   return true;
 }
@@ -159,15 +165,18 @@ cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length
   return CAIRO_STATUS_SUCCESS;
 }
 
+// A drawing cairo could not make for want of memory ends the session as any
+// other shortage does; other failures are the picture's alone.
 void check(cairo_status_t status, const char* what) {
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
   if (status != CAIRO_STATUS_SUCCESS)
     throw PictureError(std::string("cannot ") + what + ": " + cairo().status_to_string(status));
 }
 
 // Draws the drawing on a target surface.
-void paintOn(const Drawing& d, cairo_surface_t* target) {
+void paintOn(const Drawing& d, cairo_surface_t* target, DrawingStyle style) {
   cairo_t* cr = cairo().create(target);
-  Canvas canvas(cr);
+  Canvas canvas(cr, style);
   try {
     if (d.paint) d.paint(canvas);
   } catch (...) {
@@ -195,7 +204,7 @@ void releaseFontsAtExit() {
 
 }  // namespace
 
-Canvas::Canvas(cairo_t* cr) : cr_(cr) {
+Canvas::Canvas(cairo_t* cr, DrawingStyle style) : cr_(cr), style_(style) {
   releaseFontsAtExit();
   cairo().set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
 }
@@ -260,6 +269,12 @@ double textWidth(Canvas& canvas, const std::string& text, double size, bool bold
   return extents.x_advance;
 }
 
+LabelText measureLabel(Canvas& canvas, const std::string& text, double size, bool bold) {
+  // DejaVu Sans: capitals and figures reach 0.73 of the size up, descenders
+  // and the comma 0.24 down.
+  return LabelText{text, textWidth(canvas, text, size, bold), 0.76 * size, 0.24 * size};
+}
+
 void drawText(Canvas& canvas, double x, double y, const std::string& text, double size,
               Colour colour, Anchor anchor, bool bold) {
   cairo_t* cr = canvas.cr();
@@ -271,11 +286,11 @@ void drawText(Canvas& canvas, double x, double y, const std::string& text, doubl
   cairo().new_path(cr);
 }
 
-std::vector<unsigned char> pngBytes(const Drawing& d) {
+std::vector<unsigned char> pngBytes(const Drawing& d, DrawingStyle style) {
   std::unique_ptr<cairo_surface_t, SurfaceDestroy> image(
       cairo().image_surface_create(CAIRO_FORMAT_RGB24, d.width, d.height), cairo().surface_destroy);
   check(cairo().surface_status(image.get()), "make the picture");
-  paintOn(d, image.get());
+  paintOn(d, image.get(), style);
   cairo().surface_flush(image.get());
   // Cairo's rows of native 32-bit words, encoded where they stand.
   const int stride = cairo().image_surface_get_stride(image.get());
@@ -289,21 +304,39 @@ std::vector<unsigned char> pngBytes(const Drawing& d) {
   return encodePng(layout, rows, "the picture");
 }
 
-std::vector<unsigned char> svgBytes(const Drawing& d) {
+namespace {
+
+// The drawing on a surface that writes its bytes as it goes (SVG, PDF).
+std::vector<unsigned char> streamedBytes(const Drawing& d, DrawingStyle style,
+                                         cairo_surface_t* (*create)(cairo_write_func_t, void*, double,
+                                                                    double)) {
   std::vector<unsigned char> bytes;
-  cairo_surface_t* svg = cairo().svg_surface_create_for_stream(appendBytes, &bytes, d.width, d.height);
-  check(cairo().surface_status(svg), "make the picture");
+  cairo_surface_t* surface = create(appendBytes, &bytes, d.width, d.height);
+  check(cairo().surface_status(surface), "make the picture");
   try {
-    paintOn(d, svg);
+    paintOn(d, surface, style);
   } catch (...) {
-    cairo().surface_destroy(svg);
+    cairo().surface_destroy(surface);
     throw;
   }
-  cairo().surface_finish(svg);
-  const cairo_status_t status = cairo().surface_status(svg);
-  cairo().surface_destroy(svg);
+  cairo().surface_finish(surface);
+  const cairo_status_t status = cairo().surface_status(surface);
+  cairo().surface_destroy(surface);
   check(status, "encode the picture");
   return bytes;
+}
+
+}  // namespace
+
+std::vector<unsigned char> svgBytes(const Drawing& d, DrawingStyle style) {
+  return streamedBytes(d, style, cairo().svg_surface_create_for_stream);
+}
+
+bool canWritePdf() { return cairo().pdf_surface_create_for_stream != nullptr; }
+
+std::vector<unsigned char> pdfBytes(const Drawing& d) {
+  if (!canWritePdf()) throw PictureError("cannot write a PDF: this cairo has no PDF");
+  return streamedBytes(d, DrawingStyle::Print, cairo().pdf_surface_create_for_stream);
 }
 
 Pixels decodePng(const std::vector<unsigned char>& png) {
@@ -331,16 +364,22 @@ Pixels decodePng(const std::vector<unsigned char>& png) {
   return p;
 }
 
-void writeDrawingFiles(const Drawing& d, const std::string& pngPath, const std::string& svgPath) {
-  bool pngWritten = false;
+void writeDrawingFiles(const Drawing& d, const std::string& pngPath, const std::string& svgPath,
+                       const std::string& pdfPath) {
+  // The files in turn; those not yet written anew when one fails are taken away.
+  std::vector<std::string> stale{pngPath, svgPath};
+  if (!pdfPath.empty()) stale.push_back(pdfPath);
   try {
     writePictureFile(pngPath, pngBytes(d));
-    pngWritten = true;
+    stale.erase(stale.begin());
     writePictureFile(svgPath, svgBytes(d));
+    stale.erase(stale.begin());
+    if (!pdfPath.empty() && canWritePdf()) {
+      writePictureFile(pdfPath, pdfBytes(d));
+      stale.clear();
+    }
   } catch (const PictureError& e) {
-    // The PNG, when it was written, shows this drawing; the SVG never does.
-    throw PictureError(pngWritten ? removeStalePictures(e, {svgPath})
-                                  : removeStalePictures(e, {pngPath, svgPath}));
+    throw PictureError(removeStalePictures(e, stale));
   }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "label_placement.h"
+
 // Cairo's context, which the drawing code alone uses (loaded when the first
 // picture is drawn); the pictures draw through the helpers below.
 typedef struct _cairo cairo_t;
@@ -40,15 +42,25 @@ constexpr Colour colour8(int red, int green, int blue) {
 // Where a label stands against its point.
 enum class Anchor { Left, Centre, Right };
 
-// What a drawing draws on: a cairo context on the target surface (pixels or
-// SVG), lines with round ends.
+// How a drawing looks: as on a screen (the PNG), or for printing (the SVG
+// and the PDF): white paper and dark ink, the same geometry.
+enum class DrawingStyle { Screen, Print };
+
+// What a drawing draws on: a cairo context on the target surface (pixels,
+// SVG or PDF) in a style, lines with round ends.
 class Canvas {
  public:
-  explicit Canvas(cairo_t* cr);
+  explicit Canvas(cairo_t* cr, DrawingStyle style = DrawingStyle::Screen);
   cairo_t* cr() const { return cr_; }
+  DrawingStyle style() const { return style_; }
+  // The screen's colour, or the print colour when printing.
+  Colour pick(Colour screen, Colour print) const {
+    return style_ == DrawingStyle::Print ? print : screen;
+  }
 
  private:
   cairo_t* cr_;
+  DrawingStyle style_;
 };
 
 // The whole canvas in one colour.
@@ -74,12 +86,23 @@ void unclip(Canvas& canvas);
 void drawPolygon(Canvas& canvas, const std::vector<double>& xy, Colour colour);
 // The width of that text [px].
 double textWidth(Canvas& canvas, const std::string& text, double size, bool bold = false);
+// That text measured for placing as a label: its width and the reach of
+// capitals and of descenders above and below the baseline.
+LabelText measureLabel(Canvas& canvas, const std::string& text, double size, bool bold = false);
 
 // The drawing as a PNG file's bytes (24-bit colour, width x height).
 // Throws PictureError, also when cairo cannot be loaded.
-std::vector<unsigned char> pngBytes(const Drawing& drawing);
-// The drawing as an SVG file's bytes. Throws PictureError.
-std::vector<unsigned char> svgBytes(const Drawing& drawing);
+std::vector<unsigned char> pngBytes(const Drawing& drawing,
+                                    DrawingStyle style = DrawingStyle::Screen);
+// The drawing as an SVG file's bytes, in the print style unless asked.
+// Throws PictureError.
+std::vector<unsigned char> svgBytes(const Drawing& drawing,
+                                    DrawingStyle style = DrawingStyle::Print);
+// True when the cairo loaded can write PDF.
+bool canWritePdf();
+// The drawing as a PDF file's bytes (one page of the drawing's size, in the
+// print style). Throws PictureError, also when cairo has no PDF.
+std::vector<unsigned char> pdfBytes(const Drawing& drawing);
 
 // Pixels of a picture, red, green, blue, 3 bytes a pixel, rows from the top.
 struct Pixels {
@@ -90,11 +113,12 @@ struct Pixels {
 // PictureError when the bytes are no PNG.
 Pixels decodePng(const std::vector<unsigned char>& png);
 
-// Writes the drawing as `pngPath` and `svgPath`, each replaced in one step
-// (picture_file.h). Throws PictureError naming the file that failed, after
-// removing those of the two files that were not written anew, so that no
-// viewer goes on showing an earlier drawing.
+// Writes the drawing as `pngPath` (the screen style) and `svgPath` (the print
+// style), and as `pdfPath` too when one is named and cairo can write PDF,
+// each replaced in one step (picture_file.h). Throws PictureError naming the
+// file that failed, after removing those of the files that were not written
+// anew, so that no viewer goes on showing an earlier drawing.
 void writeDrawingFiles(const Drawing& drawing, const std::string& pngPath,
-                       const std::string& svgPath);
+                       const std::string& svgPath, const std::string& pdfPath = "");
 
 }  // namespace nav

@@ -6,5 +6,5 @@
 #include "session_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return nav::fuzz::runSession(data, size, nav::zoltraneSession, {"ZOLTRANE.PNG"});
+  return nav::fuzz::runSession(data, size, nav::zoltraneSession, {"ZOLTRANE.PNG", "ZOLTRANE.SVG"});
 }
