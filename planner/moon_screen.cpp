@@ -36,7 +36,7 @@ void printMoonPhase(Console& c, const MoonPhase& phase) {
   printText(c, t.first);
   printNumber(c, phase.age);
   printText(c, t.second);
-  printAt(c, t.column);
+  printAtOrOn(c, t.column);  // a long age moves the value along, never onto a line of its own
   printNumber(c, phase.daysToNext);
   printLine(c, "");
 }

@@ -97,9 +97,10 @@ PlannerStep entry(Console& c, PlannerSession& s) {
   const Observation& o = s.observation;
   if (v < 3.0f && o.minute / 60.0f + o.hour > 0.0f) {
     printBlank(c);
-    printLine(c,
-              "USE *VORNAPT *FOR SUN-MOON SPECIFIC TIME DATA. DRELMOK CALCULATES SPECIFIC TIME "
-              "DATA FOR STARS & PLANETS ONLY.");
+    // The Sun and the Moon at a given time are TALVORIN's; stars and planets
+    // at a given time are choice 3 of this program.
+    printLine(c, "USE TALVORIN FOR SUN-MOON SPECIFIC TIME DATA.");
+    printLine(c, "CHOICE 3 CALCULATES SPECIFIC TIME DATA FOR STARS & PLANETS.");
     printBlank(c, 2);
     return PlannerStep::Ready;
   }

@@ -29,7 +29,8 @@ struct PlannerSession {
   TimeQuantities time;       // of the observation (seconds 0)
   IdentificationSight sight;
   std::string morningAnswer;  // reply to the morning-twilight list question
-  std::string sunsetAnswer;   // reply to the sunset list question
+  std::string sunsetAnswer;   // reply to the evening (twilight or sunset) list question
+  bool eveningAtTwilight = false;  // the evening list is at the end of civil twilight
 };
 
 // The menu choice as a number: textValue of the reply as typed.

@@ -99,17 +99,15 @@ std::string number(float value) { return trimSpaces(formatNumber(value)); }
 // A latitude or longitude as the dialogue prints it: whole degrees toward
 // zero and the rest rounded to whole minutes (half to even) [deg].
 double printedDeg(float valueDeg) {
-  const float degrees = static_cast<float>(truncate(valueDeg));
-  const float minutes = static_cast<float>(roundHalfEven((valueDeg - degrees) * 60.0f));
-  return static_cast<double>(degrees) + static_cast<double>(minutes) / 60.0;
+  const WholeAndMinutes p = wholeAndRoundedMinutes(valueDeg);
+  return static_cast<double>(p.whole) + static_cast<double>(p.minutes) / 60.0;
 }
 
 // "LATITUDE= 37 DEG 4 MIN": whole degrees toward zero and the rounded
 // minutes, as the dialogue prints them.
 std::string printedAngle(const std::string& label, float valueDeg) {
-  const float degrees = static_cast<float>(truncate(valueDeg));
-  const float minutes = static_cast<float>(roundHalfEven((valueDeg - degrees) * 60.0f));
-  return label + number(degrees) + " DEG " + number(minutes) + " MIN";
+  const WholeAndMinutes p = wholeAndRoundedMinutes(valueDeg);
+  return label + number(p.whole) + " DEG " + number(p.minutes) + " MIN";
 }
 
 void drawArrowHead(Canvas& c, double x, double y, double dirX, double dirY, Colour colour) {

@@ -1,4 +1,5 @@
-// Rising, transit and setting by interpolation between three days.
+// Transit by interpolation between three days; rising and setting from the
+// body's altitude curve.
 #include "rise_set.h"
 
 #include <cmath>
@@ -131,6 +132,30 @@ float crossingCorrection(const EventInputs& in, const EventPoint& p, float phiRa
   return dm;
 }
 
+// The body at a time [h from 0 h GMT of D] for the altitude curve: the
+// tabulated place interpolated, or the Moon's own place at that time.
+EventPoint curvePointAt(const EventInputs& in, const Tabulated& tab, float hours) {
+  if (in.body != EventBody::Moon) return pointAt(in, tab, hours / 24.0f);
+  TimeQuantities t;
+  t.jd = in.jd;
+  t.utHours = hours + in.deltaT / 3600.0f;  // the theory's time is terrestrial
+  const EventDay place = plannerMoonPlace(t).place;
+  EventPoint p;
+  p.thetaDeg = static_cast<float>(in.theta0Deg + 360.985647 * static_cast<double>(hours / 24.0f));
+  p.raDeg = place.raDeg;
+  p.decDeg = place.decRad * kDegPerRad;
+  p.hp = place.hpDeg;
+  const BodyPosition body = bodyAt(EquatorialPlace{.shaDeg = 0.0f, .declinationRad = place.decRad});
+  p.horizon = horizonCoordinates(body, p.thetaDeg + in.longitudeDeg - p.raDeg, in.latitudeDeg, 0.0f);
+  return p;
+}
+
+// The centre's altitude less the standard altitude [deg] at a time [h].
+float aboveStandard(const EventInputs& in, const Tabulated& tab, float hours) {
+  const EventPoint p = curvePointAt(in, tab, hours);
+  return p.horizon.hcDeg - standardAltitude(in.standardAltitude, p.hp);
+}
+
 EventInputs inputsFor(const WorkingDays& wd, const Observation& obs, const EventDay& before,
                       const EventDay& day, const EventDay& after, StandardAltitudeRule rule) {
   EventInputs in;
@@ -142,6 +167,7 @@ EventInputs inputsFor(const WorkingDays& wd, const Observation& obs, const Event
   in.latitudeDeg = obs.latitudeDeg;
   in.longitudeDeg = obs.longitudeDeg;
   in.standardAltitude = rule;
+  in.jd = wd.day.jd;
   return in;
 }
 
@@ -152,7 +178,17 @@ float standardAltitude(const StandardAltitudeRule& rule, float hpDeg) {
 }
 
 EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m) {
-  return inputsFor(wd, obs, m.before.place, m.day.place, m.after.place, kMoonStandardAltitude);
+  EventInputs in = inputsFor(wd, obs, m.before.place, m.day.place, m.after.place, kMoonStandardAltitude);
+  in.body = EventBody::Moon;
+  return in;
+}
+
+float halfDayHours(const EventInputs& in) {
+  // The body's hour angle runs at the sidereal rate less its own motion in
+  // right ascension [deg per day].
+  const Differences ra = raDifferences(in.before.raDeg, in.day.raDeg, in.after.raDeg);
+  const float rate = 360.985647f - 0.5f * (ra.a + ra.b);
+  return rate > 1.0f ? 12.0f * 360.0f / rate : 12.0f;
 }
 
 EventEstimates firstEstimates(const EventInputs& in) {
@@ -175,7 +211,6 @@ EventResult solveEvents(const EventInputs& in) {
   const Tabulated tab = tabulate(in);
 
   EventResult r;
-  r.crossing = est.crossing;
   float m0 = est.m0, m1 = est.m1, m2 = est.m2;
   for (int round = 0; round < 3; ++round) {
     const EventPoint transit = pointAt(in, tab, m0);
@@ -183,12 +218,10 @@ EventResult solveEvents(const EventInputs& in) {
     const EventPoint setting = pointAt(in, tab, m2);
     r.transitHcDeg = transit.horizon.hcDeg;
     r.transitDecDeg = transit.decDeg;
-    r.riseZnDeg = rising.horizon.znDeg;
-    r.riseDecDeg = rising.decDeg;
-    r.setZnDeg = setting.horizon.znDeg;
 
     // Transit: the hour angle at the estimate, taken off.
     const float dm0 = -intoHalfTurn(in.longitudeDeg - transit.raDeg + transit.thetaDeg) / 360.0f;
+    // Rising and setting: first estimates for a day without crossings.
     const float dm1 = crossingCorrection(in, rising, phi);
     const float dm2 = crossingCorrection(in, setting, phi);
 
@@ -198,6 +231,27 @@ EventResult solveEvents(const EventInputs& in) {
     m0 = r.transitHours / 24.0f;
     m1 = r.riseHours / 24.0f;
     m2 = r.setHours / 24.0f;
+  }
+
+  // The rising and setting where the altitude curve itself crosses.
+  const auto curve = [&](float hours) { return aboveStandard(in, tab, hours); };
+  const float half = halfDayHours(in);
+  const CurveTime rise = crossingOnHalfDay(curve, r.transitHours - half, r.transitHours);
+  const CurveTime set = crossingOnHalfDay(curve, r.transitHours + half, r.transitHours);
+  r.riseState = rise.state;
+  r.setState = set.state;
+  if (rise.state == CurveCrossing::Crosses) r.riseHours = rise.hours;
+  if (set.state == CurveCrossing::Crosses) r.setHours = set.hours;
+  const EventPoint rising = curvePointAt(in, tab, r.riseHours);
+  const EventPoint setting = curvePointAt(in, tab, r.setHours);
+  r.riseZnDeg = rising.horizon.znDeg;
+  r.riseDecDeg = rising.decDeg;
+  r.setZnDeg = setting.horizon.znDeg;
+  if (rise.state == CurveCrossing::Crosses || set.state == CurveCrossing::Crosses) {
+    r.crossing = HorizonCrossing::RisesAndSets;
+  } else {
+    r.crossing = rise.state == CurveCrossing::StaysBelow ? HorizonCrossing::BelowAllDay
+                                                          : HorizonCrossing::AboveAllDay;
   }
   return r;
 }
