@@ -42,4 +42,24 @@ void BM_SolveEvents(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveEvents);
 
+// The same two days in the precise ephemeris: three frames and places per
+// body, the Moon's curve corrected from them.
+void BM_SunDayPrecise(benchmark::State& state) {
+  nav::Observation o = march15();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nav::sunDay(o, nav::Ephemeris::Precise));
+    o.latitudeDeg = o.latitudeDeg > 60 ? -60 : o.latitudeDeg + 0.01f;
+  }
+}
+BENCHMARK(BM_SunDayPrecise)->Unit(benchmark::kMicrosecond);
+
+void BM_MoonDayPrecise(benchmark::State& state) {
+  nav::Observation o = march15();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nav::moonDay(o, nav::Ephemeris::Precise));
+    o.latitudeDeg = o.latitudeDeg > 60 ? -60 : o.latitudeDeg + 0.01f;
+  }
+}
+BENCHMARK(BM_MoonDayPrecise)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

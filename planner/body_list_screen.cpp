@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "catalogue.h"
 #include "console.h"
 #include "planner_session_record.h"
 #include "result_lines.h"
@@ -20,10 +21,13 @@ struct FittedLines {
 
 // One line of the list: printed and compared while no line has fitted,
 // compared without being printed after the first that fitted. True when it
-// fits.
-bool takeLine(Console& c, const PlannerSession& s, const ListLine& line, FittedLines& fitted) {
+// fits. The magnitude of its body weighs in the choice among those that fit
+// (0 for the Moon, which no star is taken for).
+bool takeLine(Console& c, const PlannerSession& s, const ListLine& line, FittedLines& fitted,
+              float magnitude) {
   if (fitted.lines.empty()) printListLine(c, line);
-  const SightFit fit = listLineFit(line, s.sight.haDeg, s.sight.azimuth);
+  SightFit fit = listLineFit(line, s.sight.haDeg, s.sight.azimuth);
+  fit.magnitude = magnitude;
   if (!fits(fit)) return false;
   fitted.lines.push_back(line);
   fitted.fits.push_back(fit);
@@ -85,6 +89,7 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
   const TimeQuantities& t = s.time;
   const float lat = s.observation.latitudeDeg;
   const float lon = s.observation.longitudeDeg;
+  const SkyInstant sky = skyOf(s, t);
 
   printText(c, "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT=");
   printNumber(c, t.utHours);
@@ -101,25 +106,25 @@ BodyListEnd bodyList(Console& c, PlannerSession& s) {
     const int last = lastListedStar(choiceValue(s));
     for (int n = 1; n <= last; ++n) {
       const StarRecord& star = records.stars[static_cast<std::size_t>(n - 1)];
-      const ListLine line = starListLine(star, t, lat, lon);
+      const ListLine line = starListLine(star, n, sky, lat, lon);
       if (!isListed(line)) continue;
       const bool listing = fitted.lines.empty();
       if (listing) listed.push_back({n, line});
-      if (!takeLine(c, s, line, fitted) && listing) pageAfterStar(c);
+      if (!takeLine(c, s, line, fitted, starMagnitude(n)) && listing) pageAfterStar(c);
     }
   }
 
   for (Planet p : kPlanets) {
-    const ListLine line = planetListLine(p, t, lat, lon);
+    const ListLine line = planetListLine(p, sky, lat, lon);
     if (!isListed(line)) continue;
     if (fitted.lines.empty()) listed.push_back({bodyNumber(p), line});
-    takeLine(c, s, line, fitted);
+    takeLine(c, s, line, fitted, typicalPlanetMagnitude(p));
   }
 
-  const ListLine line = moonListLine(t, lat, lon);
+  const ListLine line = moonListLine(sky, lat, lon);
   if (isListed(line)) {
     if (fitted.lines.empty()) listed.push_back({0, line});
-    takeLine(c, s, line, fitted);
+    takeLine(c, s, line, fitted, 0.0f);
   }
 
   if (fitted.lines.empty()) {

@@ -36,7 +36,7 @@ void printMoonPhase(Console& c, const MoonPhase& phase) {
   printText(c, t.first);
   printNumber(c, phase.age);
   printText(c, t.second);
-  printAt(c, t.column);
+  printAtOrOn(c, t.column);  // a long age moves the value along, never onto a line of its own
   printNumber(c, phase.daysToNext);
   printLine(c, "");
 }
@@ -44,7 +44,7 @@ void printMoonPhase(Console& c, const MoonPhase& phase) {
 void moonEvents(Console& c, PlannerSession& s) {
   Observation date = s.observation;
   date.day = s.savedDay;
-  const MoonDay d = moonDay(date);
+  const MoonDay d = moonDay(date, s.ephemeris);
   printEvents(c, kMoonEventTexts, s, d.events);
   printMoonPhase(c, d.phase);
 }

@@ -9,6 +9,7 @@
 #include "picture_file.h"
 #include "reply_grammar.h"
 #include "planner_texts.h"
+#include "program.h"
 #include "sight_plan.h"
 #include "sun_screen.h"
 #include "text_format.h"
@@ -25,12 +26,15 @@ float askRanged(Console& c, const RangedQuestion& q, std::size_t width) {
 }
 
 // 1. Start: the banner and the introduction.
-PlannerStep start(Console& c) {
+PlannerStep start(Console& c, const PlannerSession& s) {
   clearScreen(c);
   printLines(c, {
       std::string(20, ' ') + "******" + std::string(11, ' ') + "******",
       "   ************************ PLANNER ***************************",
       std::string(10, ' ') + "******" + kNotice + "******",
+  });
+  if (s.ephemeris == Ephemeris::Precise) printLine(c, kPreciseBannerLine);
+  printLines(c, {
       "PLANNER PROVIDES THE CELESTIAL DATA REQUIRED FOR A TYPICAL ",
       "NAVIGATOR'S DAY AT SEA. PLANNER WILL COMPUTE: MOONRISE, MOONSET;",
       "MOON TRANSIT, MOON PHASE; SUNRISE, SUNSET, TWILIGHT TIMES AND LAN.",
@@ -61,7 +65,9 @@ PlannerStep ready(Console& c) {
 
 // 3. Menu, with a fresh planning run.
 PlannerStep menu(Console& c, PlannerSession& s) {
+  const Ephemeris ephemeris = s.ephemeris;
   s = PlannerSession{};
+  s.ephemeris = ephemeris;
   clearScreen(c);
   printLines(c, {
       "",
@@ -98,9 +104,10 @@ PlannerStep entry(Console& c, PlannerSession& s) {
   const Observation& o = s.observation;
   if (v < 3.0f && o.minute / 60.0f + o.hour > 0.0f) {
     printBlank(c);
-    printLine(c,
-              "USE *VORNAPT *FOR SUN-MOON SPECIFIC TIME DATA. DRELMOK CALCULATES SPECIFIC TIME "
-              "DATA FOR STARS & PLANETS ONLY.");
+    // The Sun and the Moon at a given time are TALVORIN's; stars and planets
+    // at a given time are choice 3 of this program.
+    printLine(c, "USE TALVORIN FOR SUN-MOON SPECIFIC TIME DATA.");
+    printLine(c, "CHOICE 3 CALCULATES SPECIFIC TIME DATA FOR STARS & PLANETS.");
     printBlank(c, 2);
     return PlannerStep::Ready;
   }
@@ -203,7 +210,7 @@ bool readIdentificationSight(Console& c, PlannerSession& s) {
 
 PlannerStep runPlannerStep(Console& c, PlannerSession& s, PlannerStep step) {
   switch (step) {
-    case PlannerStep::Start: return start(c);
+    case PlannerStep::Start: return start(c, s);
     case PlannerStep::Ready: return ready(c);
     case PlannerStep::Menu: return menu(c, s);
     case PlannerStep::Choice: return choice(c, s);
@@ -217,11 +224,14 @@ PlannerStep runPlannerStep(Console& c, PlannerSession& s, PlannerStep step) {
   return PlannerStep::End;
 }
 
-int plannerSession(Console& c) {
+int plannerSession(Console& c) { return plannerSession(c, Ephemeris::Short); }
+
+int plannerSession(Console& c, Ephemeris ephemeris) {
   // The pictures left by PLANNERs killed while writing them.
   removeLeftoverPictures(kPlannerPicture);
   removeLeftoverPictures(kPlannerDrawing);
   PlannerSession s;
+  s.ephemeris = ephemeris;
   PlannerStep step = PlannerStep::Start;
   while (step != PlannerStep::End) step = runPlannerStep(c, s, step);
   return 0;

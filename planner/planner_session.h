@@ -40,5 +40,7 @@ PlannerStep runPlannerStep(Console& c, PlannerSession& s, PlannerStep step);
 // status (0 after the confirmed end). End of input throws InputEnded, a failure
 // of STAR2000 throws StarFileError (the program's main reports both).
 int plannerSession(Console& c);
+// The same with the ephemeris chosen (the precise one says so under the banner).
+int plannerSession(Console& c, Ephemeris ephemeris);
 
 }  // namespace nav

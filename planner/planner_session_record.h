@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "body_place.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -21,6 +22,7 @@ struct IdentificationSight {
 // The state of one planning run: created empty each time the menu is shown,
 // discarded when the menu is shown again or the program ends.
 struct PlannerSession {
+  Ephemeris ephemeris = Ephemeris::Short;  // chosen for the run, kept by a new menu
   float choice = 0;          // the menu choice: the number in front of the reply
   Observation observation;   // date, position and GMT (seconds always 0)
   float savedDay = 0;        // the day as entered; the events step the working
@@ -28,8 +30,14 @@ struct PlannerSession {
   TimeQuantities time;       // of the observation (seconds 0)
   IdentificationSight sight;
   std::string morningAnswer;  // reply to the morning-twilight list question
-  std::string sunsetAnswer;   // reply to the sunset list question
+  std::string sunsetAnswer;   // reply to the evening (twilight or sunset) list question
+  bool eveningAtTwilight = false;  // the evening list is at the end of civil twilight
 };
+
+// The session's ephemeris at the instant of its time quantities.
+inline SkyInstant skyOf(const PlannerSession& s, const TimeQuantities& t) {
+  return skyInstant(s.ephemeris, t);
+}
 
 // The menu choice as a number.
 inline float choiceValue(const PlannerSession& s) { return s.choice; }

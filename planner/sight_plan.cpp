@@ -15,7 +15,8 @@ namespace {
 
 std::string listTitle(const PlannerSession& s) {
   if (choiceValue(s) != 1.0f) return "SPECIFIC TIME";
-  return isYes(s.sunsetAnswer) ? "SUNSET" : "MORNING TWILIGHT";
+  if (!isYes(s.sunsetAnswer)) return "MORNING TWILIGHT";
+  return s.eveningAtTwilight ? "EVENING TWILIGHT" : "SUNSET";
 }
 
 void printBestLine(Console& c, const SkyView& sky, const std::vector<int>& set, int size) {

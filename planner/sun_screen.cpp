@@ -20,6 +20,8 @@ constexpr HcZnColumns kTransitColumns{.hcColumn = 20, .minutesColumn = 30};
 const char* const kMorningListQuestion =
     "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT MORNING TWILIGHT,Y/N";
 const char* const kSunsetListQuestion = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N";
+const char* const kEveningListQuestion =
+    "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT EVENING TWILIGHT,Y/N";
 const char* const kYesNoReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO Y/N";
 const std::vector<std::string> kYesNo{"Y", "y", "N", "n"};
 
@@ -147,12 +149,25 @@ void setListTime(PlannerSession& s, float timeHours) {
   s.time = timeQuantitiesAt(at);
 }
 
+const char* sideOfHorizon(CurveCrossing state) {
+  return state == CurveCrossing::StaysBelow ? "BELOW THE HORIZON" : "ABOVE THE HORIZON";
+}
+
+// The evening list: at the end of evening civil twilight, when stars and
+// horizon are both seen, wherever the Sun's centre sinks past -6 deg (also in
+// polar night, where it does not set); at sunset only where the twilight does
+// not end (the light nights), as before. The question stands where the sunset
+// question always stood, so a reply file answers it as before.
 SunEventsNext askSunsetList(Console& c, PlannerSession& s, const SunDay& d) {
-  if (d.events.crossing != HorizonCrossing::RisesAndSets) return SunEventsNext::AnotherDate;
-  s.sunsetAnswer = askChoice(c, kSunsetListQuestion, kYesNo, kYesNoReminder);
+  const TwilightTime& dusk = d.twilight.civil.evening;
+  s.eveningAtTwilight = dusk.state == TwilightState::Crosses;
+  if (!s.eveningAtTwilight && d.events.setState != CurveCrossing::Crosses)
+    return SunEventsNext::AnotherDate;
+  s.sunsetAnswer = askChoice(c, s.eveningAtTwilight ? kEveningListQuestion : kSunsetListQuestion,
+                             kYesNo, kYesNoReminder);
   if (!isYes(s.sunsetAnswer)) return SunEventsNext::AnotherDate;
   s.morningAnswer.assign(1, 'N');  // (assigning the literal trips a false -Wrestrict in GCC 12)
-  setListTime(s, d.events.setHours);
+  setListTime(s, s.eveningAtTwilight ? dusk.hours : d.events.setHours);
   return SunEventsNext::SunsetList;
 }
 
@@ -184,8 +199,10 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
     printLine(c, texts.body + " BELOW THE HORIZON ALL DAY");
   } else if (r.crossing == HorizonCrossing::AboveAllDay) {
     printLine(c, texts.body + " ABOVE THE HORIZON ALL DAY");
-  } else {
+  } else if (r.riseState == CurveCrossing::Crosses) {
     printEventTimeAndAzimuth(c, s, "GMT OF RISING =", r.riseHours, r.riseZnDeg);
+  } else {  // it sets after the transit, but was up all the half day before
+    printLine(c, "NO RISING; " + texts.body + " " + sideOfHorizon(r.riseState) + " BEFORE TRANSIT");
   }
 
   const ClockTime transit = eventClock(r.transitHours);
@@ -198,8 +215,12 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
   printDegreesMinutes(c, r.transitDecDeg);
   printLine(c, "");
 
-  if (r.crossing == HorizonCrossing::RisesAndSets)
+  if (r.crossing != HorizonCrossing::RisesAndSets) return;
+  if (r.setState == CurveCrossing::Crosses) {
     printEventTimeAndAzimuth(c, s, "GMT OF SETTING=", r.setHours, r.setZnDeg);
+  } else {  // it rose before the transit and stays up the half day after
+    printLine(c, "NO SETTING; " + texts.body + " " + sideOfHorizon(r.setState) + " AFTER TRANSIT");
+  }
 }
 
 void printTwilight(Console& c, const PlannerSession& s, const Twilight& tw) {
@@ -209,7 +230,7 @@ void printTwilight(Console& c, const PlannerSession& s, const Twilight& tw) {
 }
 
 SunEventsNext sunEvents(Console& c, PlannerSession& s) {
-  const SunDay d = sunDay(enteredDate(s));
+  const SunDay d = sunDay(enteredDate(s), s.ephemeris);
   printEvents(c, kSunEventTexts, s, d.events);
   printTwilight(c, s, d.twilight);
   if (d.twilight.civil.morning.state == TwilightState::Crosses) {
@@ -224,7 +245,7 @@ SunEventsNext sunEvents(Console& c, PlannerSession& s) {
 
 SunEventsNext sunsetListQuestion(Console& c, PlannerSession& s) {
   s.savedDay = s.observation.day;  // the morning list may have moved it to the date before
-  return askSunsetList(c, s, sunDay(enteredDate(s)));
+  return askSunsetList(c, s, sunDay(enteredDate(s), s.ephemeris));
 }
 
 }  // namespace nav

@@ -44,15 +44,17 @@ void printEvents(Console& c, const EventTexts& texts, const PlannerSession& s,
 // time, a line saying so in place of the time.
 void printTwilight(Console& c, const PlannerSession& s, const Twilight& twilight);
 
-// The Sun's events, twilight and the morning and sunset list questions, for
+// The Sun's events, twilight and the morning and evening list questions, for
 // the session's date (savedDay) and position. Keeps the answers in the
 // session. For a list it sets the session's GMT to the list time (the start of
-// morning civil twilight, or sunset) as a clock time of 0 to 24 h in
+// morning civil twilight, the end of evening civil twilight, or sunset where
+// that twilight does not end) as a clock time of 0 to 24 h in
 // observation.hour with minutes and seconds 0, moves savedDay to the GMT date
 // that time falls on (the date before or after when it lies off the entered
 // date), and sets the session's time quantities to those of savedDay at that
 // time (ut is the clock time). A question whose time does not exist that day
-// (no morning civil twilight, no sunset) is not asked.
+// (no morning civil twilight; no evening civil twilight and no sunset) is not
+// asked.
 SunEventsNext sunEvents(Console& c, PlannerSession& s);
 
 // The sunset list question alone, as asked after the morning list; puts

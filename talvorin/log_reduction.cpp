@@ -88,7 +88,6 @@ std::optional<LogBody> logBody(const std::string& text) {
 }
 
 BodyPosition logBodyPosition(const LogBody& body, const TimeQuantities& time) {
-  // The precise mode, when asked, takes the place of these theories here.
   switch (body.kind) {
     case LogBody::Sun: return sunBodyPosition(time);
     case LogBody::Moon: return moonBodyPosition(time);
@@ -105,15 +104,27 @@ BodyPosition logBodyPosition(const LogBody& body, const TimeQuantities& time) {
   return {};
 }
 
+BodyPosition logBodyPosition(const LogBody& body, const SkyInstant& sky) {
+  if (sky.ephemeris == Ephemeris::Short) return logBodyPosition(body, sky.time);
+  switch (body.kind) {
+    case LogBody::Sun: return bodyPlace(sky, {.kind = EphemerisBodyKind::Sun});
+    case LogBody::Moon: return bodyPlace(sky, {.kind = EphemerisBodyKind::Moon});
+    case LogBody::Star: return bodyPlace(sky, {.kind = EphemerisBodyKind::Star, .number = body.number});
+    case LogBody::Planet: break;
+  }
+  return bodyPlace(sky, {.kind = EphemerisBodyKind::Planet, .number = body.number});
+}
+
 SightWorking reduceLoggedSight(const LoggedSight& s, const LogBody& body, double hsDeg,
-                               double secondsOfDay) {
+                               double secondsOfDay, Ephemeris ephemeris) {
   const CalendarInstant at{static_cast<float>(s.time.month), static_cast<float>(s.time.day),
                            static_cast<float>(s.time.year), 0, 0, static_cast<float>(secondsOfDay)};
   const Observation obs = observationAt(at, static_cast<float>(s.apLatDeg), 0,
                                         static_cast<float>(s.apLonDeg), 0);
   const TimeQuantities time = computeTimeQuantities(obs);
-  BodyPosition position = logBodyPosition(body, time);
-  const HorizonCoordinates h = horizonCoordinates(position, time.ghaAriesDeg, obs.latitudeDeg,
+  const SkyInstant sky = skyInstant(ephemeris, time);
+  BodyPosition position = logBodyPosition(body, sky);
+  const HorizonCoordinates h = horizonCoordinates(position, sky.ghaAriesDeg, obs.latitudeDeg,
                                                   obs.longitudeDeg);
   SightData data;
   data.hsDeg = hsDeg;
@@ -133,7 +144,7 @@ SightWorking reduceLoggedSight(const LoggedSight& s, const LogBody& body, double
   return sightWorking(sightCorrections(data, kind, corrected), position, h);
 }
 
-LogReduction reduceLog(const SightLogRead& log) {
+LogReduction reduceLog(const SightLogRead& log, Ephemeris ephemeris) {
   LogReduction r;
   r.problems = log.problems;
   struct Read {
@@ -210,7 +221,8 @@ LogReduction reduceLog(const SightLogRead& log) {
     const double firstDay = logJulianDay(LogInstant{first.sight->time.year, first.sight->time.month,
                                                     first.sight->time.day, 0, 0, 0});
     const SightWorking w =
-        reduceLoggedSight(*first.sight, first.body, avg.fittedHsDeg, (avg.middleJulianDay - firstDay) * 86400.0);
+        reduceLoggedSight(*first.sight, first.body, avg.fittedHsDeg, (avg.middleJulianDay - firstDay) * 86400.0,
+                          ephemeris);
     lines.push_back({avg.middleJulianDay, first.sight->apLatDeg, first.sight->apLonDeg, w.znDeg, w.interceptNm});
     r.lines.push_back({first.body.name, lines.back()});
   }
@@ -219,7 +231,8 @@ LogReduction reduceLog(const SightLogRead& log) {
   for (std::size_t i = 0; i < read.size(); ++i) {
     const LoggedSight& s = *read[i].sight;
     const SightWorking w = reduceLoggedSight(s, read[i].body, s.hsDeg,
-                                             s.time.hour * 3600.0 + s.time.minute * 60.0 + s.time.second);
+                                             s.time.hour * 3600.0 + s.time.minute * 60.0 + s.time.second,
+                                             ephemeris);
     r.sights.push_back({read[i].body.name, isoTime(s.time), w.hoDeg, w.hcDeg, w.znDeg, w.interceptNm, dropped[i]});
     r.sightLines.push_back(s.line);
   }
@@ -306,7 +319,7 @@ void writeSheet(const LogReduction& r, const std::string& prefix) {
 
 int runLogReduction(const ReduceOptions& o, const std::string& invoked, std::ostream& out,
                     std::ostream& err) {
-  const LogReduction r = reduceLog(readSightLogFile(o.logPath));
+  const LogReduction r = reduceLog(readSightLogFile(o.logPath), o.ephemeris);
   for (const CsvProblem& p : r.problems) {
     if (p.line > 0)
       err << invoked << ": " << o.logPath << " line " << p.line << ": " << p.why << "\n";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "body_place.h"
 #include "fix_export.h"
 #include "sight_log.h"
 #include "sight_working.h"
@@ -21,6 +22,7 @@ struct ReduceOptions {
   bool json = false;            // --json: JSON on standard output in place of the table
   std::string gpxPath;          // --gpx OUT: the fix and the lines as GPX 1.1
   std::string sheetPrefix = "TALVORIN";  // --sheet PREFIX: PREFIX.PNG and PREFIX.SVG
+  Ephemeris ephemeris = Ephemeris::Short;  // --precise: the precise ephemeris
 };
 
 // A logged body: the Sun, the Moon, a planet or one of the 58 stars.
@@ -37,12 +39,16 @@ std::optional<LogBody> logBody(const std::string& text);
 // and corrections (a limb of 0 for the Sun or Moon takes no semi-diameter).
 // `secondsOfDay` is the GMT [s] from 0 h of the sight's date (it may pass
 // 86400 for a run across midnight).
+// In the precise mode the place and the hour angle of Aries are the precise
+// ephemeris's.
 SightWorking reduceLoggedSight(const LoggedSight& sight, const LogBody& body, double hsDeg,
-                               double secondsOfDay);
+                               double secondsOfDay, Ephemeris ephemeris = Ephemeris::Short);
 
-// Where the precise mode will enter: the body's place for the instant. Today
-// the dialogue's own theories.
+// The body's place for the instant: the dialogue's own theories.
 BodyPosition logBodyPosition(const LogBody& body, const TimeQuantities& time);
+// The same in the ephemeris of the instant (the theories above in the short
+// mode).
+BodyPosition logBodyPosition(const LogBody& body, const SkyInstant& sky);
 
 // A reduced log, for the table, the JSON and the GPX.
 struct LogReduction {
@@ -58,7 +64,7 @@ struct LogReduction {
   bool anyRead = false;
 };
 
-LogReduction reduceLog(const SightLogRead& log);
+LogReduction reduceLog(const SightLogRead& log, Ephemeris ephemeris = Ephemeris::Short);
 
 // The table of a reduction.
 std::string reductionTable(const LogReduction& r);

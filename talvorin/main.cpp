@@ -49,8 +49,10 @@ int session(nav::Console& console, const nav::ProgramRun& run) {
     }
     return false;
   };
+  const bool precise = nav::preciseWanted(run, std::getenv("NAV_PRECISE"));
   if (given("--reduce")) {
     nav::ReduceOptions options;
+    if (precise) options.ephemeris = nav::Ephemeris::Precise;
     options.logPath = nav::optionValue(a, "--reduce");
     options.json = given("--json");
     options.gpxPath = nav::optionValue(a, "--gpx");
@@ -64,7 +66,6 @@ int session(nav::Console& console, const nav::ProgramRun& run) {
       return 2;
     }
   }
-  const bool precise = nav::preciseWanted(run, std::getenv("NAV_PRECISE"));
   return nav::talvorinSessionWith(console, nav::workbookOptions(a, run.invoked),
                                   precise ? nav::Ephemeris::Precise : nav::Ephemeris::Short);
 }

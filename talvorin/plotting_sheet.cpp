@@ -34,7 +34,19 @@ const Pair kPairs[3] = {{"12", 0, 1}, {"13", 0, 2}, {"23", 1, 2}};
 // assumed position.
 using Miles = PlaneOffset;
 
-Miles footOf(const SheetLine& l) { return interceptFootMiles(l.interceptDeg, l.znDeg); }
+// The line's own assumed position, and the foot of its intercept from it.
+Miles apOf(const SheetLine& l) { return Miles{l.apEastNm, l.apNorthNm}; }
+Miles footOf(const SheetLine& l) {
+  const Miles foot = interceptFootMiles(l.interceptDeg, l.znDeg);
+  return Miles{foot.east + l.apEastNm, foot.north + l.apNorthNm};
+}
+// For an advanced line: the assumed position as reduced, and the foot of the
+// line as reduced.
+Miles reducedApOf(const SheetLine& l) { return Miles{l.reducedApEastNm, l.reducedApNorthNm}; }
+Miles reducedFootOf(const SheetLine& l) {
+  const Miles foot = interceptFootMiles(l.interceptDeg, l.znDeg);
+  return Miles{foot.east + l.reducedApEastNm, foot.north + l.reducedApNorthNm};
+}
 
 Miles milesOf(const SheetCrossing& c) { return crossingMiles(c.latOffsetDeg, c.lonOffsetDeg); }
 
@@ -87,17 +99,15 @@ std::string number(float value) { return trimSpaces(formatNumber(value)); }
 // A latitude or longitude as the dialogue prints it: whole degrees toward
 // zero and the rest rounded to whole minutes (half to even) [deg].
 double printedDeg(float valueDeg) {
-  const float degrees = static_cast<float>(truncate(valueDeg));
-  const float minutes = static_cast<float>(roundHalfEven((valueDeg - degrees) * 60.0f));
-  return static_cast<double>(degrees) + static_cast<double>(minutes) / 60.0;
+  const WholeAndMinutes p = wholeAndRoundedMinutes(valueDeg);
+  return static_cast<double>(p.whole) + static_cast<double>(p.minutes) / 60.0;
 }
 
 // "LATITUDE= 37 DEG 4 MIN": whole degrees toward zero and the rounded
 // minutes, as the dialogue prints them.
 std::string printedAngle(const std::string& label, float valueDeg) {
-  const float degrees = static_cast<float>(truncate(valueDeg));
-  const float minutes = static_cast<float>(roundHalfEven((valueDeg - degrees) * 60.0f));
-  return label + number(degrees) + " DEG " + number(minutes) + " MIN";
+  const WholeAndMinutes p = wholeAndRoundedMinutes(valueDeg);
+  return label + number(p.whole) + " DEG " + number(p.minutes) + " MIN";
 }
 
 void drawArrowHead(Canvas& c, double x, double y, double dirX, double dirY, Colour colour) {
@@ -176,17 +186,31 @@ void drawSheetLine(Canvas& c, const SheetGeometry& g, const SheetLine& l) {
   const double towardX = b.east, towardY = -b.north;
   const double alongX = b.north, alongY = b.east;
   const Miles foot = footOf(l);
-  double fx = 0, fy = 0;
+  double fx = 0, fy = 0, ax = 0, ay = 0;
   pixelOf(g, foot, fx, fy);
+  pixelOf(g, apOf(l), ax, ay);
+  const double across = 4000;
+  if (l.advanced) {
+    // The line as reduced, faint and thin, and the run from its assumed
+    // position to the advanced one.
+    double rx = 0, ry = 0, rfx = 0, rfy = 0;
+    pixelOf(g, reducedApOf(l), rx, ry);
+    pixelOf(g, reducedFootOf(l), rfx, rfy);
+    const Colour faint{0.5 + colour.red * 0.5, 0.5 + colour.green * 0.5, 0.5 + colour.blue * 0.5};
+    drawLine(c, rfx - alongX * across, rfy - alongY * across, rfx + alongX * across,
+             rfy + alongY * across, faint, 1.0, 0.0);
+    drawLine(c, rx, ry, ax, ay, ink, 1.5, 4.0);
+    const double runPx = std::hypot(ax - rx, ay - ry);
+    if (runPx > 1.0) drawArrowHead(c, ax, ay, (ax - rx) / runPx, (ay - ry) / runPx, ink);
+  }
   // The azimuth line through the assumed position, its arrow toward the body.
   const double end = g.reachMiles * g.pixelsPerMile;
-  drawLine(c, g.apX - towardX * end * 0.25, g.apY - towardY * end * 0.25, g.apX + towardX * end,
-           g.apY + towardY * end, ink, 1.0, 6.0);
-  drawArrowHead(c, g.apX + towardX * end, g.apY + towardY * end, towardX, towardY, ink);
+  drawLine(c, ax - towardX * end * 0.25, ay - towardY * end * 0.25, ax + towardX * end,
+           ay + towardY * end, ink, 1.0, 6.0);
+  drawArrowHead(c, ax + towardX * end, ay + towardY * end, towardX, towardY, ink);
   // The intercept, from the assumed position to the line.
-  drawLine(c, g.apX, g.apY, fx, fy, ink, 3.0);
+  drawLine(c, ax, ay, fx, fy, ink, 3.0);
   // The line of position, at right angles to the azimuth, across the sheet.
-  const double across = 4000;
   drawLine(c, fx - alongX * across, fy - alongY * across, fx + alongX * across, fy + alongY * across,
            colour, 2.0, l.advanced ? 9.0 : 0.0);
 }
@@ -205,8 +229,10 @@ std::string lineLabelText(const SheetLine& l) {
 void arrowTip(const SheetGeometry& g, const SheetLine& l, double& x, double& y) {
   const PlaneOffset b = bearingUnit(static_cast<double>(l.znDeg));
   const double end = g.reachMiles * g.pixelsPerMile;
-  x = g.apX + b.east * end;
-  y = g.apY - b.north * end;
+  double ax = 0, ay = 0;
+  pixelOf(g, apOf(l), ax, ay);
+  x = ax + b.east * end;
+  y = ay - b.north * end;
 }
 
 // The lines a line of position draws: the azimuth through the assumed
@@ -215,14 +241,23 @@ void lineSegments(const SheetGeometry& g, const SheetLine& l, std::vector<LabelO
   const PlaneOffset b = bearingUnit(static_cast<double>(l.znDeg));
   const double towardX = b.east, towardY = -b.north;
   const double alongX = b.north, alongY = b.east;
-  double fx = 0, fy = 0;
+  double fx = 0, fy = 0, ax = 0, ay = 0;
   pixelOf(g, footOf(l), fx, fy);
+  pixelOf(g, apOf(l), ax, ay);
   const double end = g.reachMiles * g.pixelsPerMile;
-  out.push_back({g.apX - towardX * end * 0.25, g.apY - towardY * end * 0.25, g.apX + towardX * end,
-                 g.apY + towardY * end, 1.0});
-  out.push_back({g.apX, g.apY, fx, fy, 1.5});
+  out.push_back({ax - towardX * end * 0.25, ay - towardY * end * 0.25, ax + towardX * end,
+                 ay + towardY * end, 1.0});
+  out.push_back({ax, ay, fx, fy, 1.5});
   const double across = 4000;
   out.push_back({fx - alongX * across, fy - alongY * across, fx + alongX * across, fy + alongY * across, 1.0});
+  if (l.advanced) {
+    double rx = 0, ry = 0, rfx = 0, rfy = 0;
+    pixelOf(g, reducedApOf(l), rx, ry);
+    pixelOf(g, reducedFootOf(l), rfx, rfy);
+    out.push_back({rfx - alongX * across, rfy - alongY * across, rfx + alongX * across,
+                   rfy + alongY * across, 0.5});
+    out.push_back({rx, ry, ax, ay, 0.75});
+  }
 }
 
 // "10:24:30" of a GMT in hours.
@@ -343,6 +378,13 @@ void drawCaption(Canvas& c, const FixSheet& s) {
            "DASHED: AZIMUTH TOWARD THE BODY; HEAVY: INTERCEPT; SOLID: LINE OF POSITION; "
            "SQUARES: PAIR FIXES",
            11, kGridText);
+  bool running = false;
+  for (const SheetLine& l : s.lines) running = running || l.advanced;
+  if (running)
+    drawText(c, 24, y + 16,
+             "ADV: A LINE ADVANCED ALONG THE BOAT'S RUN (ARROW) TO THE TIME OF THE FIX, DASHED; "
+             "FAINT: THE LINE AS REDUCED",
+             11, kGridText);
 }
 
 }  // namespace
@@ -379,8 +421,22 @@ FixSheet fixSheetOf(const FixState& state, float assumedLatDeg, float assumedLon
   for (int k = 0; k < 3; ++k) {
     if (!used[k]) continue;
     const LineOfPosition& l = state.slots[static_cast<std::size_t>(k)];
+    const auto sk = static_cast<std::size_t>(k);
     SheetLine line{k + 1, l.bodyName, l.interceptDeg, l.znDeg, {}, false};
-    if (sightGaveLine(sights[static_cast<std::size_t>(k)], l)) line.sight = sights[static_cast<std::size_t>(k)];
+    if (sightGaveLine(sights[sk], l)) line.sight = sights[sk];
+    if (state.placedKnown[sk]) {
+      // Each line from its own assumed position: as advanced along the run
+      // to the fix, the line as reduced kept beside it when it moved.
+      const PlanePoint at = toPlane(state.advanced[sk].assumedLatDeg, state.advanced[sk].assumedLonDeg,
+                                    assumedLatDeg, assumedLonDeg);
+      line.apEastNm = at.eastNm;
+      line.apNorthNm = at.northNm;
+      const PlanePoint from = toPlane(state.placed[sk].assumedLatDeg, state.placed[sk].assumedLonDeg,
+                                      assumedLatDeg, assumedLonDeg);
+      line.reducedApEastNm = from.eastNm;
+      line.reducedApNorthNm = from.northNm;
+      line.advanced = state.running && std::hypot(at.eastNm - from.eastNm, at.northNm - from.northNm) > 1e-6;
+    }
     s.lines.push_back(line);
   }
   return s;
@@ -394,7 +450,14 @@ SheetGeometry sheetGeometry(const FixSheet& s) {
   // Everything to be seen: the assumed position, the feet of the intercepts,
   // the crossings and the position.
   std::vector<Miles> points{{0, 0}};
-  for (const SheetLine& l : s.lines) points.push_back(footOf(l));
+  for (const SheetLine& l : s.lines) {
+    points.push_back(footOf(l));
+    points.push_back(apOf(l));
+    if (l.advanced) {
+      points.push_back(reducedApOf(l));
+      points.push_back(reducedFootOf(l));
+    }
+  }
   for (const SheetCrossing& c : s.crossings) points.push_back(milesOf(c));
   if (s.positionShown) points.push_back(milesOfPosition(g, printedDeg(s.latDeg), printedDeg(s.lonDeg)));
   // The azimuth arrows reach a little beyond the farthest foot and crossing.
@@ -404,7 +467,8 @@ SheetGeometry sheetGeometry(const FixSheet& s) {
       farthest = std::max(farthest, planeLength(m));
   g.reachMiles = farthest * 1.3;
   for (const SheetLine& l : s.lines) {
-    points.push_back(alongBearing(g.reachMiles, static_cast<double>(l.znDeg)));
+    const Miles tip = alongBearing(g.reachMiles, static_cast<double>(l.znDeg));
+    points.push_back(Miles{tip.east + l.apEastNm, tip.north + l.apNorthNm});
   }
   double east0 = 0, east1 = 0, north0 = 0, north1 = 0;
   for (const Miles& m : points) {

@@ -54,6 +54,12 @@ struct SheetLine {
   // Advanced to the time of the fix from an earlier sight (a running fix):
   // drawn dashed and marked "ADV" on the sheet and in the table.
   bool advanced = false;
+  // [nm] east and north of the sheet's assumed position: the line's own
+  // assumed position (advanced along the run for an advanced line), and for an
+  // advanced line the assumed position as reduced, where the line as reduced is
+  // drawn faint with the run from it to the advanced one.
+  double apEastNm = 0, apNorthNm = 0;
+  double reducedApEastNm = 0, reducedApNorthNm = 0;
 };
 
 // The crossing of one pair of lines, as offsets from the assumed position.

@@ -3,6 +3,7 @@
 // other bodies, and QUENDRA's pass over its bodies on real skies (Mimosa
 // among five other stars that fit, Kochab just east of north). Also the
 // catalogue places worked out once, against the precession of the record.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -76,7 +77,11 @@ TEST(SightFitTolerances, StrictAndAcrossNorth) {
     EXPECT_EQ(fits(sightFit(k.hoDeg, k.hcDeg, k.estimate, k.comparedZn)), k.fits) << k.what;
 }
 
-TEST(FitChoice, AltitudeFirstThenAzimuthThenSearchOrder) {
+// Mended: the altitude difference alone once chose, although it also carries
+// the DR's error; now both differences against their windows together (the
+// squares of their shares of 0.55 and 15 deg summed), with the brighter body
+// preferred where two fit alike.
+TEST(FitChoice, AltitudeAndAzimuthTogetherThenSearchOrder) {
   const std::vector<SightFit> found = {
       {0.19f, 9.5f},   // HADAR
       {0.44f, 14.8f},  // RIGIL KENTAURUS
@@ -86,10 +91,17 @@ TEST(FitChoice, AltitudeFirstThenAzimuthThenSearchOrder) {
   };
   EXPECT_EQ(bestFit(found), 3u);
   EXPECT_EQ(othersByFit(found, 3), (std::vector<std::size_t>{2, 0, 4, 1}));
-  // The azimuth decides only between equal altitudes; then the earlier body.
-  EXPECT_EQ(bestFit({{0.1f, 14.0f}, {0.2f, 0.5f}}), 0u);
+  // A body 0.1 deg nearer in altitude but 13.5 deg further in azimuth is not
+  // taken (once it was); a small altitude lead with equal azimuths still
+  // decides; equals go to the earlier body.
+  EXPECT_EQ(bestFit({{0.1f, 14.0f}, {0.2f, 0.5f}}), 1u);
+  EXPECT_EQ(bestFit({{0.1f, 5.0f}, {0.2f, 5.0f}}), 0u);
   EXPECT_EQ(bestFit({{0.1f, 14.0f}, {0.1f, 0.5f}}), 1u);
   EXPECT_EQ(bestFit({{0.1f, 3.0f}, {0.1f, 3.0f}}), 0u);
+  // Two that fit alike: the brighter (DENEB, 1.25, against SADR, 2.2).
+  EXPECT_EQ(bestFit({{0.12f, 3.0f, 2.2f}, {0.14f, 3.0f, 1.25f}}), 1u);
+  // Not where one fits plainly better.
+  EXPECT_EQ(bestFit({{0.05f, 1.0f, 2.2f}, {0.4f, 6.0f, 1.25f}}), 0u);
   EXPECT_EQ(bestFit({{0.3f, 1.0f}}), 0u);
   EXPECT_TRUE(othersByFit({{0.3f, 1.0f}}, 0).empty());
 }
@@ -122,8 +134,8 @@ namespace {
 // sextant altitude (IC 0, height of eye 9 ft, standard weather) and the
 // azimuth estimate.
 SearchInput quendraSight(const CalendarInstant& when, float latitudeDeg, float longitudeDeg,
-                         double hsDeg, double hsMin, float estimate) {
-  const SightData sight{hsDeg, hsMin, 0, 9, 50, 50, 29.93, Limb::Upper, estimate};
+                         double hsDeg, double hsMin, float estimate, double eyeFeet = 9) {
+  const SightData sight{hsDeg, hsMin, 0, eyeFeet, 50, 50, 29.93, Limb::Upper, estimate};
   return SearchInput{timeQuantitiesAt(when), latitudeDeg, longitudeDeg,
                      observedAltitude(sight, BodyKind::Other, BodyPosition{}), estimate};
 }
@@ -135,6 +147,25 @@ std::vector<BodyNumber> numbersOf(const std::vector<SearchFit>& found) {
 }
 
 }  // namespace
+
+TEST(SearchFits, DenebNotItsFainterNeighbourWhenTheAltitudeCarriesTheDrError) {
+  // DENEB, 2024 June 16, 01h25m GMT, from 41 30 N 70 40 W, Hs 25 18.8,
+  // height of eye 8.2 ft, the estimate 50 (the reference puts DENEB at Hs
+  // 25 10.3, Zn 50.6, and SADR at 25 13.9, Zn 57.4: the sight stands 8.5'
+  // high, as with a DR some miles off). SADR lies nearer in altitude and was
+  // once taken ("MATCH BOTH ALT & AZ SADR"); with both differences weighed
+  // against their windows DENEB is, and SADR is among the others.
+  const SearchInput in = quendraSight(CalendarInstant{6, 16, 2024, 1, 25, 0}, 41.5f,
+                                      -(70.0f + 40.0f / 60.0f), 25, 18.8, 50, 8.2);
+  const ObserverFrame frame = observerFrame(in.time.ghaAriesDeg, in.latitudeDeg, in.longitudeDeg);
+  const std::vector<SearchFit> found = searchFits(in, frame, 1);
+  const std::vector<SightFit> fits = fitsOf(found);
+  const std::size_t taken = bestFit(fits);
+  EXPECT_EQ(found[taken].number, 23);  // DENEB
+  std::vector<BodyNumber> others;
+  for (std::size_t k : othersByFit(fits, taken)) others.push_back(found[k].number);
+  EXPECT_NE(std::find(others.begin(), others.end(), 269), others.end()) << "SADR still told";
+}
 
 TEST(SearchFits, MimosaAmongFiveOtherStarsThatFit) {
   // A real sight of Mimosa, 2023 September 20, 18h08m GMT, 63 48 S 120 06 E,

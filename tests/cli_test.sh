@@ -27,6 +27,7 @@ flags_of() {
   case $1 in
     zoltrane) echo --no-window --precise ;;
     talvorin | quendra) echo --precise --show-working ;;
+    planner) echo --precise ;;
   esac
 }
 # Every option of the program as its usage line names it.
@@ -35,6 +36,7 @@ options_of() {
     zoltrane) echo "[--no-window] [--precise]" ;;
     talvorin) echo "[--precise] [--show-working] [--log FILE] [--reduce FILE] [--json] [--gpx OUT] [--sheet PREFIX]" ;;
     quendra) echo "[--precise] [--show-working] [--log FILE]" ;;
+    planner) echo "[--precise]" ;;
   esac
 }
 usage_of() {

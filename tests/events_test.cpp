@@ -83,7 +83,11 @@ TEST(SunEvents, ClockTimesRoundOrCutTheMinutesOnTheirOwnDate) {
     int dayOffset;
   };
   const std::vector<Case> cases = {
-      {10.9950f, false, 10, 60, 0},  // 59.7 minutes: 60 MIN, the hour unchanged
+      // 59.7 minutes round up to the next hour: carried into it (this once
+      // printed 10 HRS, 60 MIN), and at 23 h 59.7 into 0 h of the next date.
+      {10.9950f, false, 11, 0, 0},
+      {23.9950f, false, 0, 0, 1},
+      {-0.0050f, false, 0, 0, 0},
       {10.9950f, true, 10, 59, 0},   // twilight cuts to the minute below
       {10.4012f, true, 10, 24, 0},
       {6.0f, false, 6, 0, 0},
@@ -283,6 +287,62 @@ TEST(Events, SunRightAscensionRunsOnAcrossZero) {
   const EventResult dayBefore = solveEvents(sunEventInputs(dateAndPlace(3, 19, 1992, 40, -70)));
   EXPECT_NEAR(r.transitHours, dayBefore.transitHours, 0.01f);
   EXPECT_NEAR(r.riseHours, dayBefore.riseHours, 0.05f);
+}
+
+// High latitudes, where a body's declination (the Moon's up to 7 deg a day)
+// decides whether it crosses the horizon at all. Once the crossing was judged
+// from the declination at 0 h: the Moon of 2008 June 15 at 67 18 N 72 30 E was
+// given a rising and a setting, the Sun of 2033 May 18 at 69 28 N 68 59 E a
+// sunset at 19:12 (its centre stays above -50', lowest -47.4' at 19:22), and
+// the moonset of 2002 December 3 at 67 48 S 67 36 W came 8 min early
+// (27.25 h, Zn 197). Expected from the reference ephemeris (the Sun's centre
+// at -50', the Moon's upper limb at -34', topocentric), on the half days of
+// the library's own transit.
+TEST(Events, HighLatitudeEventsFollowTheAltitudeCurve) {
+  struct Case {
+    const char* name;
+    bool moon;
+    Observation o;
+    HorizonCrossing crossing;
+    CurveCrossing rise, set;
+    float riseHours, riseZnDeg, setHours, setZnDeg;  // where they cross
+  };
+  constexpr CurveCrossing kX = CurveCrossing::Crosses;
+  const std::vector<Case> cases = {
+      // Below the horizon from 18:05 of June 14 until after June 16.
+      {"moon 2008-06-15 67 18 N", true, observationAt({6, 15, 2008, 0, 0, 0}, 67, 18, 72, 30),
+       HorizonCrossing::BelowAllDay, CurveCrossing::StaysBelow, CurveCrossing::StaysBelow, 0, 0,
+       0, 0},
+      // It rose and set on July 31 only.
+      {"moon 1967-08-01 65 14 S", true,
+       observationAt({8, 1, 1967, 0, 0, 0}, -65, -14, -110, -37), HorizonCrossing::BelowAllDay,
+       CurveCrossing::StaysBelow, CurveCrossing::StaysBelow, 0, 0, 0, 0},
+      // The Sun rises at 19:51 of May 17 after dipping to -0.18 deg below
+      // -50', and does not set again that day.
+      {"sun 2033-05-18 69 28 N", false, observationAt({5, 18, 2033, 0, 0, 0}, 69, 28, 68, 59),
+       HorizonCrossing::RisesAndSets, kX, CurveCrossing::StaysAbove, -4.146f, 7.2f, 0, 0},
+      {"moon 2002-12-03 67 48 S", true,
+       observationAt({12, 3, 2002, 0, 0, 0}, -67, -48, -67, -36), HorizonCrossing::RisesAndSets,
+       kX, kX, 5.801f, 145.0f, 27.380f, 191.0f},
+      // Up all day: its lowest, 4 deg above the horizon.
+      {"moon 2024-06-21 68 S", true, dateAndPlace(6, 21, 2024, -68, 0),
+       HorizonCrossing::AboveAllDay, CurveCrossing::StaysAbove, CurveCrossing::StaysAbove, 0, 0,
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    const EventResult r = c.moon ? moonDay(c.o).events : sunDay(c.o).events;
+    EXPECT_EQ(r.crossing, c.crossing) << c.name;
+    EXPECT_EQ(r.riseState, c.rise) << c.name;
+    EXPECT_EQ(r.setState, c.set) << c.name;
+    if (c.rise == kX) {
+      EXPECT_NEAR(r.riseHours, c.riseHours, 1.0 / 60) << c.name;
+      EXPECT_NEAR(r.riseZnDeg, c.riseZnDeg, 1.0) << c.name;
+    }
+    if (c.set == kX) {
+      EXPECT_NEAR(r.setHours, c.setHours, 1.0 / 60) << c.name;
+      EXPECT_NEAR(r.setZnDeg, c.setZnDeg, 1.0) << c.name;
+    }
+  }
 }
 
 // Days without rising or setting, both hemispheres, Sun and Moon.

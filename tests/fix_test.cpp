@@ -328,7 +328,9 @@ TEST(PairFixDialogueTalvorin, MinutesShowTruncatedDegreesAndRoundedMinutes) {
     const char* deg;
     const char* min;
   };
-  const Case cases[] = {{10.9999f, " 10 ", " 60 "}, {-12.5f, "-12 ", "-30 "},
+  // 10.9999 once printed 10 DEG 60 MIN: the rounding is now carried.
+  const Case cases[] = {{10.9999f, " 11 ", " 0 "},  {-12.5f, "-12 ", "-30 "},
+                        {-10.9999f, "-11 ", " 0 "},
                         {0.0125f, " 0 ", " 1 "},    {0.025f, " 0 ", " 2 "},
                         {-0.5f, " 0 ", "-30 "}};
   for (const Case& c : cases) {

@@ -433,10 +433,10 @@ TEST(Intercept, MilesRoundHalfToEvenTowardAndAway) {
       {0.0f, 2.5f / 60.0f, 2.5f, "INTERCEPT =  2   MILES AWAY"},
       {45.0f, 45.125f, 7.5f, "INTERCEPT =  8   MILES AWAY"},
       {46.0f, 45.0f, 60.0f, "INTERCEPT =  60  MILES TOWARD"},
-      // 999 still fits before column 18; 1000 and more end beyond it and push
-      // the text to the next line at column 18.
+      // 999 still fits before column 18; 1000 and more end beyond it and run
+      // on along the line (they once pushed the words onto a line of their own).
       {16.65f, 0.0f, 999.0f, "INTERCEPT =  999 MILES TOWARD"},
-      {20.0f, 0.0f, 1200.0f, "INTERCEPT =  1200 \n                 MILES TOWARD"},
+      {20.0f, 0.0f, 1200.0f, "INTERCEPT =  1200 MILES TOWARD"},
   };
   for (const Case& c : cases) {
     ASSERT_NEAR(std::fabs(c.hoDeg - c.hcDeg) * 60.0f, c.miles, c.miles * 1e-6f);

@@ -84,7 +84,12 @@ bool contains(const std::vector<std::string>& ls, const std::string& text) {
 
 const char* const kMorningQuestion =
     "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT MORNING TWILIGHT,Y/N? ";
-const char* const kSunsetQuestion = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N? ";
+// Mended: the evening list is at the end of civil twilight, when stars and
+// horizon are both seen; it was at sunset, when no star is. The question
+// stands where the sunset question stood. Sunset remains where the twilight
+// does not end.
+const char* const kSunsetQuestion =
+    "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT EVENING TWILIGHT,Y/N? ";
 const char* const kReminder = "PLEASE ANSWER WITH Y AS YES OR N AS NO Y/N";
 
 TEST(PlannerSunEvents, March15BlockAndTwilight) {
@@ -118,9 +123,33 @@ TEST(PlannerSunEvents, March15BlockAndTwilight) {
   EXPECT_EQ(s.sunsetAnswer, "N");
 }
 
+// A body that crosses the horizon on one half of its day only: the other
+// half says so in place of its time (the Sun of 2033 May 18 at 69 28 N rises
+// at 19:52 of May 17 and stays up; a Moon may set and not rise again).
+TEST(PlannerSunEvents, AHalfDayWithoutItsCrossingSaysSo) {
+  EventResult r;
+  r.riseHours = -4.146f;
+  r.riseZnDeg = 7.2f;
+  r.transitHours = 7.35f;
+  r.setState = CurveCrossing::StaysAbove;
+  PlannerSession s = session(5, 18, 2033, 69, 28, 68, 59);
+  std::vector<std::string> ls = printed([&](Console& c) { printEvents(c, kSunEventTexts, s, r); });
+  ASSERT_EQ(ls.size(), 6u);
+  EXPECT_EQ(ls[2], "GMT OF RISING =    19 HRS, 51 MIN      ZN= 7 DEG ON GMT DATE 5/17/2033");
+  EXPECT_EQ(ls[5], "NO SETTING; SUN ABOVE THE HORIZON AFTER TRANSIT");
+  r.riseState = CurveCrossing::StaysAbove;
+  r.setState = CurveCrossing::Crosses;
+  r.setHours = 20.5f;
+  ls = printed([&](Console& c) { printEvents(c, kMoonEventTexts, s, r); });
+  EXPECT_EQ(ls[2], "NO RISING; MOON ABOVE THE HORIZON BEFORE TRANSIT");
+  EXPECT_EQ(ls[5].substr(0, 33), "GMT OF SETTING=    20 HRS, 30 MIN");
+}
+
 TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   EventResult r;
-  r.riseHours = 10.995f;   // 59.7 minutes: 60 MIN, the hour unchanged
+  // 59.7 minutes round up to the next hour: once "10 HRS, 60 MIN", the
+  // rounding is now carried into the hour.
+  r.riseHours = 10.995f;
   r.riseZnDeg = 92.5f;   // half to even
   r.transitHours = 0.0f;
   r.setHours = -0.25f;     // a setting before 0 h: on the date before
@@ -129,7 +158,7 @@ TEST(PlannerSunEvents, EventLinesShowTheirHoursAndMinutesAsRounded) {
   const std::vector<std::string> ls =
       printed([&](Console& c) { printEvents(c, kSunEventTexts, s, r); });
   ASSERT_EQ(ls.size(), 6u);
-  EXPECT_EQ(ls[2], "GMT OF RISING =    10 HRS, 60 MIN      ZN= 92 DEG");
+  EXPECT_EQ(ls[2], "GMT OF RISING =    11 HRS, 0 MIN       ZN= 92 DEG");
   EXPECT_EQ(ls[3], "GMT OF TRANSIT=    0 HRS,  0 MIN");
   EXPECT_EQ(ls[4], std::string(19, ' ') + "HC= 0 DEG  0 MIN" + std::string(10, ' ') +
                        "DECL= 0 DEG 0 MIN");
@@ -187,9 +216,12 @@ TEST(PlannerSunEvents, MorningListSetsTheListTime) {
   EXPECT_EQ(lines(out.str()),
             (std::vector<std::string>{std::string(kSunsetQuestion) + "maybe", kReminder,
                                       std::string(kSunsetQuestion) + "y"}));
-  EXPECT_NEAR(s.time.utHours, 22.78714f, 0.00003f);
+  // Mended: the evening list is at the end of civil twilight, 23.23710 h by
+  // the reference (it was at sunset, 22.78714 h).
+  EXPECT_NEAR(s.time.utHours, 23.23710f, 0.0007f);
   EXPECT_EQ(s.morningAnswer, "N");
   EXPECT_EQ(s.sunsetAnswer, "y");
+  EXPECT_TRUE(s.eveningAtTwilight);
 }
 
 TEST(PlannerSunEvents, SunsetListAfterRemindersSetsTheSunsetTime) {
@@ -203,7 +235,8 @@ TEST(PlannerSunEvents, SunsetListAfterRemindersSetsTheSunsetTime) {
                                             std::string(kSunsetQuestion) + "y"}));
   EXPECT_EQ(s.morningAnswer, "N");  // the sunset list stores N as the morning answer
   EXPECT_EQ(s.sunsetAnswer, "y");
-  EXPECT_NEAR(s.time.utHours, 22.78714f, 0.00003f);  // sunset, not the end of twilight
+  // Mended: the end of civil twilight (reference 23.23710 h), not sunset.
+  EXPECT_NEAR(s.time.utHours, 23.23710f, 0.0007f);
   EXPECT_EQ(s.time.jd, 2448696.5);
 }
 
@@ -213,47 +246,52 @@ TEST(PlannerSunEvents, DaysWithoutSunriseOrSunsetSayWhy) {
     PlannerSession s;
     const char* horizonLine;  // in place of the rising and setting lines, or none
     std::vector<std::string> twilightLines;  // whole lines, or the start of a time line
-    bool morningQuestion, sunsetQuestion;
+    bool morningQuestion;
+    const char* eveningQuestion;  // the evening list question asked, or none
   };
+  // The sunset question stays where the evening twilight does not end.
+  const char* const sunset = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N? ";
   const std::vector<Case> cases = {
       {"80 N December", session(12, 15, 1992, 80, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
        {"NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY",
         "NO NAUTICAL TWILIGHT TIMES; SUN BELOW -12 DEG ALL DAY"},
-       false, false},
+       false, nullptr},
       // The Sun does not rise, but climbs past -6 deg: the old rule printed
       // "NO TWILIGHT TIMES; SUN BELOW THE HORIZON ALL DAY" here.
       {"70 N December", session(12, 15, 1992, 70, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
        {"MORNING TWILIGHT BEGINS, GMT=", "EVENING TWILIGHT ENDS, GMT=",
         "MORNING NAUTICAL TWILIGHT BEGINS, GMT=", "EVENING NAUTICAL TWILIGHT ENDS, GMT="},
-       true, false},
+       // Mended: in polar night the evening list is offered as the morning
+       // one is (there was none, the Sun not setting).
+       true, kSunsetQuestion},
       {"80 S December", session(12, 15, 1992, -80, 0, 0, 0), "SUN ABOVE THE HORIZON ALL DAY",
        {"NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
-       false, false},
+       false, nullptr},
       {"62 N June", session(6, 21, 1992, 62, 0, 0, 0), nullptr,
        {"NO TWILIGHT TIMES; SUN ABOVE -6 DEG ALL DAY",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
-       false, true},
+       false, sunset},
       {"55 N June", session(6, 21, 1992, 55, 0, 0, 0), nullptr,
        {"MORNING TWILIGHT BEGINS, GMT=", "EVENING TWILIGHT ENDS, GMT=",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
-       true, true},
+       true, kSunsetQuestion},
       // The last night on which the Sun sinks below -6 deg: at the lower
       // culmination before the day -6.013 deg, after it -5.725 deg (reference
       // ephemeris), so the morning has its time and the evening none.
       {"68 N 2000 May 4", session(5, 4, 2000, 68, 0, 0, 0), nullptr,
        {"MORNING TWILIGHT BEGINS, GMT=", "NO EVENING TWILIGHT TIME; SUN ABOVE -6 DEG",
         "NO NAUTICAL TWILIGHT TIMES; SUN ABOVE -12 DEG ALL DAY"},
-       true, true},
+       true, sunset},
       {"78 N December", session(12, 21, 1992, 78, 0, 0, 0), "SUN BELOW THE HORIZON ALL DAY",
        {"NO TWILIGHT TIMES; SUN BELOW -6 DEG ALL DAY", "MORNING NAUTICAL TWILIGHT BEGINS, GMT=",
         "EVENING NAUTICAL TWILIGHT ENDS, GMT="},
-       false, false},
+       false, nullptr},
   };
   for (Case c : cases) {
     // Replies N to the questions asked; N ends the output.
     const std::string replies =
-        std::string(c.morningQuestion ? "N\n" : "") + (c.sunsetQuestion ? "N\n" : "");
+        std::string(c.morningQuestion ? "N\n" : "") + (c.eveningQuestion ? "N\n" : "");
     const SunRun r = runSun(c.s, replies);
     EXPECT_EQ(r.next, SunEventsNext::AnotherDate) << c.name;
     EXPECT_EQ(r.lines[1].substr(0, 13), "FOR LATITUDE=") << c.name;
@@ -285,8 +323,8 @@ TEST(PlannerSunEvents, DaysWithoutSunriseOrSunsetSayWhy) {
     if (c.morningQuestion) {
       EXPECT_EQ(r.lines[i++], std::string(kMorningQuestion) + "N") << c.name;
     }
-    if (c.sunsetQuestion) {
-      EXPECT_EQ(r.lines[i++], std::string(kSunsetQuestion) + "N") << c.name;
+    if (c.eveningQuestion) {
+      EXPECT_EQ(r.lines[i++], std::string(c.eveningQuestion) + "N") << c.name;
     }
     EXPECT_EQ(r.lines.size(), i) << c.name;
   }
@@ -331,9 +369,10 @@ TEST(PlannerSunEvents, TimesOffTheDateCarryTheirDate) {
   EXPECT_EQ(r.lines[8], "MORNING NAUTICAL TWILIGHT BEGINS, GMT= 10 HRS, 0 MIN");
   EXPECT_EQ(r.lines[9], "EVENING NAUTICAL TWILIGHT ENDS, GMT= 1 HRS, 28 MIN ON GMT DATE 7/26/2036");
   for (const std::string& line : r.lines) EXPECT_LE(line.size(), 80u) << line;
-  // The sunset list runs at sunset on July 26, 0 h 32 min.
+  // The evening list runs at the end of civil twilight on July 26, 0 h 57
+  // min (reference 24.96210 h; mended: it ran at sunset, 0 h 32 min).
   EXPECT_EQ(r.next, SunEventsNext::SunsetList);
-  EXPECT_NEAR(s.time.utHours, 24.53399f - 24.0f, 2.0f / 60);
+  EXPECT_NEAR(s.time.utHours, 24.96210f - 24.0f, 2.0f / 60);
   EXPECT_EQ(s.observation.hour, s.time.utHours);
   EXPECT_EQ(s.savedDay, 26);
   CalendarInstant july26;
@@ -352,21 +391,22 @@ TEST(PlannerSunEvents, MorningListOnTheDateBeforeThenTheSunsetQuestionOfTheEnter
   EXPECT_EQ(r.next, SunEventsNext::MorningList);
   EXPECT_EQ(s.savedDay, 14);
   EXPECT_NEAR(s.time.utHours, 24.0f - 0.11977f, 2.0f / 60);
-  // After the morning list the sunset question belongs to the entered date:
-  // sunset 12.24618 h of March 15.
+  // After the morning list the evening question belongs to the entered date:
+  // the end of civil twilight, 12.69613 h of March 15 by the reference
+  // (mended: it was sunset, 12.24618 h).
   std::istringstream in("y\n");
   std::ostringstream out;
   Console c(in, out, false);
   EXPECT_EQ(sunsetListQuestion(c, s), SunEventsNext::SunsetList);
   EXPECT_EQ(s.savedDay, 15);
-  EXPECT_NEAR(s.time.utHours, 12.2462f, 2.0f / 60);
+  EXPECT_NEAR(s.time.utHours, 12.69613f, 2.0f / 60);
 }
 
 TEST(PlannerMoonEvents, March15BlockAndPhase) {
   PlannerSession s = march15();
   s.choice = 2;
   const std::vector<std::string> ls = runMoon(s);
-  ASSERT_EQ(ls.size(), 8u);
+  ASSERT_EQ(ls.size(), 7u);
   EXPECT_EQ(ls[0], "VALUES FOR MOON, DATE 3 / 15 / 1992 ");
   EXPECT_EQ(ls[1], "FOR LATITUDE= 40 DEG, 0 MIN;  LONGITUDE=-70 DEG, 0 MIN");
 
@@ -396,9 +436,9 @@ TEST(PlannerMoonEvents, March15BlockAndPhase) {
   EXPECT_EQ(ls[5], withZn(timeLine("GMT OF SETTING=", r.setHours), r.setZnDeg));
 
   // Full moon on March 18: at 0 h of the 16th the second quarter, age 11 (two
-  // digits), so the days to full moon go to column 57 of the next line.
-  EXPECT_EQ(ls[6], "PHASE=2ND QTR; AGE= 11 DAYS; NUMBER OF DAYS TO FULL MOON=");
-  EXPECT_EQ(ls[7], std::string(56, ' ') + " 3 ");
+  // digits): the days to full moon once went to column 57 of a line of their
+  // own; they now follow on the same line.
+  EXPECT_EQ(ls[6], "PHASE=2ND QTR; AGE= 11 DAYS; NUMBER OF DAYS TO FULL MOON= 3 ");
 }
 
 TEST(PlannerMoonEvents, DaysWithoutMoonriseOrMoonset) {
@@ -428,11 +468,12 @@ TEST(PlannerMoonEvents, PhaseLinesAndTheirColumns) {
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      // 57 characters: the days go to column 57 of the next line.
-      {45, {"PHASE=NEW; AGE= 4 DAYS; NUMBER OF DAYS TO SECOND QUARTER=", std::string(56, ' ') + " 4 "}},
+      // 57 characters: the days follow on the same line (they once went to
+      // column 57 of a line of their own).
+      {45, {"PHASE=NEW; AGE= 4 DAYS; NUMBER OF DAYS TO SECOND QUARTER= 4 "}},
       // 56 characters: column 57 of the same line.
       {100, {"PHASE=2ND QTR; AGE= 8 DAYS; NUMBER OF DAYS TO FULL MOON= 6 "}},
-      {170, {"PHASE=2ND QTR; AGE= 14 DAYS; NUMBER OF DAYS TO FULL MOON=", std::string(56, ' ') + " 1 "}},
+      {170, {"PHASE=2ND QTR; AGE= 14 DAYS; NUMBER OF DAYS TO FULL MOON= 1 "}},
       // Column 61.
       {200, {"PHASE=FULL; AGE= 16 DAYS; NUMBER OF DAYS TO FOURTH QUARTER=  6 "}},
       {300, {"PHASE=4TH QTR; AGE= 24 DAYS; NUMBER OF DAYS TO NEW MOON= 5 "}},

@@ -29,9 +29,11 @@ const std::string kQuit = "YOU HAVE ENDED THIS SESSION. ARE YOU SURE,Y/N? ";
 const std::string kAnother = "DO YOU WANT TO CALCULATE ANOTHER DATE Y/N? ";
 const std::string kKestrilon = "YOU ARE RUNNING KESTRILON, DO YOU HAVE THE SEXTANT DATA  Y/N? ";
 const std::string kContinueOrQuit = "DO YOU WANT TO GET SEXTANT DATA,THEN CONTINUE, OR QUIT? C/Q? ";
-const std::string kVornapt =
-    "USE *VORNAPT *FOR SUN-MOON SPECIFIC TIME DATA. DRELMOK CALCULATES SPECIFIC TIME DATA FOR "
-    "STARS & PLANETS ONLY.";
+// The message once named two programs this suite does not have, on one line of
+// 110 characters; it now names TALVORIN and choice 3, on two lines.
+const std::string kSpecificTime =
+    "USE TALVORIN FOR SUN-MOON SPECIFIC TIME DATA.\n"
+    "CHOICE 3 CALCULATES SPECIFIC TIME DATA FOR STARS & PLANETS.\n";
 const std::string kMonth = q63("MONTH, USE 1 THRU 12");
 const std::string kSextantHeader = std::string(15, ' ') + "[   ENTER SEXTANT DATA   ]\n";
 const std::string kSignOff =
@@ -133,18 +135,17 @@ TEST(PlannerSession, SunAndMoonRefuseATimeOtherThanMidnight) {
   const Outcome r = runPlanner("Y\n1\n3\n15\n1992\n40\n0\n-70\n0\n0\n0.5\nN\nY\n");
   EXPECT_EQ(r.status, 0);
   const std::string expected = q63("GMT MINUTES AND TENTHS; 0 TO 60 FOR KESTRILON AND SPECIFIC TIME") +
-                               "0.5\n\n" + kVornapt.substr(0, 80) + "\n" + kVornapt.substr(80) +
-                               "\n\n\n" + kSelect + kReady + "N\n\n" + kQuit;
+                               "0.5\n\n" + kSpecificTime + "\n\n" + kSelect + kReady + "N\n\n" + kQuit;
   EXPECT_TRUE(has(r.out, expected)) << r.out;
   EXPECT_EQ(count(r.out, kSelect), 2u);
 
   // Choice 2 with an hour of 1: the same.
   const Outcome moon = runPlanner("Y\n2\n3\n15\n1992\n40\n0\n-70\n0\n1\n0\nN\nY\n");
-  EXPECT_TRUE(has(moon.out, kVornapt.substr(0, 80)));
+  EXPECT_TRUE(has(moon.out, kSpecificTime));
   EXPECT_FALSE(has(moon.out, "VALUES FOR MOON"));
   // Choice 3 takes any time.
   const Outcome list = runPlanner("Y\n3\n3\n15\n1992\n40\n0\n-70\n0\n24\n0\nK\nN\nY\n");
-  EXPECT_FALSE(has(list.out, "VORNAPT"));
+  EXPECT_FALSE(has(list.out, "SPECIFIC TIME DATA"));
   EXPECT_TRUE(has(list.out, "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT= 24 HRS\n"));
 }
 
@@ -226,14 +227,16 @@ TEST(PlannerSession, EndOfInputEndsTheSession) {
 TEST(PlannerSession, SunListsHandOverAndReturn) {
   const std::string entry = "Y\n1\n3\n15\n1992\n40\n0\n-70\n0\n0\n0\n";
   const std::string morning = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT MORNING TWILIGHT,Y/N? ";
-  const std::string sunset = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N? ";
-  // No morning list, the sunset list at the time of sunset (22 h 47 min,
-  // 22.78714 h); after it the another-date question, the sunset question not
+  // Mended: the evening list is at the end of civil twilight (it was at sunset).
+  const std::string sunset = "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT EVENING TWILIGHT,Y/N? ";
+  // No morning list, the evening list at the end of civil twilight (23 h 14
+  // min, 23.23724 h, the reference 23.23710 h; mended: it was at sunset,
+  // 22.78714 h); after it the another-date question, the evening question not
   // again. Keys for its pages.
   const Outcome r = runPlanner(entry + "N\nY\nK\nK\nK\nN\nY\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(has(r.out, morning + "N\n" + sunset + "Y\n" +
-                             "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT= 22.78714 HRS\n"))
+                             "HC AND ZN OF VISIBLE STARS, PLANETS AND MOON FOR GMT= 23.23724 HRS\n"))
       << r.out;
   EXPECT_EQ(count(r.out, sunset), 1u);
   EXPECT_TRUE(has(r.out, "\n\n\n" + kAnother + "N\n"));

@@ -76,7 +76,7 @@ TEST(SkyPicture, MorningTwilightOfTheWorkedDay) {
   EXPECT_NE(out.find("SATURN         HC= 11 DEG  34 MIN  ZN= 124  DEG\n"
                      "BEST 3 FOR A FIX: ALTAIR, SPICA, POLARIS\n"
                      "BEST 4 FOR A FIX: ANTARES, DENEBOLA, ENIF, POLARIS\n"
-                     "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT SUNSET Y/N?"),
+                     "DO YOU WANT A LIST OF STARS, PLANETS & MOON AT EVENING TWILIGHT,Y/N?"),
             std::string::npos)
       << out;
 

@@ -125,11 +125,15 @@ TEST_F(QuendraSearch, TwinRowsTheNavigationalStarTakenTheOtherNamed) {
   EXPECT_FALSE(listed("LAM-VEL"));  // after the first fit nothing is listed
 }
 
-TEST_F(QuendraSearch, NearestInAltitudeTakenNotTheFirst) {
-  // ZOSMA (Hc 31.4865, Zn 88.6) and JUPITER (31.3733, 104.3) both fit the
-  // estimate 96. Mended: the search order once decided (every star before any
-  // planet); now the altitude does.
-  auto star = run(31.43f, "96", "\n");  // ZOSMA 0.0565 away, JUPITER 0.0567
+TEST_F(QuendraSearch, BestFitInAltitudeAndAzimuthTakenNotTheFirst) {
+  // ZOSMA (Hc 31.4865, Zn 88.6) and JUPITER (31.3733, 104.3) both fit.
+  // Mended: the search order once decided (every star before any planet),
+  // then the altitude alone; now the altitude and the azimuth differences
+  // against their windows together, the brighter preferred where two fit
+  // alike. With the estimate 96 both lie 0.0565 and 0.0567 away in altitude
+  // and 7.4 and 8 in azimuth: alike, and the planet is the brighter (the
+  // altitude alone once took ZOSMA). With 90 ZOSMA is 1.4 away in azimuth.
+  auto star = run(31.43f, "90", "\n");
   ASSERT_TRUE(star);
   EXPECT_EQ(star->number, 162);
   EXPECT_EQ(star->name, "ZOSMA          ");
@@ -137,6 +141,9 @@ TEST_F(QuendraSearch, NearestInAltitudeTakenNotTheFirst) {
   EXPECT_TRUE(screen_->text().ends_with(matchLine("ZOSMA          ") +
                                         "ALSO FITTED: JUPITER HC 31 22' ZN 104\n"))
       << screen_->text();
+  auto alike = run(31.43f, "96", "\n");
+  ASSERT_TRUE(alike);
+  EXPECT_EQ(alike->number, kJupiter);
 
   auto planet = run(31.40f, "96", "\n");  // JUPITER 0.027 away, ZOSMA 0.0865
   ASSERT_TRUE(planet);

@@ -301,3 +301,54 @@ TEST(PlottingSheet, AbsurdLinesAreDrawnWithoutEndlessGrids) {
     }
   }
 }
+
+TEST(PlottingSheet, RunningFixDrawsTheAdvancedLineFromItsOwnAssumedPosition) {
+  // 0 N 0 E, the boat running north at 6 knots: line 1 (Zn 0, 6 miles toward)
+  // taken at 10:00, line 3 (Zn 90, 6 miles toward) at 12:00 from the same
+  // assumed position. Advanced by the 12 miles run, line 1 lies 18' N; the
+  // running fix is 18' N, 6' E. The line as reduced stays drawn, faint, 6' N.
+  FixState state;
+  state.slots[0] = {0.1f, 0, "NORTH"};
+  state.slots[2] = {0.1f, 90, "EAST"};
+  const double day = 2461206.5;
+  state.placed[0] = PositionLine{day + 10.0 / 24.0, 0.0, 0.0, 0.0, 6.0};
+  state.placed[2] = PositionLine{day + 12.0 / 24.0, 0.0, 0.0, 90.0, 6.0};
+  state.placedKnown = {true, false, true};
+  setRun(state, true, 0.0, 6.0);
+  const PairCrossing x = crossPlacedLines(state, 0, 2, 0, 0);
+  ASSERT_EQ(x.status, PairStatus::Crossed);
+  state.pairs[kPair13] = x.result;
+  EXPECT_NEAR(x.result.latOffsetDeg * 60, 18.0, 0.01);
+  EXPECT_NEAR(x.result.lonOffsetDeg * 60, 6.0, 0.01);
+  float lat = 0, lon = 0;
+  ASSERT_TRUE(fixPosition(state, 0, 0, lat, lon));
+  const FixSheet sheet = fixSheetOf(state, 0, 0, true, lat, lon);
+  ASSERT_EQ(sheet.lines.size(), 2u);
+  const SheetLine& first = sheet.lines[0];
+  EXPECT_TRUE(first.advanced);
+  EXPECT_FALSE(sheet.lines[1].advanced);  // the line of the fix's own instant
+  EXPECT_NEAR(first.apNorthNm, 12.0, 0.01);
+  EXPECT_NEAR(first.apEastNm, 0.0, 1e-9);
+  EXPECT_NEAR(first.reducedApNorthNm, 0.0, 1e-9);
+  const SheetGeometry g = sheetGeometry(sheet);
+  const Pixels p = decodePng(pngBytes(drawPlottingSheet(sheet)));
+  // The fix is marked where the advanced lines cross.
+  double fx = 0, fy = 0, cx = 0, cy = 0;
+  sheetPoint(g, 0.3, 0.1, fx, fy);
+  ASSERT_TRUE(markCentre(p, fx, fy, 11, rgbOf(kSheetFixColour), 40, cx, cy));
+  EXPECT_LE(std::hypot(cx - fx, cy - fy), 2.0);
+  // Along the advanced line (18' N) its colour; along the line as reduced
+  // (6' N) a paler tint of it; a little west of the assumed position, where
+  // no other line runs.
+  const Rgb line = rgbOf(kSheetLineColours[0]);
+  const Rgb faint{(255 + line.red) / 2, (255 + line.green) / 2, (255 + line.blue) / 2};
+  auto drawnIn = [&](double latDeg, Rgb want) {
+    double x = 0, y = 0;
+    sheetPoint(g, latDeg, -0.05, x, y);
+    const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+    return countColour(p, px, py - 1, px, py + 1, want, 12) > 0;
+  };
+  EXPECT_TRUE(drawnIn(0.3, line));
+  EXPECT_FALSE(drawnIn(0.1, line));
+  EXPECT_TRUE(drawnIn(0.1, faint)) << "no trace of the line as reduced at 6' N";
+}

@@ -75,7 +75,10 @@ TEST(ChartProjection, NorthPolarExample) {
       {"POLARIS y", polaris.y, 176.27, kPixel},
       {"ALPHERATZ x", alpheratz.x, 378.75, kPixel},
       {"ALPHERATZ y", alpheratz.y, 303.31, kPixel},
-      {"ALPHERATZ dist (no seam wrap)", alpheratz.dist, 5.9630, 1e-4},
+      // Mended: the SHA difference is taken the short way round on the polar
+      // charts too, so ALPHERATZ's flat distance is that of the equatorial
+      // chart (once 5.9630, unwrapped, and the star drawn but not listed).
+      {"ALPHERATZ dist (wrapped by -6.282)", alpheratz.dist, 0.3745, 1e-4},
   });
   EXPECT_FALSE(vega.wrongHemisphere);
   EXPECT_TRUE(starPoint(53, s).wrongHemisphere) << "SIRIUS is south of the equator";
@@ -182,7 +185,11 @@ TEST(ChartProjection, EquatorialSingularPointsGiveNoInfinity) {
 }
 
 TEST(DrawChart, VisibleStarListsOfTheThreeCharts) {
-  const std::vector<int> north = {13, 23, 28, 29, 37, 46, 56};
+  // Mended: with the wrap on the polar charts the north polar list is the
+  // equatorial list's northern stars (the flat distance is the same on both
+  // charts): ALDEBERAN, ALPHERATZ, HAMAL, MENKAR, MIRFAK, SCHEDAR and POLARIS
+  // join the 7 stars it held when they were drawn but left off.
+  const std::vector<int> north = {5, 12, 13, 23, 28, 29, 34, 37, 38, 41, 46, 51, 56, 58};
   // Mended: with the SHA difference taken the short way round, ALDEBERAN (5,
   // 85 deg east across the seam), MENKAR (38, 62 deg) and MIRFAK (41, 67 deg)
   // join the equatorial list, which held 16 stars while the seam was wrapped
@@ -204,8 +211,9 @@ TEST(DrawChart, ListEntriesHoldNameAndWholeDegrees) {
   const VisibleStar& altair = north.s.visible.entries[12];
   EXPECT_EQ(altair.shaDeg, 62.0f);
   EXPECT_EQ(altair.dec, 9.0f);
-  // ALPHERATZ is drawn (its point and ring are on the page) but not listed.
-  EXPECT_FALSE(north.s.visible.entries[11].listed);
+  // ALPHERATZ is drawn (its point and ring are on the page) and, since the
+  // SHA difference is wrapped on the polar charts too, listed (once it was not).
+  EXPECT_TRUE(north.s.visible.entries[11].listed);
   const ChartPage& page = north.rig.page(0);
   EXPECT_EQ(pixelAt(page, 379, 303), kDefaultColour);
   EXPECT_EQ(pixelAt(page, 380, 303), kDefaultColour) << "ring of radius 1";

@@ -75,14 +75,20 @@ TEST(VisibleList, NorthPolarPageWithoutPause) {
   EXPECT_EQ(c.rig.row(1, 3), "GREATER SHA'S THAN THE OBSERVER'S SHA ARE WEST OF THE OBSERVER");
   EXPECT_EQ(c.rig.row(1, 4), "NOTE THE NAME AND NUMBER YOU WANT. ENTER NUMBER WHEN ASKED.");
   EXPECT_EQ(c.rig.row(1, 6), "STAR NAME       SHA     DEC   STAR NUMBER");
+  // Mended: 14 stars since the SHA difference is wrapped on the polar charts
+  // too (7 were listed before; ALPHERATZ and POLARIS were drawn, not listed),
+  // still within the page.
   const char* rows[] = {
+      "ALDEBERAN       291     16      # 5",  "ALPHERATZ       358     29      # 12",
       "ALTAIR          62      9       # 13", "DENEB           50      45      # 23",
       "ELTANIN         91      51      # 28", "ENIF            34      10      # 29",
-      "MARKAB          14      15      # 37", "RASALHAGUE      96      13      # 46",
-      "VEGA            81      39      # 56",
+      "HAMAL           328     23      # 34", "MARKAB          14      15      # 37",
+      "MENKAR          315     4       # 38", "MIRFAK          309     50      # 41",
+      "RASALHAGUE      96      13      # 46", "SCHEDAR         350     56      # 51",
+      "VEGA            81      39      # 56", "POLARIS         324     89      # 58",
   };
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(c.rig.row(1, 8 + i), rows[i]) << i;
-  EXPECT_EQ(c.rig.row(1, 15), "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR.");
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(c.rig.row(1, 8 + i), rows[i]) << i;
+  EXPECT_EQ(c.rig.row(1, 22), "THIS COMPLETES THE LIST, TO CONTINUE PRESS SPACE BAR.");
   EXPECT_EQ(c.rig.out.str().find("TO CONTINUE LIST"), std::string::npos);
   // The chart page is untouched, the one key consumed.
   EXPECT_EQ(c.rig.row(0, 1).substr(0, 11), "OBSERVER ST");
@@ -121,12 +127,14 @@ TEST(VisibleList, EquatorialPagePausesOnceAfterTheFifteenthStar) {
   EXPECT_EQ(c.rig.display.screen.shown, 0);
 }
 
-TEST(VisibleList, AlpheratzOnlyOnTheEquatorialChart) {
+// Mended: ALPHERATZ, drawn on both charts, was once listed on the equatorial
+// chart only.
+TEST(VisibleList, AlpheratzOnBothCharts) {
   ChartRig north(northExample(), "K\n");
   ChartRig equatorial(equatorialExample(), "K\nK\n");
   showVisibleList(north.rig.display, north.s);
   showVisibleList(equatorial.rig.display, equatorial.s);
-  EXPECT_EQ(north.rig.out.str().find("ALPHERATZ"), std::string::npos);
+  EXPECT_NE(north.rig.out.str().find("ALPHERATZ       358     29      # 12 "), std::string::npos);
   EXPECT_NE(equatorial.rig.out.str().find("ALPHERATZ       358     29      # 12 "),
             std::string::npos);
 }
@@ -338,7 +346,8 @@ TEST(DisplayBody, BodyAcrossTheEquatorOfAPolarChartIsNotVisible) {
 
 TEST(DisplayBody, ResultLineOfARoundedUpMinuteAndZnCutDown) {
   // A body half a degree west of the meridian at the declination that gives an
-  // Hc just under 42 degrees prints 41 and 60 minutes; Zn (about 180.6) is cut
+  // Hc just under 42 degrees prints 42 and 0 minutes (once 41 and 60: the
+  // rounding is now carried into the degrees); Zn (about 180.6) is cut
   // down to whole degrees, not rounded.
   ChartRig c(equatorialExample(), "");
   ChartBody body{pad("TEST", 15), 0, 0};
@@ -356,8 +365,8 @@ TEST(DisplayBody, ResultLineOfARoundedUpMinuteAndZnCutDown) {
   c.afterReply("1");
   displayBody(c.rig.display, c.s, body);
   const std::string line = c.rig.row(0, 3);
-  EXPECT_EQ(line.substr(15, 8), "HC= 41 D");
-  EXPECT_EQ(line.substr(28, 4), " 60 ");
+  EXPECT_EQ(line.substr(15, 8), "HC= 42 D");
+  EXPECT_EQ(line.substr(28, 4), " 0  ");
   EXPECT_EQ(line.substr(40, 8), "ZN= " + std::to_string(static_cast<int>(std::floor(h.znDeg))) + " ");
 }
 

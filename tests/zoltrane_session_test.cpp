@@ -144,7 +144,8 @@ TEST(ZoltraneDialogue, SecondSessionDrawsOnlyItsOwnChartAndList) {
   };
   d.runUntil(ZoltraneStep::EndOfSession);
   EXPECT_GT(bodyCirclePixels(), 0) << "VEGA's circle";
-  EXPECT_FALSE(d.s.visible.entries[57].listed) << "POLARIS is not on the north polar list";
+  // Mended: POLARIS, drawn at the pole, was once left off the north polar list.
+  EXPECT_TRUE(d.s.visible.entries[57].listed) << "POLARIS on the north polar list";
   // The new session's data entry is written on the chart page's text layer.
   d.runUntil(ZoltraneStep::DerivedValues);
   EXPECT_EQ(d.display.screen.shown, 0);

@@ -137,10 +137,9 @@ void displayBody(ChartDisplay& d, const ChartSession& s, const ChartBody& body) 
       kind == Projection::Equatorial ? ScreenPoint{320, 12} : ScreenPoint{320, 175};
   drawLine(d.screen, mark, reference, kReferenceLineMask);
 
-  const float hcWhole = static_cast<float>(truncate(h.hcDeg));
+  const WholeAndMinutes hc = wholeAndRoundedMinutes(h.hcDeg);
   startResultRow(c);
-  printHcZnLine(c, kChartColumns, body.name, hcWhole,
-                static_cast<float>(roundHalfEven((h.hcDeg - hcWhole) * 60.0f)),
+  printHcZnLine(c, kChartColumns, body.name, hc.whole, hc.minutes,
                 static_cast<float>(floorInt(h.znDeg)));
 }
 

@@ -69,13 +69,14 @@ ChartPoint projectToChart(float shaDeg, float decDeg, const ChartSession& s) {
 
   float d = a - b;
   const float f = (decDeg - phi) / kChartDegPerRad;
-  if (kind == Projection::Equatorial) {
-    // The SHA difference across the seam at 0/360 degrees, taken the short way
-    // round (within +-180 deg), so that every body within 90 deg of the
-    // observer's meridian is on the chart whichever side of the seam it lies.
-    if (d * kChartDegPerRad < -kSeamBound) d = a - b + kSeamStep;
-    if (d * kChartDegPerRad > kSeamBound) d = a - b - kSeamStep;
-  }
+  // The SHA difference across the seam at 0/360 degrees, taken the short way
+  // round (within +-180 deg), on every chart: on the equatorial chart every
+  // body within 90 deg of the observer's meridian is then on the chart
+  // whichever side of the seam it lies, and on the polar charts a star near
+  // the observer beyond the seam is near in the flat distance too (ALPHERATZ
+  // and POLARIS from 40 N 70 W were once drawn there but left off the list).
+  if (d * kChartDegPerRad < -kSeamBound) d = a - b + kSeamStep;
+  if (d * kChartDegPerRad > kSeamBound) d = a - b - kSeamStep;
   p.dist = std::sqrt(d * d + f * f);
 
   switch (kind) {

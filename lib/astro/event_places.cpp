@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "horizon.h"
+#include "delta_t.h"
 #include "moon.h"
 #include "numbers.h"
 
@@ -76,4 +77,38 @@ MoonTriple moonTriple(const WorkingDays& wd) {
   return t;
 }
 
+namespace {
+
+EventDay eventDayOf(const BodyPosition& p) {
+  EventDay d;
+  d.raDeg = reduceAngle(360.0f - p.shaDeg, 360.0f, RangePolicy::ZeroToTurnInclusive);
+  d.decRad = p.declinationRad;
+  return d;
+}
+
+}  // namespace
+
+PreciseEventPlaces preciseEventPlaces(EphemerisBodyKind body, const WorkingDays& wd) {
+  const double deltaT = observedDeltaTSeconds(decimalYearOfJulianDay(wd.day.jd));
+  // 0 h TT of a day, as the UT1 instant it is.
+  auto skyAt = [&](const TimeQuantities& day) {
+    SkyInstant sky;
+    sky.ephemeris = Ephemeris::Precise;
+    sky.time = day;
+    sky.precise = preciseFrame(day.jd - deltaT / 86400.0);
+    sky.ghaAriesDeg = sky.precise.ghaAriesDeg;
+    return sky;
+  };
+  const SkyInstant day = skyAt(wd.day);
+  PreciseEventPlaces p;
+  p.before = eventDayOf(bodyPlace(skyAt(wd.before), {.kind = body}));
+  p.day = eventDayOf(bodyPlace(day, {.kind = body}));
+  p.after = eventDayOf(bodyPlace(skyAt(wd.after), {.kind = body}));
+  p.deltaTSeconds = static_cast<float>(deltaT);
+  p.theta0Deg = reduceAngle(static_cast<float>(day.ghaAriesDeg + 360.985647 * (deltaT / 86400.0)),
+                            360.0f, RangePolicy::ZeroToTurnInclusive);
+  return p;
+}
+
 }  // namespace nav
+

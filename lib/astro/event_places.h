@@ -5,6 +5,7 @@
 // Precision: single throughout, except the Julian days and the Sun's
 // equation-of-centre coefficient 1.9156746, kept in double.
 #pragma once
+#include "body_place.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -61,5 +62,23 @@ struct MoonTriple {
   PlannerMoonPlace before, day, after;
 };
 MoonTriple moonTriple(const WorkingDays& wd);
+
+// The same three days in the precise ephemeris, for the Sun or the Moon.
+// Given:    body  EphemerisBodyKind::Sun or ::Moon
+//           wd    the working days (their Julian days of 0 h GMT)
+// Returned: the apparent right ascension [deg] and declination [rad] at 0 h
+//           terrestrial time of each day (hp 0: the short theory's is kept),
+//           the apparent GHA of Aries at 0 h GMT of D [deg], and Delta T [s]
+//           from the observed table.
+// Method:   the places are tabulated in terrestrial time as the short ones
+//           are taken to be, so the interpolation to a GMT instant (which adds
+//           Delta T) reads them alike; GHA Aries at 0 h GMT of D is that of
+//           0 h TT carried back over Delta T at the sidereal rate.
+struct PreciseEventPlaces {
+  EventDay before, day, after;
+  float theta0Deg = 0;
+  float deltaTSeconds = 0;
+};
+PreciseEventPlaces preciseEventPlaces(EphemerisBodyKind body, const WorkingDays& wd);
 
 }  // namespace nav

@@ -45,6 +45,14 @@ ClockTime clockOf(float timeHours, Rounding roundMinutes) {
   c.dayOffset = t.dayOffset;
   c.hours = static_cast<float>(truncate(t.clockHours));
   c.minutes = static_cast<float>(roundMinutes((t.clockHours - c.hours) * 60.0f));
+  if (c.minutes >= 60.0f) {  // rounded up to the next hour: carried into it
+    c.minutes -= 60.0f;
+    c.hours += 1.0f;
+    if (c.hours >= 24.0f) {  // and across midnight into the next date
+      c.hours -= 24.0f;
+      ++c.dayOffset;
+    }
+  }
   return c;
 }
 

@@ -23,8 +23,9 @@ TimeOnItsDate onItsDate(float timeHours);
 
 // A time shown as a clock time of 0 to 24 h and the number of dates it lies
 // after the date asked for (-1 the date before, +1 the date after). Event
-// times round their minutes (half to even; 59.5 and more shows 60 with the
-// hour unchanged); twilight times cut them down to the whole minute below.
+// times round their minutes (half to even; 59.5 and more is carried into the
+// next hour, and from 23 h 59.5 into 0 h of the next date); twilight times cut
+// them down to the whole minute below.
 struct ClockTime {
   float hours = 0;
   float minutes = 0;

@@ -28,7 +28,17 @@ bool fits(const SightFit& fit) {
   return fit.altitudeDeg < kFitAltitudeToleranceDeg && fit.azimuthDeg < kFitAzimuthToleranceDeg;
 }
 
+float fitScore(const SightFit& fit) {
+  const float alt = fit.altitudeDeg / kFitAltitudeToleranceDeg;
+  const float az = fit.azimuthDeg / kFitAzimuthToleranceDeg;
+  // Brighter than SIRIUS counts as SIRIUS: a planet gains no more than the
+  // brightest star.
+  return alt * alt + az * az + kFitMagnitudeWeight * std::fmax(fit.magnitude, -1.5f);
+}
+
 bool fitsBetter(const SightFit& a, const SightFit& b) {
+  const float sa = fitScore(a), sb = fitScore(b);
+  if (sa != sb) return sa < sb;
   if (a.altitudeDeg != b.altitudeDeg) return a.altitudeDeg < b.altitudeDeg;
   return a.azimuthDeg < b.azimuthDeg;
 }
@@ -134,7 +144,12 @@ std::vector<SearchFit> searchFits(const SearchInput& input, const ObserverFrame&
 std::vector<SightFit> fitsOf(const std::vector<SearchFit>& found) {
   std::vector<SightFit> differences;
   differences.reserve(found.size());
-  for (const SearchFit& f : found) differences.push_back(f.fit);
+  for (const SearchFit& f : found) {
+    SightFit fit = f.fit;
+    fit.magnitude = f.number >= kVenus ? typicalPlanetMagnitude(static_cast<Planet>(f.number))
+                                       : starMagnitude(f.number);
+    differences.push_back(fit);
+  }
   return differences;
 }
 

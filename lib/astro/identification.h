@@ -7,10 +7,14 @@
 // azimuth within 15 deg of the estimate, both strict. The azimuth difference is
 // the angle between the two directions, across north as anywhere else (an
 // estimate of 359 and a body at 2 are 3 apart). When more than one body fits,
-// the one whose altitude lies nearest is taken: the altitude is measured with
-// the sextant, the azimuth only estimated. Equal altitude differences (the
-// stars the catalogue holds twice, under two names and one place) go to the
-// nearer azimuth, then to the body earlier in the search order.
+// the one that fits best in altitude and azimuth together is taken: the sum
+// of the squares of each difference's share of its window, less a little for
+// a bright body (kFitMagnitudeWeight per magnitude). The altitude is measured
+// with the sextant but its difference also carries the DR's error, so it
+// cannot decide alone; between two that fit alike the brighter is the likelier
+// sight. Equal scores (the stars the catalogue holds twice, under two names
+// and one place) go to the nearer altitude, then the nearer azimuth, then to
+// the body earlier in the search order.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -26,6 +30,12 @@
 
 namespace nav {
 
+// How much a magnitude weighs in the choice among fitting bodies: where two
+// fit alike, the brighter (a star of the first magnitude against one of the
+// third gains 0.16 of the score, as much as a fit 0.22 deg nearer in altitude
+// at the window's edge or 6 deg nearer in azimuth).
+inline constexpr float kFitMagnitudeWeight = 0.08f;
+
 // Both tolerances are strict: a difference equal to them does not fit.
 inline constexpr float kFitAltitudeToleranceDeg = 0.55f;  // |altitude - Hc|
 inline constexpr float kFitAzimuthToleranceDeg = 15.0f;   // estimate to Zn
@@ -40,6 +50,7 @@ float azimuthApartDeg(float aDeg, float bDeg);
 struct SightFit {
   float altitudeDeg = 0;  // |altitude of the sight - Hc|
   float azimuthDeg = 0;   // angle between the estimate and the compared Zn
+  float magnitude = 0;    // visual magnitude of the body, when known (else 0)
 };
 
 // The differences of one body from the sight: its altitude Hc against the
@@ -50,8 +61,13 @@ SightFit sightFit(float sightAltitudeDeg, float hcDeg, float azimuthEstimateDeg,
 // True when both differences are inside the tolerances.
 bool fits(const SightFit& fit);
 
-// True when a fits the sight better than b: a smaller altitude difference, or
-// an equal one and a smaller azimuth difference.
+// How well a body fits [no unit, smaller is better]: (altitude difference /
+// 0.55)^2 + (azimuth difference / 15)^2 + 0.08 x magnitude (held at -1.5 and
+// above, so that no planet gains more than SIRIUS).
+float fitScore(const SightFit& fit);
+
+// True when a fits the sight better than b: a smaller score; for equal scores
+// a smaller altitude difference, then a smaller azimuth difference.
 bool fitsBetter(const SightFit& a, const SightFit& b);
 
 // The index of the best of the fits (the earliest of equals); 0 for an empty

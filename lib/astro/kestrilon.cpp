@@ -77,13 +77,51 @@ float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg)
   return p;
 }
 
-ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg) {
-  const BodyPosition body = moonBodyPosition(t);
-  HorizonCoordinates h = horizonCoordinates(body, t.ghaAriesDeg, latitudeDeg, longitudeDeg);
+namespace {
+
+// The Moon's line from its place: Hc as seen, the geocentric altitude less the
+// parallax in altitude.
+ListLine moonLineOf(const BodyPosition& body, float ghaAriesDeg, float latitudeDeg,
+                    float longitudeDeg) {
+  HorizonCoordinates h = horizonCoordinates(body, ghaAriesDeg, latitudeDeg, longitudeDeg);
   h.hcDeg -= moonParallaxInAltitude(h.hcDeg, body.horizontalParallaxDeg);
   ListLine line = makeListLine(ListBodyKind::PlanetOrMoon, h);
   line.name = "MOON";
   return line;
+}
+
+}  // namespace
+
+ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg) {
+  return moonLineOf(moonBodyPosition(t), t.ghaAriesDeg, latitudeDeg, longitudeDeg);
+}
+
+ListLine starListLine(const StarRecord& star, BodyNumber row, const SkyInstant& sky,
+                      float latitudeDeg, float longitudeDeg) {
+  if (sky.ephemeris == Ephemeris::Short)
+    return starListLine(star, sky.time, latitudeDeg, longitudeDeg);
+  const BodyPosition body = bodyPlace(sky, ephemerisBodyOfNumber(row, &star));
+  ListLine line = makeListLine(ListBodyKind::Star,
+                               horizonCoordinates(body, sky.ghaAriesDeg, latitudeDeg, longitudeDeg));
+  line.name = star.name;
+  return line;
+}
+
+ListLine planetListLine(Planet planet, const SkyInstant& sky, float latitudeDeg,
+                        float longitudeDeg) {
+  if (sky.ephemeris == Ephemeris::Short)
+    return planetListLine(planet, sky.time, latitudeDeg, longitudeDeg);
+  const BodyPosition body = bodyPlace(sky, ephemerisBodyOfNumber(bodyNumber(planet)));
+  ListLine line = makeListLine(ListBodyKind::PlanetOrMoon,
+                               horizonCoordinates(body, sky.ghaAriesDeg, latitudeDeg, longitudeDeg));
+  line.name = planetName(planet);
+  return line;
+}
+
+ListLine moonListLine(const SkyInstant& sky, float latitudeDeg, float longitudeDeg) {
+  if (sky.ephemeris == Ephemeris::Short) return moonListLine(sky.time, latitudeDeg, longitudeDeg);
+  return moonLineOf(bodyPlace(sky, {.kind = EphemerisBodyKind::Moon}), sky.ghaAriesDeg,
+                    latitudeDeg, longitudeDeg);
 }
 
 }  // namespace nav

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bodies.h"
+#include "body_place.h"
 #include "horizon.h"
 #include "identification.h"
 #include "star_file.h"
@@ -89,5 +90,15 @@ float moonParallaxInAltitude(float geocentricHcDeg, float horizontalParallaxDeg)
 // reduced (the short Brown lunar series, the obliquity of the date), with Hc as seen from
 // the position: the geocentric altitude less the parallax in altitude.
 ListLine moonListLine(const TimeQuantities& t, float latitudeDeg, float longitudeDeg);
+
+// The same three lines in the ephemeris of the instant: exactly the lines
+// above in the short mode; in the precise mode the apparent place of the body
+// and the apparent hour angle of Aries (the Moon's parallax as above). A star
+// is given by its catalogue row (1..290) beside its record.
+ListLine starListLine(const StarRecord& star, BodyNumber row, const SkyInstant& sky,
+                      float latitudeDeg, float longitudeDeg);
+ListLine planetListLine(Planet planet, const SkyInstant& sky, float latitudeDeg,
+                        float longitudeDeg);
+ListLine moonListLine(const SkyInstant& sky, float latitudeDeg, float longitudeDeg);
 
 }  // namespace nav

@@ -67,11 +67,11 @@ MoonPhase moonPhaseAfter(const Observation& obs) {
   return phaseFrom(wd.after, plannerMoonPlace(wd.after).longitudeDeg);
 }
 
-MoonDay moonDay(const Observation& obs) {
+MoonDay moonDay(const Observation& obs, Ephemeris ephemeris) {
   const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
   const MoonTriple moon = moonTriple(wd);
   MoonDay d;
-  d.inputs = moonEventInputsFrom(wd, obs, moon);
+  d.inputs = moonEventInputsFrom(wd, obs, moon, ephemeris);
   d.events = solveEvents(d.inputs);
   d.phase = phaseFrom(wd.after, moon.after.longitudeDeg);
   return d;

@@ -41,6 +41,8 @@ struct MoonDay {
   EventResult events;
   MoonPhase phase;
 };
-MoonDay moonDay(const Observation& obs);
+// In the precise mode the events are the precise ephemeris's; the phase stays
+// that of the theory.
+MoonDay moonDay(const Observation& obs, Ephemeris ephemeris = Ephemeris::Short);
 
 }  // namespace nav

@@ -21,6 +21,16 @@ double floorInt(double x);
 // Nearest whole number, an exact half going to the even neighbour: 2.5 gives 2.
 double roundHalfEven(double x);
 
+// A value as whole units toward zero and the minutes left over rounded to whole
+// minutes (half to even), with a rounding up to 60 minutes carried into the
+// whole: 23.9999 gives 24 and 0, -0.9999 gives -1 and 0 (the minutes carry the
+// value's sign). So no printed time or angle shows 60 minutes.
+struct WholeAndMinutes {
+  float whole = 0;
+  float minutes = 0;
+};
+WholeAndMinutes wholeAndRoundedMinutes(float value);
+
 // An angle of many turns with its whole turns taken off by a remainder, so
 // that the reductions by repeated adding or subtracting of one turn that follow
 // it always end; an angle within 64 turns is returned unchanged (the stated

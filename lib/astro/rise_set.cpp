@@ -1,4 +1,5 @@
-// Rising, transit and setting by interpolation between three days.
+// Transit by interpolation between three days; rising and setting from the
+// body's altitude curve.
 #include "rise_set.h"
 
 #include <cmath>
@@ -131,6 +132,41 @@ float crossingCorrection(const EventInputs& in, const EventPoint& p, float phiRa
   return dm;
 }
 
+// The body at a time [h from 0 h GMT of D] for the altitude curve: the
+// tabulated place interpolated, or the Moon's own place at that time.
+EventPoint curvePointAt(const EventInputs& in, const Tabulated& tab, float hours) {
+  if (in.body != EventBody::Moon) return pointAt(in, tab, hours / 24.0f);
+  TimeQuantities t;
+  t.jd = in.jd;
+  t.utHours = hours + in.deltaT / 3600.0f;  // the theory's time is terrestrial
+  EventDay place = plannerMoonPlace(t).place;
+  if (in.ephemeris == Ephemeris::Precise) {
+    const float n = hours / 24.0f + in.deltaT / 86400.0f;
+    place.raDeg += interpolate(in.correctionDay.raDeg,
+                               differences(in.correctionBefore.raDeg, in.correctionDay.raDeg,
+                                           in.correctionAfter.raDeg),
+                               n);
+    place.decRad += interpolate(in.correctionDay.decRad,
+                                differences(in.correctionBefore.decRad, in.correctionDay.decRad,
+                                            in.correctionAfter.decRad),
+                                n);
+  }
+  EventPoint p;
+  p.thetaDeg = static_cast<float>(in.theta0Deg + 360.985647 * static_cast<double>(hours / 24.0f));
+  p.raDeg = place.raDeg;
+  p.decDeg = place.decRad * kDegPerRad;
+  p.hp = place.hpDeg;
+  const BodyPosition body = bodyAt(EquatorialPlace{.shaDeg = 0.0f, .declinationRad = place.decRad});
+  p.horizon = horizonCoordinates(body, p.thetaDeg + in.longitudeDeg - p.raDeg, in.latitudeDeg, 0.0f);
+  return p;
+}
+
+// The centre's altitude less the standard altitude [deg] at a time [h].
+float aboveStandard(const EventInputs& in, const Tabulated& tab, float hours) {
+  const EventPoint p = curvePointAt(in, tab, hours);
+  return p.horizon.hcDeg - standardAltitude(in.standardAltitude, p.hp);
+}
+
 EventInputs inputsFor(const WorkingDays& wd, const Observation& obs, const EventDay& before,
                       const EventDay& day, const EventDay& after, StandardAltitudeRule rule) {
   EventInputs in;
@@ -142,6 +178,36 @@ EventInputs inputsFor(const WorkingDays& wd, const Observation& obs, const Event
   in.latitudeDeg = obs.latitudeDeg;
   in.longitudeDeg = obs.longitudeDeg;
   in.standardAltitude = rule;
+  in.jd = wd.day.jd;
+  return in;
+}
+
+// The precise place less the theory's [ra deg, dec rad].
+EventDay placeCorrection(const EventDay& precise, const EventDay& theory) {
+  EventDay d;
+  d.raDeg = intoHalfTurn(precise.raDeg - theory.raDeg);
+  d.decRad = precise.decRad - theory.decRad;
+  return d;
+}
+
+// The inputs with the three days' places, GHA Aries and Delta T of the
+// precise ephemeris; the parallax stays the theory's. For the Moon's curve,
+// the corrections of the theory's places.
+EventInputs withPrecisePlaces(EventInputs in, EphemerisBodyKind body, const WorkingDays& wd) {
+  const PreciseEventPlaces p = preciseEventPlaces(body, wd);
+  in.ephemeris = Ephemeris::Precise;
+  in.correctionBefore = placeCorrection(p.before, in.before);
+  in.correctionDay = placeCorrection(p.day, in.day);
+  in.correctionAfter = placeCorrection(p.after, in.after);
+  auto take = [](EventDay& day, const EventDay& precise) {
+    day.raDeg = precise.raDeg;
+    day.decRad = precise.decRad;
+  };
+  take(in.before, p.before);
+  take(in.day, p.day);
+  take(in.after, p.after);
+  in.theta0Deg = p.theta0Deg;
+  in.deltaT = p.deltaTSeconds;
   return in;
 }
 
@@ -151,8 +217,20 @@ float standardAltitude(const StandardAltitudeRule& rule, float hpDeg) {
   return rule.perParallax * hpDeg + rule.offsetDeg;
 }
 
-EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m) {
-  return inputsFor(wd, obs, m.before.place, m.day.place, m.after.place, kMoonStandardAltitude);
+EventInputs moonEventInputsFrom(const WorkingDays& wd, const Observation& obs, const MoonTriple& m,
+                                Ephemeris ephemeris) {
+  EventInputs in = inputsFor(wd, obs, m.before.place, m.day.place, m.after.place, kMoonStandardAltitude);
+  in.body = EventBody::Moon;
+  if (ephemeris == Ephemeris::Precise) return withPrecisePlaces(in, EphemerisBodyKind::Moon, wd);
+  return in;
+}
+
+float halfDayHours(const EventInputs& in) {
+  // The body's hour angle runs at the sidereal rate less its own motion in
+  // right ascension [deg per day].
+  const Differences ra = raDifferences(in.before.raDeg, in.day.raDeg, in.after.raDeg);
+  const float rate = 360.985647f - 0.5f * (ra.a + ra.b);
+  return rate > 1.0f ? 12.0f * 360.0f / rate : 12.0f;
 }
 
 EventEstimates firstEstimates(const EventInputs& in) {
@@ -175,7 +253,6 @@ EventResult solveEvents(const EventInputs& in) {
   const Tabulated tab = tabulate(in);
 
   EventResult r;
-  r.crossing = est.crossing;
   float m0 = est.m0, m1 = est.m1, m2 = est.m2;
   for (int round = 0; round < 3; ++round) {
     const EventPoint transit = pointAt(in, tab, m0);
@@ -183,12 +260,10 @@ EventResult solveEvents(const EventInputs& in) {
     const EventPoint setting = pointAt(in, tab, m2);
     r.transitHcDeg = transit.horizon.hcDeg;
     r.transitDecDeg = transit.decDeg;
-    r.riseZnDeg = rising.horizon.znDeg;
-    r.riseDecDeg = rising.decDeg;
-    r.setZnDeg = setting.horizon.znDeg;
 
     // Transit: the hour angle at the estimate, taken off.
     const float dm0 = -intoHalfTurn(in.longitudeDeg - transit.raDeg + transit.thetaDeg) / 360.0f;
+    // Rising and setting: first estimates for a day without crossings.
     const float dm1 = crossingCorrection(in, rising, phi);
     const float dm2 = crossingCorrection(in, setting, phi);
 
@@ -199,20 +274,43 @@ EventResult solveEvents(const EventInputs& in) {
     m1 = r.riseHours / 24.0f;
     m2 = r.setHours / 24.0f;
   }
+
+  // The rising and setting where the altitude curve itself crosses.
+  const auto curve = [&](float hours) { return aboveStandard(in, tab, hours); };
+  const float half = halfDayHours(in);
+  const CurveTime rise = crossingOnHalfDay(curve, r.transitHours - half, r.transitHours);
+  const CurveTime set = crossingOnHalfDay(curve, r.transitHours + half, r.transitHours);
+  r.riseState = rise.state;
+  r.setState = set.state;
+  if (rise.state == CurveCrossing::Crosses) r.riseHours = rise.hours;
+  if (set.state == CurveCrossing::Crosses) r.setHours = set.hours;
+  const EventPoint rising = curvePointAt(in, tab, r.riseHours);
+  const EventPoint setting = curvePointAt(in, tab, r.setHours);
+  r.riseZnDeg = rising.horizon.znDeg;
+  r.riseDecDeg = rising.decDeg;
+  r.setZnDeg = setting.horizon.znDeg;
+  if (rise.state == CurveCrossing::Crosses || set.state == CurveCrossing::Crosses) {
+    r.crossing = HorizonCrossing::RisesAndSets;
+  } else {
+    r.crossing = rise.state == CurveCrossing::StaysBelow ? HorizonCrossing::BelowAllDay
+                                                          : HorizonCrossing::AboveAllDay;
+  }
   return r;
 }
 
-EventInputs sunEventInputs(const Observation& obs) {
+EventInputs sunEventInputs(const Observation& obs, Ephemeris ephemeris) {
   const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
   const EventDay day = plannerSunPosition(wd.day).place;
   const EventDay before = plannerSunPosition(wd.before).place;
   const EventDay after = plannerSunPosition(wd.after).place;
-  return inputsFor(wd, obs, before, day, after, kSunStandardAltitude);
+  const EventInputs in = inputsFor(wd, obs, before, day, after, kSunStandardAltitude);
+  if (ephemeris == Ephemeris::Precise) return withPrecisePlaces(in, EphemerisBodyKind::Sun, wd);
+  return in;
 }
 
-EventInputs moonEventInputs(const Observation& obs) {
+EventInputs moonEventInputs(const Observation& obs, Ephemeris ephemeris) {
   const WorkingDays wd = workingDays(obs.month, obs.day, obs.year);
-  return moonEventInputsFrom(wd, obs, moonTriple(wd));
+  return moonEventInputsFrom(wd, obs, moonTriple(wd), ephemeris);
 }
 
 float altitudeAt(const EventInputs& in, float hours) {

@@ -70,9 +70,9 @@ Twilight sunTwilight(const EventInputs& in, const EventResult& events) {
   return tw;
 }
 
-SunDay sunDay(const Observation& obs) {
+SunDay sunDay(const Observation& obs, Ephemeris ephemeris) {
   SunDay d;
-  d.inputs = sunEventInputs(obs);
+  d.inputs = sunEventInputs(obs, ephemeris);
   d.events = solveEvents(d.inputs);
   d.twilight = sunTwilight(d.inputs, d.events);
   return d;

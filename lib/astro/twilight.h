@@ -17,12 +17,9 @@ namespace nav {
 inline constexpr float kCivilTwilightDeg = -6.0f;
 inline constexpr float kNauticalTwilightDeg = -12.0f;
 
-// One half day against the depression.
-enum class TwilightState {
-  Crosses,     // the Sun's centre passes the depression: the time is set
-  StaysBelow,  // it never climbs to the depression on this half day
-  StaysAbove,  // it never sinks to the depression on this half day
-};
+// One half day against the depression: Crosses (the Sun's centre passes it,
+// the time is set), StaysBelow or StaysAbove.
+using TwilightState = CurveCrossing;
 
 struct TwilightTime {
   TwilightState state = TwilightState::Crosses;
@@ -60,6 +57,6 @@ struct SunDay {
   EventResult events;
   Twilight twilight;
 };
-SunDay sunDay(const Observation& obs);
+SunDay sunDay(const Observation& obs, Ephemeris ephemeris = Ephemeris::Short);
 
 }  // namespace nav

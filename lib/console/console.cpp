@@ -293,6 +293,10 @@ void printAt(Console& c, int column) {
   if (column > position) c.write(std::string(static_cast<std::size_t>(column - position), ' '));
 }
 
+void printAtOrOn(Console& c, int column) {
+  if (c.column() + 1 <= column) printAt(c, column);
+}
+
 void printNumber(Console& c, float value) { c.write(formatNumber(value)); }
 
 void clearScreen(Console& c) { c.clear(); }

@@ -154,6 +154,10 @@ void printLines(Console& c, const std::vector<std::string>& lines);
 // Moves the output position of the current line to the 1-based column; if the
 // position is already beyond it, continues on the next line at that column.
 void printAt(Console& c, int column);
+// As printAt, but a position already beyond the column stays where it is on
+// the same line (the text before it ends with a space), so that a long value
+// does not push the rest of its line onto a line of its own.
+void printAtOrOn(Console& c, int column);
 void printNumber(Console& c, float value);  // formatNumber, printed
 void clearScreen(Console& c);
 

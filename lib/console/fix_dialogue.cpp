@@ -72,17 +72,16 @@ std::string computePair(FixState& state, int index, bool ownPlaces, float assume
 }
 
 // "LATITUDE=" or "LONGITUDE=", whole degrees toward zero and the rounded
-// remaining minutes (which may show 60).
+// remaining minutes (a rounding up to 60 carried into the degrees).
 void printPositionLine(Console& c, const std::string& label, float valueDeg) {
-  const float degrees = static_cast<float>(truncate(valueDeg));
-  const float minutes = (valueDeg - degrees) * 60.0f;
+  const WholeAndMinutes p = wholeAndRoundedMinutes(valueDeg);
   printText(c, label);
   printAt(c, 12);
-  printNumber(c, degrees);
+  printNumber(c, p.whole);
   printAt(c, 16);
   printText(c, "DEG");
   printAt(c, 25);
-  printNumber(c, static_cast<float>(roundHalfEven(minutes)));
+  printNumber(c, p.minutes);
   printAt(c, 30);
   printText(c, "MIN");
   c.endLine();

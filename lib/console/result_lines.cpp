@@ -80,7 +80,7 @@ float printIntercept(Console& c, const std::string& name, float hoDeg,
     printText(c, "INTERCEPT =");
     printAt(c, 13);
     printNumber(c, miles);
-    printAt(c, 18);
+    printAtOrOn(c, 18);  // 1000 miles and more run on along the line
     printLine(c, hoDeg > h.hcDeg ? "MILES TOWARD" : "MILES AWAY");
   }
   const double zn = shown == AzimuthShown::Rounded ? roundHalfEven(h.znDeg) : floorInt(h.znDeg);

@@ -149,6 +149,7 @@ result_kinds() {
       if ($0 ~ /PHASE=/) { p = reply($0, "PHASE="); sub(/;.*/, "", p); gsub(/ /, "-", p); tag("moon-phase-" p) }
       if ($0 ~ /MORNING TWILIGHT,Y\/N[?] [Yy]$/) pending = "sun-morning-list"
       if ($0 ~ /AT SUNSET Y\/N[?] [Yy]$/) pending = "sun-sunset-list"
+      if ($0 ~ /EVENING TWILIGHT,Y\/N[?] [Yy]$/) pending = "sun-evening-list"
       if ($0 ~ /HC AND ZN OF VISIBLE STARS/) {
         listing = 1; matched = 0
         tag(choice == 1 ? pending : choice == 3 ? "specific-time-list" : "kestrilon-list")
@@ -165,7 +166,7 @@ result_kinds() {
       if ($0 ~ /ANOTHER DATE Y\/N[?] [Yy]$/) tag("another-date")
       if ($0 ~ /NEED SEXTANT DATA TO COMPARE/) tag("kestrilon-without-sextant-data")
       if ($0 ~ /C\/Q[?] /) tag($0 ~ /[?] [Cc]$/ ? "kestrilon-data-then-continue" : "kestrilon-quit-without-data")
-      if ($0 ~ /USE [*]VORNAPT/) tag("sun-moon-time-refused")
+      if ($0 ~ /^USE TALVORIN FOR SUN-MOON/) tag("sun-moon-time-refused")
       # (keys the lists did not take are refused by the question after them: not counted)
       if ($0 ~ /^ENTER |^USE FOUR DIGITS|YES OR N AS NO;|REENTER THE AZIMUTH/) tag("reply-refused")
       if ($0 ~ /YOUR CHOICE    [?] / && at_menu_before) tag("reply-refused")

@@ -15,7 +15,8 @@
 //     -> EVENTS crossing transit rise set, then state and time of civil
 //        twilight's morning and evening and of nautical twilight's morning
 //        and evening, then the printed hours and minutes of transit, rise,
-//        set and the four twilights
+//        set and the four twilights, then the states of the rising and
+//        the setting
 //   FIX month day year hour minute second apLatitude apLongitude
 //       body index ho  body index ho  body index ho
 //     -> FIX then, for the average of the three crossings and for the pairs
@@ -40,7 +41,8 @@
 // Hc and Zn of the list's line). HC places: ghaAries, sha, declination and hc
 // in degrees; the Moon of a list has no place of its own and prints nan for
 // sha and declination.
-// EVENTS: crossing 0 rises and sets, 1 below all day, 2 above all day; times
+// EVENTS: crossing 0 rises or sets (the rising's and the setting's states
+// tell which, coded as the twilight's), 1 below all day, 2 above all day; times
 // in hours from 0 h GMT of the date (below 0 or from 24 on a neighbouring
 // date); twilight state 0 crosses (the time is set), 1 stays below, 2 stays
 // above the depression on that half day; the twilight fields only mean
@@ -59,6 +61,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
 #include "bodies.h"
 #include "body_place.h"
 #include "event_times.h"
@@ -321,6 +324,9 @@ std::string answerEvents(std::istringstream& in) {
   for (const TwilightTime& t :
        {tw.civil.morning, tw.civil.evening, tw.nautical.morning, tw.nautical.evening})
     out += printedFields(twilightClock(t.hours));
+  // Whether the rising and the setting each cross on their half days.
+  out += " " + std::to_string(twilightCode(e.riseState)) + " " +
+         std::to_string(twilightCode(e.setState));
   return out;
 }
 
@@ -409,7 +415,10 @@ std::string answerIdentify(std::istringstream& in) {
   std::vector<int> numbers;
   const auto compare = [&](const ListLine& line, int n) {
     if (!isListed(line)) return;
-    const SightFit fit = listLineFit(line, ha, estimate);
+    SightFit fit = listLineFit(line, ha, estimate);
+    fit.magnitude = n <= kLastStar ? starMagnitude(n)
+                    : n <= kSaturn ? typicalPlanetMagnitude(static_cast<Planet>(n))
+                                   : 0.0f;
     if (!fits(fit)) return;
     fitted.push_back(fit);
     numbers.push_back(n);

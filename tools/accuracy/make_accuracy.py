@@ -436,7 +436,7 @@ def printed_time_faults(fields, times):
     minutes, times the library's [h from 0 h of the date]."""
     outside = wrong = 0
     for (hours, minutes), t in zip(fields, times):
-        if not (0 <= hours <= 23 and 0 <= minutes <= 60):
+        if not (0 <= hours <= 23 and 0 <= minutes <= 59):
             outside += 1
         shown = hours + minutes / 60.0
         clock = t % 24.0
@@ -498,8 +498,12 @@ def measure_events(probe, ref, rng, days_per_decade):
 
         # Every time PLANNER prints: the transit, rising and setting when the
         # body crosses the horizon, the twilights that exist.
-        times = [transit] + ([rise, sett] if crossing == 0 else [])
-        fields = [shown[0]] + ([shown[1], shown[2]] if crossing == 0 else [])
+        # A day on which the body crosses on one half day only prints the
+        # time of that one.
+        rises = crossing == 0 and int(v[26]) == 0
+        sets = crossing == 0 and int(v[27]) == 0
+        times = [transit] + ([rise] if rises else []) + ([sett] if sets else [])
+        fields = [shown[0]] + ([shown[1]] if rises else []) + ([shown[2]] if sets else [])
         if body == "SUN":
             for k in range(4):
                 if tw[k][0] == 0:
@@ -513,9 +517,11 @@ def measure_events(probe, ref, rng, days_per_decade):
 
         if purpose == "events":
             events = [("transit", transit, "transit")]
-            if crossing == 0:
-                events += [("rising", rise, "rise"), ("setting", sett, "set")]
-            else:
+            if rises:
+                events.append(("rising", rise, "rise"))
+            if sets:
+                events.append(("setting", sett, "set"))
+            if crossing != 0:
                 no_crossing[body] += 1
             if (crossing == 0) != crosses_horizon(obs, b, day0, use_center):
                 crossing_disagree[body] += 1
@@ -661,9 +667,10 @@ def sighted_stars(ref, places, left_out):
     return out
 
 
-def measure_identification(probe, ref, rng, sights_per_decade, left_out):
+def measure_identification(probe, ref, rng, sights_per_decade, left_out, dr_miles=0.0):
     """Real sights of random stars and planets, and the body each of QUENDRA
-    and KESTRILON takes for them."""
+    and KESTRILON takes for them; the DR the programs are given lies dr_miles
+    from the true position in a random direction."""
     places = catalogue_places_2000(probe)
     twins = twin_rows(places)
     stars = sighted_stars(ref, places, left_out)
@@ -695,8 +702,13 @@ def measure_identification(probe, ref, rng, sights_per_decade, left_out):
             hs_deg = math.floor(hs)
             hs_min = round((hs - hs_deg) * 60.0, 1)
             estimate = round((math.degrees(body.az) + rng.uniform(-ID_AZIMUTH_ERROR, ID_AZIMUTH_ERROR)) % 360.0, 1)
+            bearing = rng.uniform(0.0, 2.0 * math.pi)
+            dr_lat = lat + dr_miles / 60.0 * math.cos(bearing)
+            dr_lon = lon + dr_miles / 60.0 * math.sin(bearing) / math.cos(math.radians(lat))
+            dr_lon = (dr_lon + 180.0) % 360.0 - 180.0
             lines.append("IDENTIFY %s %.6f %.6f %d %.1f 0 %g %.1f"
-                         % (instant_fields(t), lat, lon, hs_deg, hs_min, ID_HEIGHT_OF_EYE, estimate))
+                         % (instant_fields(t), dr_lat, dr_lon, hs_deg, hs_min, ID_HEIGHT_OF_EYE,
+                            estimate))
             meta.append((d, n, body.name))
             made += 1
     answers = run_probe(probe, lines)
