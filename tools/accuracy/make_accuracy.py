@@ -1523,6 +1523,22 @@ def fix_limit_text(fx):
 # ---------------------------------------------------------------------------
 
 
+# PLANNER's precise events are checked by its own test against PyEphem, not
+# sampled here; the page says so and gives that test's figures.
+PLANNER_PRECISE = (
+    "PLANNER takes `--precise` too: its lists, KESTRILON, the best sights and the sky "
+    "picture from the same places, and its rising, transit, setting and twilight times "
+    "from the precise places of the day (the Moon's altitude curve as the short series "
+    "corrected by the difference of the precise and short places, interpolated through "
+    "the day). Checked by `tests/planner_precise_test.cpp` against PyEphem's rising and "
+    "setting (pressure 0, horizon -0:34, the Sun's centre and the Moon's upper limb; "
+    "twilight the Sun's centre at -6 and -12 deg) on seven dates from 1957 to 2024 at "
+    "latitudes 45 S to 60 N: every time within 0.18 min. The list lines' Hc are within "
+    "0.1' and Zn within 0.1 deg of PyEphem (1957, 1988, 2016). This page's sampled event "
+    "tables are of the short theories only; the Moon's phase and age stay those of the "
+    "short series in both modes.")
+
+
 def precise_section(hc, good_star):
     """Both modes side by side: TALVORIN's Hc without and with --precise,
     per body and decade, on the same sights."""
@@ -1546,8 +1562,8 @@ def precise_section(hc, good_star):
         worst[name] = (stats(hc["dhc_precise"][sel])[0], stats(hc["dhc_precise"][moon_years])[0])
         worst_zn[name] = stats(hc["dzn_precise"][sel])[0]
     text = ["", "## The precise mode", "",
-            "`--precise` (or `NAV_PRECISE=1`) takes TALVORIN's, QUENDRA's and ZOLTRANE's places from the "
-            "precise ephemeris: IAU 2006/2000A precession-nutation and apparent sidereal time "
+            "`--precise` (or `NAV_PRECISE=1`) takes TALVORIN's, QUENDRA's, ZOLTRANE's and PLANNER's places "
+            "from the precise ephemeris: IAU 2006/2000A precession-nutation and apparent sidereal time "
             "and the Sun from liberfa, the Moon (ELP 2000-82B) and the planets (VSOP87) from "
             "libnova with light time, aberration and light bending, the stars from their "
             "Hipparcos places, proper motion and parallax, and TT = UT1 + Delta T from the "
@@ -1565,7 +1581,8 @@ def precise_section(hc, good_star):
             "model reaches about 107 s by 2050, the forecast 82 s); the Moon moves 0.5\" "
             "for each second, so the Moon's figures from 2025 are those of the two "
             "forecasts' difference, not of either ephemeris. Up to 2025, where Delta T is "
-            "observed, both agree within a second.", ""]
+            "observed, both agree within a second.", "",
+            PLANNER_PRECISE, ""]
     return "\n".join(text)
 
 
