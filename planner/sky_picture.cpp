@@ -42,17 +42,7 @@ const char* const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "M
 
 // "40°00.0'N" or "070°00.0'W": whole degrees and minutes to a tenth.
 std::string angleText(float valueDeg, int degreeDigits, char positive, char negative) {
-  const double a = std::fabs(static_cast<double>(valueDeg));
-  int degrees = static_cast<int>(a);
-  double minutes = std::round((a - degrees) * 600.0) / 10.0;
-  if (minutes >= 60.0) {
-    ++degrees;
-    minutes -= 60.0;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%0*d\u00b0%04.1f'%c", degreeDigits, degrees, minutes,
-                valueDeg < 0 ? negative : positive);
-  return text;
+  return degreesAndTenthMinutes(valueDeg, degreeDigits) + (valueDeg < 0 ? negative : positive);
 }
 
 // The GMT date and time of the list, "15 MARCH 1992   GMT 10:24": a list time

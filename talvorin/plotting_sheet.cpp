@@ -271,16 +271,7 @@ std::string clockText(float utHours) {
 
 // "38°12.3'": an altitude in degrees and minutes to a tenth, "-" before one below 0.
 std::string altitudeText(float valueDeg) {
-  const double a = std::fabs(static_cast<double>(valueDeg));
-  int degrees = static_cast<int>(a);
-  double minutes = std::round((a - degrees) * 600.0) / 10.0;
-  if (minutes >= 60.0) {
-    ++degrees;
-    minutes -= 60.0;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%d\u00b0%04.1f'", valueDeg < 0 ? "-" : "", degrees, minutes);
-  return text;
+  return (valueDeg < 0 ? "-" : "") + degreesAndTenthMinutes(valueDeg, 1);
 }
 
 const char* const kMonthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",

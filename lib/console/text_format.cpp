@@ -88,4 +88,17 @@ std::string trimSpaces(const std::string& text) {
   return text.substr(b, e - b);
 }
 
+std::string degreesAndTenthMinutes(float valueDeg, int degreeDigits) {
+  const double a = std::fabs(static_cast<double>(valueDeg));
+  int degrees = static_cast<int>(a);
+  double minutes = std::round((a - degrees) * 600.0) / 10.0;
+  if (minutes >= 60.0) {
+    ++degrees;
+    minutes -= 60.0;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%0*d\u00b0%04.1f'", degreeDigits, degrees, minutes);
+  return text;
+}
+
 }  // namespace nav

@@ -18,4 +18,9 @@ std::string padRight(const std::string& text, std::size_t width);
 // Text with leading and trailing spaces (and tabs) removed.
 std::string trimSpaces(const std::string& text);
 
+// "38\u00b012.3'": the size of an angle [deg] in whole degrees (at least
+// degreeDigits digits, 0-padded) and minutes to a tenth, a rounding up to
+// 60.0' carried into the degrees; no sign (the caller adds a sign or a name).
+std::string degreesAndTenthMinutes(float valueDeg, int degreeDigits);
+
 }  // namespace nav
