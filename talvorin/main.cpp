@@ -42,21 +42,15 @@ const nav::ProgramInfo kTalvorin{
 
 int session(nav::Console& console, const nav::ProgramRun& run) {
   const std::vector<std::string>& a = run.flags;
-  auto given = [&](const std::string& flag) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (a[i] == flag) return true;
-      if (a[i] == "--log" || a[i] == "--reduce" || a[i] == "--gpx" || a[i] == "--sheet") ++i;
-    }
-    return false;
-  };
+  auto given = [&](const char* flag) { return nav::flagGiven(a, flag); };
   const bool precise = nav::preciseWanted(run, std::getenv("NAV_PRECISE"));
   if (given("--reduce")) {
     nav::ReduceOptions options;
     if (precise) options.ephemeris = nav::Ephemeris::Precise;
-    options.logPath = nav::optionValue(a, "--reduce");
+    options.logPath = nav::flagValue(a, "--reduce");
     options.json = given("--json");
-    options.gpxPath = nav::optionValue(a, "--gpx");
-    if (given("--sheet")) options.sheetPrefix = nav::optionValue(a, "--sheet");
+    options.gpxPath = nav::flagValue(a, "--gpx");
+    if (given("--sheet")) options.sheetPrefix = nav::flagValue(a, "--sheet");
     return nav::runLogReduction(options, run.invoked, std::cout, std::cerr);
   }
   for (const char* flag : {"--json", "--gpx", "--sheet"}) {

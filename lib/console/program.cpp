@@ -332,9 +332,35 @@ int runOnTerminal(const std::string& programName, Session session) {
 
 }  // namespace
 
+namespace {
+
+// The options of the programs that take a value after them.
+bool takesValue(std::string_view argument) {
+  return argument == "--log" || argument == "--reduce" || argument == "--gpx" ||
+         argument == "--sheet";
+}
+
+}  // namespace
+
+bool flagGiven(const std::vector<std::string>& arguments, std::string_view flag) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == flag) return true;
+    if (takesValue(arguments[i])) ++i;
+  }
+  return false;
+}
+
+std::string flagValue(const std::vector<std::string>& arguments, std::string_view option) {
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == option) return arguments[i + 1];
+    if (takesValue(arguments[i])) ++i;
+  }
+  return "";
+}
+
 bool preciseWanted(const ProgramRun& run, const char* navPrecise) {
   if (navPrecise != nullptr && std::string_view(navPrecise) == "1") return true;
-  return std::find(run.flags.begin(), run.flags.end(), kPreciseFlag.flag) != run.flags.end();
+  return flagGiven(run.flags, kPreciseFlag.flag);
 }
 
 int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&)) {

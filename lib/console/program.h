@@ -71,6 +71,12 @@ inline constexpr const char* kPreciseBannerLine =
 // environment's NAV_PRECISE (its value, or null when unset) is "1".
 bool preciseWanted(const ProgramRun& run, const char* navPrecise);
 
+// Among a run's arguments: whether a flag is given, and the value given
+// after an option that takes one ("" when none). The value of such an option
+// (--log, --reduce, --gpx, --sheet) is never taken for a flag.
+bool flagGiven(const std::vector<std::string>& arguments, std::string_view flag);
+std::string flagValue(const std::vector<std::string>& arguments, std::string_view option);
+
 // The whole of main: the command line, then the session on the terminal.
 int runProgram(const ProgramInfo& info, int argc, char** argv, int (*session)(Console&));
 // The same for a program that wants to know its run (flags, invoked name).

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "console.h"
+#include "program.h"
 
 namespace nav {
 
@@ -52,24 +53,13 @@ void printWorking(Console& c, const SightWorking& w) {
 }
 
 bool showWorkingAsked(const std::vector<std::string>& arguments) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    if (a == "--show-working") return true;
-    // The value of an option is no flag.
-    if (a == "--log" || a == "--reduce" || a == "--gpx" || a == "--sheet") ++i;
-  }
+  if (flagGiven(arguments, "--show-working")) return true;
   const char* env = std::getenv("NAV_SHOW_WORKING");
   return env != nullptr && std::strcmp(env, "1") == 0;
 }
 
-std::string optionValue(const std::vector<std::string>& arguments, const std::string& option) {
-  for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
-    if (arguments[i] == option) return arguments[i + 1];
-  return "";
-}
-
 WorkbookOptions workbookOptions(const std::vector<std::string>& arguments, const std::string& invoked) {
-  return {showWorkingAsked(arguments), optionValue(arguments, "--log"), invoked};
+  return {showWorkingAsked(arguments), flagValue(arguments, "--log"), invoked};
 }
 
 }  // namespace nav

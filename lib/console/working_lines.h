@@ -38,7 +38,5 @@ struct WorkbookOptions {
 // environment (NAV_SHOW_WORKING=1).
 WorkbookOptions workbookOptions(const std::vector<std::string>& arguments, const std::string& invoked);
 
-// The value given after an option among the arguments ("" when none).
-std::string optionValue(const std::vector<std::string>& arguments, const std::string& option);
 
 }  // namespace nav
