@@ -71,17 +71,30 @@ bool fixPosition(const FixState& state, float assumedLatDeg, float assumedLonDeg
   return true;
 }
 
-bool linesTakenApart(const FixState& state) {
+namespace {
+
+// The GMT instants [d] of the first and last designated line whose instant is known.
+struct PlacedSpan {
   bool any = false;
   double earliest = 0, latest = 0;
+};
+PlacedSpan placedSpan(const FixState& state) {
+  PlacedSpan span;
   for (std::size_t k = 0; k < 3; ++k) {
     if (!state.placedKnown[k] || isEmptySlot(state.slots[k])) continue;
     const double jd = state.placed[k].gmtJulianDay;
-    if (!any || jd < earliest) earliest = jd;
-    if (!any || jd > latest) latest = jd;
-    any = true;
+    if (!span.any || jd < span.earliest) span.earliest = jd;
+    if (!span.any || jd > span.latest) span.latest = jd;
+    span.any = true;
   }
-  return any && latest - earliest > kSimultaneousSightsDays;
+  return span;
+}
+
+}  // namespace
+
+bool linesTakenApart(const FixState& state) {
+  const PlacedSpan span = placedSpan(state);
+  return span.any && span.latest - span.earliest > kSimultaneousSightsDays;
 }
 
 bool crossFromOwnPlaces(const FixState& state, float assumedLatDeg, float assumedLonDeg) {
@@ -101,14 +114,7 @@ void setRun(FixState& state, bool moved, double courseDeg, double speedKn) {
   state.running = moved && speedKn > 0.0;
   state.runCourseDeg = moved ? courseDeg : 0.0;
   state.runSpeedKn = moved ? speedKn : 0.0;
-  bool any = false;
-  double latest = 0;
-  for (std::size_t k = 0; k < 3; ++k) {
-    if (!state.placedKnown[k] || isEmptySlot(state.slots[k])) continue;
-    const double jd = state.placed[k].gmtJulianDay;
-    if (!any || jd > latest) latest = jd;
-    any = true;
-  }
+  const double latest = placedSpan(state).latest;
   state.fixJulianDay = latest;
   for (std::size_t k = 0; k < 3; ++k)
     state.advanced[k] = advanceLineOfPosition(state.placed[k], state.runCourseDeg,

@@ -12,7 +12,7 @@ constexpr int kHalvings = 24;
 // the lower culmination `lowEnd` and the transit `highEnd` [h] (before it in
 // the morning, after it in the evening). When the altitude less the
 // depression has the same sign at both ends, the half day has no crossing.
-TwilightTime crossingOnHalfDay(const EventInputs& in, float altitudeDeg, float lowEnd,
+TwilightTime twilightCrossing(const EventInputs& in, float altitudeDeg, float lowEnd,
                                float highEnd) {
   const float low = altitudeAt(in, lowEnd) - altitudeDeg;
   const float high = altitudeAt(in, highEnd) - altitudeDeg;
@@ -58,8 +58,8 @@ TwilightPair twilightAt(const EventInputs& in, const EventResult& events, float 
   TwilightPair p;
   p.altitudeDeg = altitudeDeg;
   const float transit = events.transitHours;
-  p.morning = crossingOnHalfDay(in, altitudeDeg, transit - 12.0f, transit);
-  p.evening = crossingOnHalfDay(in, altitudeDeg, transit + 12.0f, transit);
+  p.morning = twilightCrossing(in, altitudeDeg, transit - 12.0f, transit);
+  p.evening = twilightCrossing(in, altitudeDeg, transit + 12.0f, transit);
   return p;
 }
 
