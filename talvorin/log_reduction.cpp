@@ -19,6 +19,7 @@
 #include "star_file.h"
 #include "star_place.h"
 #include "sun.h"
+#include "text_format.h"
 #include "time_quantities.h"
 
 namespace nav {
@@ -30,12 +31,6 @@ std::string upper(const std::string& text) {
   for (char ch : text)
     if (ch != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return out;
-}
-
-std::string trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
 }
 
 // Two runs of one body are one when the later sight is within this of the
@@ -87,32 +82,18 @@ std::optional<LogBody> logBody(const std::string& text) {
   return std::nullopt;
 }
 
-BodyPosition logBodyPosition(const LogBody& body, const TimeQuantities& time) {
-  switch (body.kind) {
-    case LogBody::Sun: return sunBodyPosition(time);
-    case LogBody::Moon: return moonBodyPosition(time);
-    case LogBody::Star:
-      return bodyAt(starPosition(starRecordFromRow(catalogueRow(kTalvorinStars, body.number)), time.t2000));
-    case LogBody::Planet: {
-      Planet planet = Planet::Venus;
-      planetOfNumber(body.number, planet);
-      const PlanetPosition p = planetPosition(planet, time);
-      return bodyAt(eclipticToEquatorial(p.longitudeDeg, p.latitudeRad, time.jd,
-                                         nutation(time.jd).deltaEpsDeg));
-    }
-  }
-  return {};
-}
-
 BodyPosition logBodyPosition(const LogBody& body, const SkyInstant& sky) {
-  if (sky.ephemeris == Ephemeris::Short) return logBodyPosition(body, sky.time);
   switch (body.kind) {
     case LogBody::Sun: return bodyPlace(sky, {.kind = EphemerisBodyKind::Sun});
     case LogBody::Moon: return bodyPlace(sky, {.kind = EphemerisBodyKind::Moon});
-    case LogBody::Star: return bodyPlace(sky, {.kind = EphemerisBodyKind::Star, .number = body.number});
+    case LogBody::Star: {
+      // The star's record, for the short theory, as the dialogue reads it.
+      const StarRecord record = starRecordFromRow(catalogueRow(kTalvorinStars, body.number));
+      return bodyPlace(sky, ephemerisBodyOfNumber(body.number, &record));
+    }
     case LogBody::Planet: break;
   }
-  return bodyPlace(sky, {.kind = EphemerisBodyKind::Planet, .number = body.number});
+  return bodyPlace(sky, ephemerisBodyOfNumber(body.number));
 }
 
 SightWorking reduceLoggedSight(const LoggedSight& s, const LogBody& body, double hsDeg,
@@ -206,7 +187,7 @@ LogReduction reduceLog(const SightLogRead& log, Ephemeris ephemeris) {
     } else {
       const auto kept = std::count(avg.dropped.begin(), avg.dropped.end(), false);
       note += std::to_string(run.size()) + " SIGHTS AVERAGED AT " + logTime(logInstantOf(avg.middleJulianDay)) +
-              ", HS " + trimmed(dm(avg.fittedHsDeg));
+              ", HS " + trimSpaces(dm(avg.fittedHsDeg));
       char scatter[48];
       std::snprintf(scatter, sizeof scatter, ", SCATTER %.1f'", avg.scatterArcmin);
       if (kept > 2) note += scatter;

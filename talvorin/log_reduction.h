@@ -44,10 +44,8 @@ std::optional<LogBody> logBody(const std::string& text);
 SightWorking reduceLoggedSight(const LoggedSight& sight, const LogBody& body, double hsDeg,
                                double secondsOfDay, Ephemeris ephemeris = Ephemeris::Short);
 
-// The body's place for the instant: the dialogue's own theories.
-BodyPosition logBodyPosition(const LogBody& body, const TimeQuantities& time);
-// The same in the ephemeris of the instant (the theories above in the short
-// mode).
+// The body's place for the instant, in the instant's ephemeris, as the
+// dialogue takes it (the short theories in the short mode).
 BodyPosition logBodyPosition(const LogBody& body, const SkyInstant& sky);
 
 // A reduced log, for the table, the JSON and the GPX.
