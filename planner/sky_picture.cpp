@@ -344,7 +344,7 @@ SkyLayout skyLayout(Canvas& c, const SkyView& s, LabelPlacing placing) {
   }
   LabelObstacles obstacles = fixed;
   obstacles.discs = layout.marks;
-  // The names in turn: the best sights, then the Sun, the Moon and the
+  // The names in turn: the Sun, the best sights, then the Moon and the
   // planets, then the stars from the brightest.
   std::vector<int> order;
   for (std::size_t i = 0; i < s.bodies.size(); ++i) {

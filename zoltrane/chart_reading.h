@@ -39,7 +39,7 @@ struct ChosenOnChart {
 using ReadingPolyline = std::vector<double>;
 
 struct ChartReading {
-  std::string title;  // "NORTH POLAR CHART   15 MARCH 1992   GMT 10:24   40°N  70°W"
+  std::string title;  // "NORTH POLAR CHART   15 MARCH 1992   GMT 10:24   40.0°N  70.0°W"
   std::vector<ReadingStar> stars;
   std::vector<ReadingPolyline> horizon, meridian, grid;
   ScreenPoint observer;

@@ -14,13 +14,13 @@
 
 namespace nav {
 
-namespace {
-
 long monotonicMs() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
+
+namespace {
 
 // Waits for the event until the deadline; true when it came.
 bool awaited(int fd, short event, long deadlineMs) {

@@ -22,4 +22,7 @@ enum class DisplayAnswer {
 // same name in the abstract namespace.
 DisplayAnswer probeXDisplay(const std::string& display, int patienceMs);
 
+// [ms] of the monotonic clock, for the display's waits and the window's watch.
+long monotonicMs();
+
 }  // namespace nav

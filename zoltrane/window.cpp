@@ -139,12 +139,6 @@ namespace {
 
 bool isSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
-long monotonicMs() {
-  timespec now{};
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
-}
-
 // The display stopped answering one of the window's calls (set by the watch).
 std::atomic<bool> displayStalled{false};
 // The window was destroyed by someone else (told by the display's errors).
